@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package Glyphscope needs to build, run and test.
+# Idempotent: packages already present are left alone and nothing is printed for them.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
+  # engine and platform libraries
+  libfreetype-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
+  libgl-dev libwmf-dev libwmf-bin libemf2svg-dev
+  libxcb1-dev libxcb-xfixes0-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-apps python3 python3-fonttools
+  # fonts: test fixtures, the example pictures and the benchmark corpus
+  fontconfig fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-wine fonts-noto-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "setup: these packages are missing and root is needed to install them: ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

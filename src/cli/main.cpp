@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("glyphscope-cli");
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+namespace glyphscope::paths {
+
+// The per-user data folder, "<XDG_DATA_HOME or ~/.local/share>/Corvane/Glyphscope". Every
+// per-user path is built from it; nothing here creates folders.
+std::filesystem::path dataFolder();
+std::filesystem::path databaseFolder(); // <data>/Data
+std::filesystem::path databaseFile();   // <data>/Data/CBase.DAT
+std::filesystem::path samplesFolder();  // <data>/samples
+std::filesystem::path settingsFile();   // <data>/glyphscope.ini
+
+// "<XDG_CONFIG_HOME or ~/.config>/Corvane/Glyphscope4.conf": holds the sample text.
+std::filesystem::path sampleTextStore();
+
+// The temporary folder ($TMPDIR, else /tmp) and the cropped-character folder inside it.
+std::filesystem::path tempFolder();
+std::filesystem::path croppedFolder();
+
+// The folder of the running executable.
+std::filesystem::path executableFolder();
+// Where the interrupted-build marker and "Problem Fonts" live: the executable's folder when it
+// can be written, else the data folder.
+std::filesystem::path programFilesFolder();
+std::filesystem::path interruptedBuildMarker(); // <programFilesFolder>/lastreadeddatabasefile.log
+std::filesystem::path problemFontsFolder();     // <programFilesFolder>/Problem Fonts
+
+// The system fonts folder: $GLYPHSCOPE_FONTS_DIR, else /usr/share/fonts.
+std::filesystem::path systemFontsFolder();
+
+} // namespace glyphscope::paths

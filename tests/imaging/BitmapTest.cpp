@@ -1,0 +1,40 @@
+#include "imaging/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+using namespace glyphscope;
+
+TEST(Bitmap, NewAndEnlargedAreaIsWhiteAndOutsideIsInvalid) {
+    Bitmap b(3, 2);
+    EXPECT_EQ(b.pixel(2, 1), kWhite);
+    EXPECT_EQ(b.pixel(3, 0), kInvalidColour);
+    EXPECT_EQ(b.pixel(-1, 0), kInvalidColour);
+    b.setPixel(1, 1, rgb(10, 20, 30));
+    EXPECT_EQ(b.row(1)[3], 30); // blue first
+    EXPECT_EQ(b.row(1)[5], 10);
+    b.resize(5, 4);
+    EXPECT_EQ(b.pixel(1, 1), rgb(10, 20, 30));
+    EXPECT_EQ(b.pixel(4, 3), kWhite);
+}
+
+TEST(Bitmap, RowsArePaddedToFourBytes) {
+    struct Case {
+        int width;
+        Bitmap::Format format;
+        std::ptrdiff_t stride;
+    };
+    for (const Case& c : {Case{1, Bitmap::Format::Bgr24, 4}, Case{3, Bitmap::Format::Bgr24, 12},
+                          Case{5, Bitmap::Format::Bgr24, 16}, Case{3, Bitmap::Format::Bgr32, 12}}) {
+        Bitmap b(c.width, 2, c.format);
+        EXPECT_EQ(b.stride(), c.stride) << c.width;
+        EXPECT_EQ(b.row(1) - b.row(0), c.stride);
+    }
+}
+
+TEST(Bitmap, FormatChangeKeepsColours) {
+    Bitmap b(2, 2);
+    b.setPixel(0, 1, rgb(1, 2, 3));
+    b.setFormat(Bitmap::Format::Bgr32);
+    EXPECT_EQ(b.pixel(0, 1), rgb(1, 2, 3));
+    EXPECT_EQ(b.pixel(1, 1), kWhite);
+}
