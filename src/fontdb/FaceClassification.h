@@ -1,0 +1,28 @@
+#pragma once
+
+// The descriptive fields of a database record, asked of the font registry for a face name
+// (the first face enumerated under it).
+
+#include <string>
+
+namespace glyphscope {
+
+class FontRegistry;
+
+// Type code of the first enumerated face with a known type: 1 Type 1, 2 raster, 3 TrueType,
+// 4 PostScript-flavoured OpenType, 5 TrueType-flavoured OpenType; 0 when none is enumerated.
+// (Callers set 7 for ".TTC" files themselves.)
+int GetFontTypeForDatabase(const FontRegistry& registry, const std::string& fontname);
+
+// Weight text of the first enumerated face: "0" for weight 0 or no face, "100".."900" for
+// exact hundreds, "50" for anything else.
+std::string GetWeightForDatabase(const FontRegistry& registry, const std::string& fontname);
+
+struct FamilyAndStyle {
+    std::string family; // "Dontcare", "Roman", "Swiss", "Modern", "Script", "Decorative"
+    std::string style;  // "Regular", "Bold", "Italic", "Bold Italic"
+};
+// Family class and style of the first enumerated face; "Dontcare" and "Regular" when none.
+FamilyAndStyle EnumFamilyStyleProc(const FontRegistry& registry, const std::string& fontname);
+
+} // namespace glyphscope

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphscope {
+
+// GDI-like family class of a face (the high nibble of pitch-and-family).
+enum class FamilyClass { Dontcare, Roman, Swiss, Modern, Script, Decorative };
+
+// Facts about one enumerable face, as the enumeration callers ask for them.
+struct FaceFacts {
+    std::string familyName;  // the name the face is enumerated under (name ID 1, Windows English)
+    std::string fullName;    // name ID 4
+    std::string styleName;   // name ID 2
+    FamilyClass familyClass = FamilyClass::Dontcare;
+    int weight = 400;        // OS/2 usWeightClass, FON header weight, Type 1 FontInfo weight
+    bool italic = false;     // fsSelection bit 0 / FON italic / Type 1 italic angle
+    bool bold = false;       // fsSelection bit 5 / FON weight >= 700 / Type 1 weight name
+    int typeCode = 0;        // 0 unknown, 1 Type 1, 2 FON raster, 3 TrueType, 4 CFF, 5 TrueType + DSIG
+    std::vector<int> charsets; // GDI charset numbers, from ulCodePageRange; 2 for a symbol cmap
+    bool isPrivate = false;  // loaded through add(), not installed
+};
+
+// Stands in for the system's font table: faces loaded privately from font files by add()
+// (AddFontResourceEx with FR_PRIVATE) and the installed faces that fontconfig knows.
+// Lookups by name are case-insensitive and match family or full names; private faces come
+// first, the most recently added first, then installed ones.
+// Not thread-safe: one registry per thread that renders.
+class FontRegistry {
+public:
+    FontRegistry();
+    ~FontRegistry();
+    FontRegistry(const FontRegistry&) = delete;
+    FontRegistry& operator=(const FontRegistry&) = delete;
+
+    // Loads the font resource spec (a path, or "x.pfm|x.PFB" for Type 1 with its metrics) and
+    // returns the number of faces added; 0 when the file cannot be loaded. Adding the same
+    // spec twice counts it twice; remove() undoes one add().
+    int add(const std::string& spec);
+    // Unloads one add() of spec; false when the spec is not loaded.
+    bool remove(const std::string& spec);
+
+    // The description of a loaded resource: TrueType/OpenType the full name; a collection the
+    // faces' full names joined by " & "; FON the face name, a blank and the point sizes
+    // ("Name 8,10,12"); Type 1 the full name (the PFM face name when present). Empty when the
+    // spec is not loaded.
+    std::string resourceDescription(const std::string& spec) const;
+
+    // Family name (name ID 1) of the first face of the file, without loading it; empty on failure.
+    std::string familyNameOfFile(const std::string& path) const;
+
+    // Facts of every face enumerated under name (family or full name), private first.
+    std::vector<FaceFacts> enumerate(std::string_view name) const;
+    // Facts of the first face enumerated under name, if any.
+    std::optional<FaceFacts> firstFace(std::string_view name) const;
+
+    // Every installed family name once, sorted without regard to case.
+    std::vector<std::string> installedFamilies() const;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace glyphscope

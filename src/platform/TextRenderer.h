@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/RasterView.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace glyphscope {
+
+class FontRegistry;
+
+// What a GDI logical font holds that matters here. pixelHeight follows GDI: negative is the
+// character (em) height in pixels, positive the cell height.
+struct LogicalFont {
+    std::string faceName;
+    int pixelHeight = -16;
+    bool bold = false;
+    bool italic = false;
+};
+
+// GDI's font height for a size in points on a 96 pixels-per-inch screen: -(size * 96 / 72),
+// rounded to nearest with halves to even.
+int pixelHeightForPoints(double points);
+
+struct TextExtent {
+    int width = 0;  // sum of the hinted advances
+    int height = 0; // cell height: ascent + descent (OS/2 win metrics, else hhea)
+};
+
+// Measures and draws text like GDI's text extent and opaque TextOut: the best face of the
+// logical font's name (closest weight and slant), synthetic bold and oblique where the face
+// lacks them, the default sans face when no face has that name. Glyphs are drawn in black with
+// grey antialiasing; full coverage is exactly black (0), no coverage leaves white.
+// Faces stay open between calls; one renderer per thread.
+class TextRenderer {
+public:
+    explicit TextRenderer(FontRegistry& registry);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    TextExtent extent(const LogicalFont& font, std::u32string_view text);
+    // Fills the text cell (extent at (x, y)) white, then draws the text in black with its cell's
+    // top-left corner at (x, y); clipped to the target.
+    void draw(RasterView target, int x, int y, const LogicalFont& font, std::u32string_view text);
+    // The face name that the logical font resolves to (after fallback).
+    std::string resolvedFaceName(const LogicalFont& font);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace glyphscope
