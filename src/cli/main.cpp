@@ -1,6 +1,45 @@
-#include <cstdio>
+// glyphscope-cli: the headless jobs of Glyphscope (crop, identify, font and database tools).
 
-int main() {
-    std::puts("glyphscope-cli");
-    return 0;
+#include "cli/Commands.h"
+#include "platform/Error.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iterator>
+
+using namespace glyphscope::cli;
+
+namespace {
+
+const Command kCommands[] = {
+    {"crop", "crop IMAGE OUTDIR [--to-black]", runCrop},
+};
+
+int printUsage(std::FILE* out) {
+    std::fputs("usage: glyphscope-cli COMMAND [ARGS]\ncommands:\n", out);
+    for (const Command& command : kCommands)
+        std::fprintf(out, "  %s\n", command.usage);
+    return out == stdout ? 0 : 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return printUsage(stderr);
+    if (!std::strcmp(argv[1], "help") || !std::strcmp(argv[1], "--help"))
+        return printUsage(stdout);
+    for (const Command& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) != 0)
+            continue;
+        try {
+            return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "glyphscope-cli %s: %s\n", command.name, error.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "glyphscope-cli: unknown command '%s'\n", argv[1]);
+    return printUsage(stderr);
 }
