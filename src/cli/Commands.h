@@ -6,7 +6,8 @@
 namespace glyphscope::cli {
 
 // One subcommand of glyphscope-cli: gets its arguments (without the command name) and returns
-// the process exit code. Usage errors print a message to stderr and return 2.
+// the process exit code. Commands parse their words with cli/Arguments.h and throw
+// UsageError for a mistake in them: main() prints it with the usage line and exits 2.
 using CommandFunction = int (*)(const std::vector<std::string>& args);
 
 struct Command {
@@ -17,5 +18,7 @@ struct Command {
 
 // Subcommands, each in a file of its own (CropCommand.cpp, ...).
 int runCrop(const std::vector<std::string>& args);
+int runFontInfo(const std::vector<std::string>& args);
+int runDb(const std::vector<std::string>& args);
 
 } // namespace glyphscope::cli

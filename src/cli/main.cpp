@@ -1,5 +1,6 @@
 // glyphscope-cli: the headless jobs of Glyphscope (crop, identify, font and database tools).
 
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "platform/Error.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 const Command kCommands[] = {
     {"crop", "crop IMAGE OUTDIR [--to-black]", runCrop},
+    {"fontinfo", "fontinfo FILE...", runFontInfo},
+    {"db", "db build [ROOT...] | add DIR | list | count [FILTER] | drives", runDb},
 };
 
 int printUsage(std::FILE* out) {
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
             continue;
         try {
             return command.run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const UsageError& error) {
+            std::fprintf(stderr, "glyphscope-cli %s: %s\nusage: glyphscope-cli %s\n", command.name,
+                         error.what(), command.usage);
+            return 2;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "glyphscope-cli %s: %s\n", command.name, error.what());
             return 1;

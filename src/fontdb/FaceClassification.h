@@ -11,8 +11,14 @@ class FontRegistry;
 
 // Type code of the first enumerated face with a known type: 1 Type 1, 2 raster, 3 TrueType,
 // 4 PostScript-flavoured OpenType, 5 TrueType-flavoured OpenType; 0 when none is enumerated.
-// (Callers set 7 for ".TTC" files themselves.)
+// (databaseFontType gives ".TTC" files their 7.)
 int GetFontTypeForDatabase(const FontRegistry& registry, const std::string& fontname);
+
+// The type code a record gets for the font file at path whose face is fontname: 7 for a
+// ".TTC" file, whatever its faces report; otherwise GetFontTypeForDatabase.
+inline constexpr int kCollectionTypeCode = 7;
+int databaseFontType(const FontRegistry& registry, const std::string& path,
+                     const std::string& fontname);
 
 // Weight text of the first enumerated face: "0" for weight 0 or no face, "100".."900" for
 // exact hundreds, "50" for anything else.

@@ -59,6 +59,8 @@ public:
     LoadedFont& operator=(const LoadedFont&) = delete;
 
     bool loaded() const { return faces_ > 0; }
+    // The number of faces the load added; 0 when the file could not be loaded.
+    int faces() const { return faces_; }
     const std::string& spec() const { return spec_; }
 
 private:

@@ -1,0 +1,40 @@
+#include "app/ApplicationWindows.h"
+
+#include "app/AboutForm.h"
+#include "app/CustomTextForm.h"
+#include "app/DatabaseErrorForm.h"
+#include "app/DatabaseForm.h"
+#include "app/FormFilter.h"
+#include "app/GSSettings.h"
+#include "app/ImageForm.h"
+#include "app/ManageDialog.h"
+#include "app/TrayIcon.h"
+
+#include <QCheckBox>
+
+namespace glyphscope {
+
+ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageForm>()) {
+    TImageForm* main = imageForm_.get();
+    gsSettings_ = new TGSSettings(main);
+    main->Tray->setActive(gsSettings_->cbminimize->isChecked());
+    QObject::connect(gsSettings_, &TGSSettings::minimizeToTrayChanged, main->Tray,
+                     &TrayIcon::setActive);
+    aboutForm_ = new TAboutForm(main);
+    main->attachWindows(gsSettings_, aboutForm_);
+
+    Databaseform = new TDatabaseform(main);
+    formfilter = new Tformfilter(main);
+    Databaseerror = new TDatabaseerror(main);
+    Form2 = new TForm2(main);
+    managedlg = new Tmanagedlg(main);
+}
+
+ApplicationWindows::~ApplicationWindows() = default;
+
+void ApplicationWindows::storeAtExit() {
+    if (gsSettings_)
+        gsSettings_->storeSettings();
+}
+
+} // namespace glyphscope

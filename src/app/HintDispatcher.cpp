@@ -1,0 +1,74 @@
+#include "app/HintDispatcher.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+
+namespace glyphscope {
+
+QString hintOf(const QWidget* widget) {
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (!widget->toolTip().isEmpty())
+            return widget->toolTip();
+    return {};
+}
+
+HintDispatcher::HintDispatcher(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &HintDispatcher::resolveHint);
+}
+
+HintDispatcher::~HintDispatcher() { qApp->removeEventFilter(this); }
+
+void HintDispatcher::setBalloonHints(bool on) {
+    balloonHints_ = on;
+    if (!on)
+        balloon_.hideBalloon();
+}
+
+void HintDispatcher::resolveHint() {
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    const QString hint = hintOf(QApplication::widgetAt(QCursor::pos()));
+    if (hint != hint_) {
+        hint_ = hint;
+        emit hintChanged(hint_);
+    }
+}
+
+bool HintDispatcher::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::ToolTipChange:
+        dirty_ = true;
+        if (event->type() == QEvent::Leave && watched == balloonOwner_)
+            balloon_.hideBalloon();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        if (balloonOwner_)
+            balloon_.hideBalloon();
+        balloonOwner_ = nullptr;
+        break;
+    case QEvent::ToolTip: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!balloonHints_ || !widget || widget->toolTip().isEmpty())
+            break; // a parent's hint or the plain tool tip takes it
+        const QPoint cursor = static_cast<QHelpEvent*>(event)->globalPos();
+        balloon_.showBalloon(cursor + QPoint(2, 18), BalloonHint::kDefaultTitle,
+                             widget->toolTip(), kBalloonTimeoutMs);
+        balloonOwner_ = widget;
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace glyphscope

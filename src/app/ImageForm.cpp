@@ -1,0 +1,421 @@
+#include "app/ImageForm.h"
+
+#include "app/AboutForm.h"
+#include "app/AppIcon.h"
+#include "app/BalloonHint.h"
+#include "app/GSSettings.h"
+#include "app/HintDispatcher.h"
+#include "app/HoverLabel.h"
+#include "app/IntroductionPage.h"
+#include "app/MakerLinks.h"
+#include "app/MessageBoxes.h"
+#include "app/SampleTextStore.h"
+#include "app/SettingsFile.h"
+#include "app/StartupFolders.h"
+#include "app/StatusPanels.h"
+#include "app/TrayIcon.h"
+#include "app/WizardPages.h"
+#include "fontdb/DatabaseFile.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace {
+
+constexpr QSize kFirstStartClientSize(980, 725);
+constexpr QPoint kFirstStartPosition(100, 100);
+constexpr QSize kMinimumOuterSize(690, 578);
+constexpr int kDatabaseErrorDelayMs = 2000;
+constexpr int kColourSamplerMs = 50;
+constexpr int kSampleBoxSide = 70;
+constexpr int kProgressPanel = 1;
+constexpr int kHintPanel = 2;
+
+QWidget* emptyPage(const char* name, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    return page;
+}
+
+bool onSomeScreen(const QRect& rect) {
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(rect))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
+    setObjectName("ImageForm");
+    setWindowTitle("Glyphscope 4");
+    setWindowIcon(appIcon());
+    resize(kFirstStartClientSize);
+    move(kFirstStartPosition);
+
+    setCentralWidget(createPages());
+    actions.buildMainMenu(menuBar());
+    StatusBar1 = new StatusPanels(this);
+    setStatusBar(StatusBar1);
+    Gauge1 = StatusBar1->gauge();
+    Tray = new TrayIcon(*this, actions.buildTrayMenu(this));
+    hints = new HintDispatcher(this);
+    BalloonHint1 = new BalloonHint(this);
+    edsample = new QLineEdit(Run);
+    edsample->setObjectName("edsample");
+    edsample->hide();
+    timerdatabaseerror = new QTimer(this);
+    timerdatabaseerror->setObjectName("timerdatabaseerror");
+    timerdatabaseerror->setSingleShot(true);
+    timerdatabaseerror->setInterval(kDatabaseErrorDelayMs);
+    PickTmr = new QTimer(this);
+    PickTmr->setObjectName("PickTmr");
+    PickTmr->setInterval(kColourSamplerMs);
+
+    connectActions();
+    FormCreate();
+    qApp->installEventFilter(this);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TImageForm::updateActions);
+}
+
+TImageForm::~TImageForm() { qApp->removeEventFilter(this); }
+
+QWidget* TImageForm::createPages() {
+    Wizard = new WizardPages(this);
+    MainPanel = new IntroductionPage(Wizard);
+    ImageLoad = emptyPage("ImageLoad", Wizard);
+    Run = emptyPage("Run", Wizard);
+    Multipreview = emptyPage("Multipreview", Wizard);
+    for (QWidget* page : {static_cast<QWidget*>(MainPanel), ImageLoad, Run, Multipreview})
+        Wizard->addPage(page);
+    createButtonBarItems();
+    connect(Wizard->NextButton, &QPushButton::clicked, this, &TImageForm::nextClicked);
+    connect(Wizard->BackButton, &QPushButton::clicked, this, &TImageForm::backClicked);
+    connect(Wizard->FinishButton, &QPushButton::clicked, this,
+            &TImageForm::WizardFinishButtonClick);
+    connect(Wizard, &WizardPages::activePageChanged, this, &TImageForm::pageChanged);
+    return Wizard;
+}
+
+void TImageForm::createButtonBarItems() {
+    const HoverLabel::Look iconLook{palette().color(QPalette::WindowText)};
+    auto* icon = new HoverLabel("", iconLook, iconLook, Wizard);
+    icon->setObjectName("JvImage2");
+    icon->setPixmap(appIcon().pixmap(32, 32));
+    icon->setToolTip("Informations about the program");
+    connect(icon, &HoverLabel::clicked, actions.acAbout, &QAction::trigger);
+    JvImage2 = icon;
+
+    Label8 = new HoverLabel(kMakerName, {kLinkGrey, false, false}, {QColor(Qt::blue), false, true},
+                            Wizard);
+    Label8->setObjectName("Label8");
+    connect(Label8, &HoverLabel::clicked, this,
+            [] { QDesktopServices::openUrl(QUrl(kMakerHomePage)); });
+
+    Wizard->buttonBarLeft()->addWidget(JvImage2);
+    Wizard->buttonBarLeft()->addWidget(Label8);
+}
+
+void TImageForm::connectActions() {
+    connect(actions.Close1, &QAction::triggered, this, &QWidget::close);
+    connect(actions.acRestore, &QAction::triggered, this, &TImageForm::bringToFront);
+    connect(actions.Exit1, &QAction::triggered, this, [this] {
+        bringToFront();
+        close();
+    });
+    connect(hints, &HintDispatcher::hintChanged, this,
+            [this](const QString& hint) { StatusBar1->setPanelText(kHintPanel, hint); });
+    connect(timerdatabaseerror, &QTimer::timeout, this, &TImageForm::databaseErrorTimerFired);
+}
+
+void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
+    gsSettings_ = settings;
+    about_ = about;
+    connect(actions.Settings1, &QAction::triggered, settings, &QDialog::exec);
+    connect(actions.acAbout, &QAction::triggered, about, [about] {
+        if (!about->isVisible())
+            about->exec();
+    });
+}
+
+void TImageForm::FormCreate() {
+    FWhiteback = 255;
+    MemPix = Bitmap(1, 1);
+    MemPix.fill(kBlack);
+    RenderBitmap = Bitmap();
+    CroppedRender = Bitmap();
+    CompareBitmap = Bitmap(kSampleBoxSide, kSampleBoxSide);
+    RefitFontSize = 1;
+
+    edsample->setText(SampleTextStore::read());
+
+    // Font files are always loaded privately here, as on Windows 6 and later.
+    FMajorWindowsVersion = 10;
+    FMinorWindowsVersion = 0;
+    ToBlackApplied = false;
+
+    settings_ = defaultImageFormSettings(paths::samplesFolder().string(),
+                                         paths::systemFontsFolder().string());
+    try {
+        database_ = openStartupDatabase();
+    } catch (const Error& error) {
+        // The program still starts; the database source stays unusable.
+        showError(this, QString::fromStdString(error.what()));
+    }
+
+    PreviewFonts.clear();
+    fsamplename = "Arial";
+    MatchRunning = 0;
+    SizeSortOrder = -1;
+}
+
+void TImageForm::setVisible(bool visible) {
+    if (visible && !settingsRestored_) {
+        settingsRestored_ = true;
+        restoreSettings();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TImageForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    applyMinimumOuterSize();
+    if (formShown_)
+        return;
+    formShown_ = true;
+    FormShow();
+}
+
+void TImageForm::FormShow() {
+    // File copies need only the destination's permissions here, so the copy action keeps
+    // its usual icon.
+    if (MainPanel->cbcheckshow->isChecked())
+        Wizard->setActivePage(WizardPages::ImageLoadPage);
+    std::error_code error;
+    if (std::filesystem::exists(paths::interruptedBuildMarker(), error))
+        timerdatabaseerror->start();
+}
+
+void TImageForm::nextClicked() {
+    if (Wizard->activePageIndex() == WizardPages::MainPanelPage)
+        Wizard->setActivePage(WizardPages::ImageLoadPage);
+    else if (Wizard->activePageIndex() == WizardPages::ImageLoadPage)
+        ImageLoadNextButtonClick();
+}
+
+void TImageForm::backClicked() {
+    switch (Wizard->activePageIndex()) {
+    case WizardPages::ImageLoadPage:
+        Wizard->setActivePage(WizardPages::MainPanelPage);
+        break;
+    case WizardPages::RunPage:
+        RunBackButtonClick();
+        break;
+    case WizardPages::MultipreviewPage:
+        MultipreviewBackButtonClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void TImageForm::ImageLoadNextButtonClick() {
+    if (sampleChoice && !sampleChoice())
+        return;
+    setBackEnabled(WizardPages::MultipreviewPage, true);
+    Wizard->setActivePage(WizardPages::RunPage);
+}
+
+void TImageForm::RunBackButtonClick() {
+    PickTmr->stop();
+    Wizard->setActivePage(WizardPages::ImageLoadPage);
+}
+
+void TImageForm::MultipreviewBackButtonClick() { Wizard->setActivePage(WizardPages::RunPage); }
+
+void TImageForm::WizardFinishButtonClick() {
+    Wizard->setActivePage(WizardPages::ImageLoadPage);
+    StatusBar1->setPanelText(kProgressPanel, "");
+}
+
+void TImageForm::setBackEnabled(int page, bool enabled) {
+    backEnabled_.at(std::size_t(page)) = enabled;
+    if (Wizard->activePageIndex() == page)
+        Wizard->BackButton->setEnabled(enabled);
+}
+
+void TImageForm::pageChanged(int page) {
+    Wizard->BackButton->setEnabled(backEnabled_.at(std::size_t(page)));
+}
+
+void TImageForm::updateActions() {
+    ActionInputs inputs;
+    inputs.page = Wizard->activePageIndex();
+    inputs.aboutVisible = about_ && about_->isVisible();
+    if (contentState)
+        contentState(inputs);
+    actions.update(inputs);
+}
+
+bool TImageForm::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees key presses before the control that has the focus.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && FormKeyDown(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TImageForm::FormKeyDown(const QKeyEvent& event) {
+    const int page = Wizard->activePageIndex();
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (page == WizardPages::RunPage && event.key() == Qt::Key_F3 && !modifiers) {
+        emit findStopRequested();
+        return true;
+    }
+    if (page == WizardPages::ImageLoadPage && event.key() == Qt::Key_Z &&
+        modifiers == Qt::ControlModifier) {
+        actions.acUndoModified->trigger();
+        return true;
+    }
+    if (page == WizardPages::ImageLoadPage && event.key() == Qt::Key_F9 && !modifiers) {
+        emit addModifiedRequested();
+        return true;
+    }
+    return false;
+}
+
+void TImageForm::bringToFront() { Tray->restoreWindow(); }
+
+void TImageForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    storeSettings();
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+bool TImageForm::FormCloseQuery() {
+    if (Wizard->activePageIndex() != WizardPages::MultipreviewPage)
+        return true;
+    if (confirm(this, "Would you like to close the program?"))
+        return true;
+    Wizard->setActivePage(WizardPages::ImageLoadPage);
+    StatusBar1->setPanelText(kProgressPanel, "");
+    return false;
+}
+
+void TImageForm::FormClose() {
+    MatchRunning = 0; // a running search ends at its next check
+    SampleTextStore::write(edsample->text());
+    Tray->setActive(false);
+}
+
+void TImageForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && Tray->hidesOnMinimize())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                hide();
+        });
+}
+
+void TImageForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    trackNormalGeometry();
+    applyMinimumOuterSize();
+}
+
+void TImageForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    trackNormalGeometry();
+}
+
+void TImageForm::trackNormalGeometry() {
+    if (windowState() == Qt::WindowNoState)
+        normalGeometry_ = geometry();
+}
+
+void TImageForm::applyMinimumOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize minimum = kMinimumOuterSize - frame;
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+}
+
+void TImageForm::restoreSettings() {
+    readImageFormSettings(readSettingsFile(), settings_);
+    MainPanel->cbcheckshow->setChecked(settings_.cbcheckshow);
+    actions.mnsubdirs->setChecked(settings_.mnsubdirs);
+    if (settings_.placement)
+        applyPlacement(*settings_.placement);
+}
+
+void TImageForm::storeSettings() {
+    settings_.cbcheckshow = MainPanel->cbcheckshow->isChecked();
+    settings_.mnsubdirs = actions.mnsubdirs->isChecked();
+    settings_.wizardWidth = Wizard->width();
+    settings_.placement = placement();
+    updateSettingsFile([this](SettingsStore& store) { writeImageFormSettings(store, settings_); },
+                       this);
+}
+
+WindowPlacement TImageForm::placement() const {
+    WindowPlacement p;
+    const bool minimized = isMinimized() || isHidden();
+    const bool maximized = windowState() & Qt::WindowMaximized;
+    p.showCmd = minimized   ? WindowPlacement::kShowMinimized
+                : maximized ? WindowPlacement::kShowMaximized
+                            : WindowPlacement::kShowNormal;
+    p.flags = minimized && maximized ? WindowPlacement::kRestoreToMaximized : 0;
+    if (const QScreen* s = screen())
+        p.pixelsPerInch = qRound(s->logicalDotsPerInch());
+    if (maximized && !minimized)
+        p.minMaxPos = {-1, -1, geometry().x(), geometry().y()};
+    const QRect normal = windowState() == Qt::WindowNoState || !normalGeometry_.isValid()
+                             ? geometry()
+                             : normalGeometry_;
+    p.normPos = {normal.left(), normal.top(), normal.left() + normal.width(),
+                 normal.top() + normal.height()};
+    return p;
+}
+
+void TImageForm::applyPlacement(const WindowPlacement& p) {
+    const QRect normal(QPoint(p.normPos[0], p.normPos[1]),
+                       QSize(p.normPos[2] - p.normPos[0], p.normPos[3] - p.normPos[1]));
+    if (normal.width() > 0 && normal.height() > 0 && onSomeScreen(normal))
+        setGeometry(QRect(normal.topLeft(), normal.size().expandedTo(minimumSize())));
+    // A window closed while minimised comes back as it was before: a program that starts
+    // minimised would look as if it had not started.
+    const bool maximized = p.showCmd == WindowPlacement::kShowMaximized ||
+                           (p.showCmd == WindowPlacement::kShowMinimized &&
+                            (p.flags & WindowPlacement::kRestoreToMaximized));
+    if (maximized)
+        setWindowState(Qt::WindowMaximized);
+}
+
+} // namespace glyphscope

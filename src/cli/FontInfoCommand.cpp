@@ -1,0 +1,128 @@
+// glyphscope-cli fontinfo FILE...: what Glyphscope makes of font files: how each is loaded,
+// the face name it renders under, its database classification and its naming table.
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "fontdb/FaceClassification.h"
+#include "matching/FontFiles.h"
+#include "matching/hhTTFinfo.h"
+#include "platform/Error.h"
+#include "platform/FontRegistry.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glyphscope::cli {
+
+namespace {
+
+// One "key: value" line; control characters of the value (line breaks of long naming-table
+// texts, zero bytes) are written as escapes so that every value stays on its line.
+void printLine(const char* key, const std::string& value) {
+    std::string line = std::string(key) + ": ";
+    for (const char c : value) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+            line += escape;
+        } else
+            line += c;
+    }
+    std::puts(line.c_str());
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+void printNamingTable(const std::string& path) {
+    tTTFList record;
+    std::uint16_t errorNum = 0;
+    try {
+        ThhTTFinfo().GetTTFinfo(path, &record, errorNum);
+    } catch (const Error& error) {
+        printLine("name table error", error.what());
+        printLine("name table track", std::to_string(record.Track));
+        return;
+    }
+    printLine("name table error", std::to_string(errorNum));
+    printLine("name table track", std::to_string(record.Track));
+    if (errorNum != 0)
+        return;
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"copyright", &record.Copyright},      {"family name", &record.Family},
+        {"subfamily", &record.SubFamily},      {"identifier", &record.Identifier},
+        {"full name", &record.FontName},       {"version", &record.Version},
+        {"postscript name", &record.PSname},   {"trademark", &record.Trademark},
+        {"company", &record.Company},          {"designer", &record.Designer},
+        {"description", &record.Description},  {"vendor url", &record.VendorURL},
+        {"designer url", &record.DesignerURL}, {"license", &record.LicenseDesc},
+        {"license url", &record.LicenseURL},
+    };
+    for (const auto& [key, value] : fields)
+        if (!value->empty())
+            printLine(key, *value);
+    printLine("full name record", std::to_string(record.PlatformID) + "," +
+                                      std::to_string(record.EncodingID) + "," +
+                                      std::to_string(record.LanguageID));
+    printLine("full name size", std::to_string(record.FontNameSize));
+    printLine("family name size", std::to_string(record.FontFamilysize));
+    printLine("file size", std::to_string(record.FileSize));
+    printLine("file attributes", std::to_string(record.FileAttribs));
+}
+
+// Returns false when the file could not be loaded.
+bool printFontInfo(const std::string& path) {
+    FontRegistry registry;
+    printLine("file", path);
+    const std::string spec = fontResourceSpec(path);
+    printLine("spec", spec);
+    bool loaded = false;
+    {
+        LoadedFont font(registry, spec);
+        loaded = font.loaded();
+        printLine("faces added", std::to_string(font.faces()));
+        if (loaded) {
+            printLine("description", GetFontResourceDescription(registry, spec));
+            std::string canvasFaceName;
+            const std::string faceName = GetFontNameFromFile(registry, path, canvasFaceName);
+            printLine("face name", faceName);
+            std::vector<std::string> charsets;
+            printLine("symbol font", IsSymbolFont(registry, faceName, charsets) ? "yes" : "no");
+            printLine("charsets", joined(charsets));
+            printLine("type", std::to_string(databaseFontType(registry, path, faceName)));
+            printLine("weight", GetWeightForDatabase(registry, faceName));
+            const FamilyAndStyle familyAndStyle = EnumFamilyStyleProc(registry, faceName);
+            printLine("family", familyAndStyle.family);
+            printLine("style", familyAndStyle.style);
+        }
+    }
+    printNamingTable(path);
+    return loaded;
+}
+
+} // namespace
+
+int runFontInfo(const std::vector<std::string>& args) {
+    const Arguments arguments(args, {}, {});
+    if (arguments.positional().empty())
+        throw UsageError("no font file given");
+    bool allLoaded = true;
+    for (std::size_t i = 0; i < arguments.positional().size(); ++i) {
+        if (i > 0)
+            std::putchar('\n');
+        allLoaded = printFontInfo(arguments.positional()[i]) && allLoaded;
+    }
+    return allLoaded ? 0 : 1;
+}
+
+} // namespace glyphscope::cli

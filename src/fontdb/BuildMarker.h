@@ -1,0 +1,65 @@
+#pragma once
+
+// Recovery after a build that died inside a font file: the marker file naming the file being
+// examined, the "Problem Fonts" folder, and the recovery window's texts.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+// Texts of the recovery window ("Database error").
+namespace recoverytext {
+inline constexpr const char* kCaption = "Database error";
+inline constexpr const char* kExplanation =
+    "            Glyphscope has stopped working during last attempt to create a database. "
+    "Possible resons is that Data Execution Prevention (DEP) closes the program, or file is "
+    "corrupted and fatal error was raised. If DEP notices a program using memory incorrectly, "
+    "it closes the program and notifies you.";
+inline constexpr const char* kLastScanned = "Last scanned file when an error occurred:";
+inline constexpr const char* kNoFileRecorded = "No invalid file recorded!";
+inline constexpr const char* kViewButton = "View file";
+inline constexpr const char* kViewHint = "View file with default Font viewr (if possible)";
+inline constexpr const char* kDeleteButton = "Delete file";
+inline constexpr const char* kDeleteHint = "Delete file permanently";
+inline constexpr const char* kMoveButton = "Move ";
+inline constexpr const char* kMoveHint =
+    "Move file to \"Problem Fonts\" folder within  application folder.";
+inline constexpr const char* kDeleteQuestion = "Would you like to delete file?";
+inline constexpr const char* kDeleted = "Font file was deleted!";
+inline constexpr const char* kDeleteFailed = "Font file cannot be deleted!";
+inline constexpr const char* kMoveQuestion =
+    "Would you like to move font file to 'Problem fonts' folder?";
+inline constexpr const char* kMoved = "Font was moved to 'Problem Fonts'folder!";
+inline constexpr const char* kMoveFailed = "Font file cannot be moved to 'Problem fonts' folder!";
+inline constexpr const char* kLogNotice =
+    "Database error Log file will be deleted. If an error occurred next time, please delete "
+    "invalid font file.";
+inline constexpr const char* kLogDeleted = "Log file was deleted!";
+inline constexpr const char* kLogDeleteFailed = "Log file cannot be deleted!";
+} // namespace recoverytext
+
+// Replaces the marker's content with one line, fontPath followed by CR LF. Throws
+// Error(ErrorKind::Io) when the marker cannot be written.
+void writeInterruptedBuildMarker(const std::filesystem::path& marker, const std::string& fontPath);
+// Removes the marker; true when it is gone afterwards (also when it never existed).
+bool deleteInterruptedBuildMarker(const std::filesystem::path& marker);
+// The marker's lines (without line ends) when it exists, nullopt when it does not. Throws
+// Error(ErrorKind::Io) when it exists but cannot be read.
+std::optional<std::vector<std::string>>
+readInterruptedBuildMarker(const std::filesystem::path& marker);
+// What the recovery window shows as the recorded file: the first line, or
+// "No invalid file recorded!" for a marker without lines.
+std::string recordedFontPath(const std::vector<std::string>& markerLines);
+
+// Deletes a font file; false when it does not exist or cannot be deleted.
+bool deleteFontFile(const std::filesystem::path& file);
+// Moves file into problemFolder (created with its parents when missing), replacing a file of
+// the same name there; works across file systems. False when file does not exist or cannot
+// be moved.
+bool MoveToProblemFonts(const std::filesystem::path& file,
+                        const std::filesystem::path& problemFolder);
+
+} // namespace glyphscope

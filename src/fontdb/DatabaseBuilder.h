@@ -1,0 +1,55 @@
+#pragma once
+
+// The full build: empties CBase.DAT and scans every chosen root with all its subfolders,
+// appending one record per candidate font file.
+
+#include "fontdb/BuildCallbacks.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+class DatabaseFile;
+class FontRegistry;
+
+struct BuildResult {
+    int records = 0; // records written
+    int files = 0;   // files examined on all roots (folders not counted)
+};
+
+class DatabaseBuilder {
+public:
+    // marker: where the interrupted-build marker is written when cberror is on.
+    DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
+                    DatabaseBuildCallbacks& callbacks, std::filesystem::path marker);
+
+    // Empties the database and scans each root that is ready (DiskInDrive). A stop answered
+    // with No throws OperationAborted after every level has unwound; the records written so
+    // far stay.
+    BuildResult buildDatabase(const std::vector<std::filesystem::path>& roots);
+
+    // One folder level: every entry is examined inside a guard that swallows its errors
+    // (a broken font, a failed write) except the user's stop; subfolders are scanned when
+    // subDirFlag is set.
+    void CreateCompdatabase(const std::string& path, bool subDirFlag);
+
+    int recordsWritten() const { return records_; }
+    int filesExamined() const { return files_; } // on the current root
+
+private:
+    void scanFolder(std::string path, bool subDirFlag);
+    void examineCandidate(const std::string& folder, const std::string& name,
+                          const DatabaseBuildSettings& settings);
+
+    DatabaseFile& database_;
+    FontRegistry& registry_;
+    DatabaseBuildCallbacks& callbacks_;
+    std::filesystem::path marker_;
+    std::string root_; // the root being scanned, as the caller gave it
+    int records_ = 0;
+    int files_ = 0;
+};
+
+} // namespace glyphscope

@@ -1,0 +1,132 @@
+#include "imaging/FloodFill.h"
+
+#include "imaging/Arithmetic.h"
+#include "imaging/InkRuns.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace glyphscope {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string elapsedText(Clock::time_point start) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", int(seconds / 60 % 60), int(seconds % 60));
+    return text;
+}
+
+// The millisecond clock the progress report watches.
+std::int64_t tickOf(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+// Constant-time range membership: a pixel is in range when it is a pure grey whose level the
+// table marks. Filled pixels are red, never grey, so they drop out of the range.
+class RangeTest {
+public:
+    RangeTest(const Bitmap& bitmap, GrabRange range) : bpp_(bitmap.bytesPerPixel()) {
+        levels_.fill(false);
+        for (int g = range.lower; g <= range.upper; ++g)
+            levels_[std::size_t(g)] = true;
+    }
+    bool operator()(const std::uint8_t* row, int x) const {
+        const std::uint8_t* p = row + std::ptrdiff_t(x) * bpp_;
+        return p[0] == p[1] && p[1] == p[2] && levels_[p[0]];
+    }
+
+private:
+    int bpp_;
+    std::array<bool, 256> levels_;
+};
+
+struct Point {
+    int x;
+    int y;
+};
+
+} // namespace
+
+GrabRange grabRangeFor(int level, int rangePosition) {
+    GrabRange range;
+    range.upper = int(std::min(roundHalfEven((long double)rangePosition / 100 * level), 255LL));
+    range.lower = int(roundHalfEven((long double)(rangePosition - 45) / 100 * level));
+    if (range.lower < 50) {
+        range.lower = 0;
+        range.upper = 50;
+    }
+    range.lower = std::min(range.lower, 255);
+    return range;
+}
+
+FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition,
+                            const FloodFillProgress& progress, Clock::time_point startTime) {
+    FloodFillResult result;
+    Bitmap mask(grey.width(), grey.height());
+    const int width = grey.width();
+    const int height = grey.height();
+
+    if (seedX >= 0 && seedY >= 0 && seedX < width && seedY < height) {
+        const GrabRange range = grabRangeFor(redOf(grey.pixel(seedX, seedY)), rangePosition);
+        const RangeTest inRange(grey, range);
+        const int bpp = grey.bytesPerPixel();
+
+        bool reported = false;
+        std::int64_t lastPixelTick = 0;
+        std::vector<Point> pending{{seedX, seedY}};
+        while (!pending.empty()) {
+            auto [x, y] = pending.back();
+            pending.pop_back();
+            std::uint8_t* row = grey.row(y);
+            while (x > 0 && inRange(row, x - 1))
+                --x;
+            if (x >= width || !inRange(row, x))
+                continue;
+
+            const std::int64_t spanStartTick = tickOf(Clock::now());
+            if (progress && (!reported || lastPixelTick < spanStartTick))
+                progress(elapsedText(startTime));
+            reported = true;
+
+            // One pending point per stretch of in-range pixels above and below the span: every
+            // such stretch is reached, and each is entered once from this span.
+            const std::uint8_t* above = y > 0 ? grey.row(y - 1) : nullptr;
+            const std::uint8_t* below = y + 1 < height ? grey.row(y + 1) : nullptr;
+            std::uint8_t* maskRow = mask.row(y);
+            bool aboveOpen = false;
+            bool belowOpen = false;
+            for (; x < width && inRange(row, x); ++x) {
+                if (above) {
+                    const bool in = inRange(above, x);
+                    if (in && !aboveOpen)
+                        pending.push_back({x, y - 1});
+                    aboveOpen = in;
+                }
+                if (below) {
+                    const bool in = inRange(below, x);
+                    if (in && !belowOpen)
+                        pending.push_back({x, y + 1});
+                    belowOpen = in;
+                }
+                std::uint8_t* p = row + std::ptrdiff_t(x) * bpp;
+                p[0] = blueOf(kRed);
+                p[1] = greenOf(kRed);
+                p[2] = redOf(kRed);
+                std::uint8_t* m = maskRow + std::ptrdiff_t(x) * 3;
+                m[0] = m[1] = m[2] = 0;
+            }
+            lastPixelTick = tickOf(Clock::now());
+        }
+    }
+
+    CropCharacter(mask, result.mask);
+    result.filled = std::move(grey);
+    return result;
+}
+
+} // namespace glyphscope

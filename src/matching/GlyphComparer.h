@@ -1,0 +1,46 @@
+#pragma once
+
+// One candidate of a matching run: the sample character drawn in a face and measured against
+// the sample.
+
+#include "imaging/Bitmap.h"
+#include "matching/GlyphRenderer.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <string>
+
+namespace glyphscope {
+
+struct CompareSettings {
+    char32_t codepoint = 65;
+    int mode = 1;        // speed mode 1..7
+    bool bold = false;
+    bool italic = false;
+    bool toBlackApplied = false;
+    int threshold = 80;  // percent
+};
+
+struct CompareResult {
+    double percentage = 0;
+    bool matched = false; // reaches the threshold
+    int total = 0, matchedPixels = 0, mismatchedPixels = 0;
+};
+
+// Owns the working bitmaps and a text renderer; one per thread. The result depends only on
+// the sample, the settings, the face name and the fonts loaded into the registry.
+class GlyphComparer {
+public:
+    explicit GlyphComparer(FontRegistry& registry);
+
+    CompareResult comparefontandimage(const Bitmap& sample, const CompareSettings& settings,
+                                      const std::string& faceName);
+    // The comparison bitmap of the last comparison.
+    const Bitmap& compareBitmap() const { return renderer_.CompareBitmap(); }
+
+private:
+    TextRenderer text_;
+    GlyphRenderer renderer_;
+};
+
+} // namespace glyphscope

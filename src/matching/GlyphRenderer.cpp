@@ -1,0 +1,161 @@
+#include "matching/GlyphRenderer.h"
+
+#include "imaging/Arithmetic.h"
+#include "imaging/InkRuns.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace glyphscope {
+namespace {
+
+bool isWhite(const std::uint8_t* p) { return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF; }
+bool isBlack(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
+
+// numerator / denominator for positive whole numbers, rounded to nearest, halves to even.
+int roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t quotient = numerator / denominator;
+    const std::int64_t twiceRemainder = 2 * (numerator % denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && (quotient & 1)))
+        ++quotient;
+    return int(quotient);
+}
+
+void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
+    const int x0 = std::max(rect.left, 0), x1 = std::min(rect.right, canvas.width());
+    const int y0 = std::max(rect.top, 0), y1 = std::min(rect.bottom, canvas.height());
+    if (x0 >= x1)
+        return;
+    const int bpp = canvas.bytesPerPixel();
+    for (int y = y0; y < y1; ++y)
+        std::memset(canvas.row(y) + std::ptrdiff_t(x0) * bpp, 0xFF, std::size_t(x1 - x0) * bpp);
+}
+
+// Nearest-pixel stretch of all of source over (left, top, width, height) of target: each
+// target pixel takes the source pixel under its centre.
+void stretchInto(const Bitmap& source, Bitmap& target, int left, int top, int width, int height) {
+    const int sourceBpp = source.bytesPerPixel();
+    for (int y = 0; y < height; ++y) {
+        const int sy = int((2 * std::int64_t(y) + 1) * source.height() / (2 * std::int64_t(height)));
+        const std::uint8_t* in = source.row(sy);
+        std::uint8_t* out = target.row(top + y) + std::ptrdiff_t(left) * 3;
+        for (int x = 0; x < width; ++x, out += 3) {
+            const int sx = int((2 * std::int64_t(x) + 1) * source.width() / (2 * std::int64_t(width)));
+            std::memcpy(out, in + std::ptrdiff_t(sx) * sourceBpp, 3);
+        }
+    }
+}
+
+} // namespace
+
+void FitKeepingAspect(const Bitmap& src, Bitmap& dest) {
+    if (&src == &dest) {
+        const Bitmap copy = src;
+        FitKeepingAspect(copy, dest);
+        return;
+    }
+    dest.setFormat(Bitmap::Format::Bgr24);
+    dest.fill(kWhite);
+    const std::int64_t wd = dest.width(), hd = dest.height();
+    const std::int64_t ws = src.width(), hs = src.height();
+    if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0)
+        return;
+    if (ws * hd >= wd * hs) {
+        // Relatively wider than the box: full width.
+        const int h = roundedQuotient(wd * hs, ws);
+        stretchInto(src, dest, 0, int(hd - h) / 2, int(wd), h);
+    } else {
+        const int w = roundedQuotient(hd * ws, hs);
+        stretchInto(src, dest, int(wd - w) / 2, 0, w, int(hd));
+    }
+}
+
+GlyphRenderer::GlyphRenderer(TextRenderer& text) : text_(text) {}
+
+void GlyphRenderer::render(const std::string& faceName, const GlyphRenderSettings& settings) {
+    settings_ = settings;
+    const int scale = settings.mode <= 5 ? 2 : 1;
+    renderBitmap_.setFormat(Bitmap::Format::Bgr24);
+    renderBitmap_.resize(scale * settings.sampleWidth, scale * settings.sampleHeight);
+    const GlyphRect rect{0, 0, renderBitmap_.width(), renderBitmap_.height()};
+
+    DrawGlyphCentred(settings.codepoint, renderBitmap_, rect, faceName, settings.sampleHeight);
+    BmpfromPainBox(renderBitmap_);
+    if (settings.mode == 1) {
+        // Again at the size that makes the ink about as high as the sample.
+        DrawGlyphLeft(settings.codepoint, renderBitmap_, rect, faceName, refitFontSize_);
+        if (settings.toBlackApplied)
+            BmpfromPainBoxBolded(renderBitmap_);
+        else
+            BmpfromPainBox(renderBitmap_);
+    }
+}
+
+void GlyphRenderer::DrawGlyphCentred(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
+                                     const std::string& fontname, int size) {
+    drawGlyph(codepoint, canvas, rect, fontname, size, true);
+}
+
+void GlyphRenderer::DrawGlyphLeft(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
+                                  const std::string& fontname, double size) {
+    drawGlyph(codepoint, canvas, rect, fontname, int(roundHalfEven(size)), false);
+}
+
+void GlyphRenderer::drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
+                              const std::string& fontname, int size, bool centred) {
+    const LogicalFont font{fontname, pixelHeightForPoints(size), settings_.bold, settings_.italic};
+    const std::u32string text(1, codepoint);
+    fillWhite(canvas, rect);
+    const TextExtent extent = text_.extent(font, text);
+    // Divisions truncate toward zero: a cell taller than rect starts above it, and the glyph
+    // is clipped at both edges.
+    const int y = rect.top + (rect.height() - extent.height) / 2;
+    const int x = centred ? rect.left + (rect.width() - extent.width) / 2 : rect.left;
+    text_.draw(canvas.view(), x, y, font, text);
+}
+
+void GlyphRenderer::BmpfromPainBox(Bitmap& Src) {
+    const int mode = settings_.mode;
+    const int sampleHeight = settings_.sampleHeight;
+    if (mode <= 5) {
+        croppedRender_.clear();
+        CropCharacter(Src, croppedRender_);
+    } else {
+        croppedRender_ = Src;
+    }
+    if (croppedRender_.height() == 0)
+        croppedRender_.resize(croppedRender_.width(), sampleHeight);
+
+    compareBitmap_.setFormat(Bitmap::Format::Bgr24);
+    if (mode == 1) {
+        compareBitmap_ = croppedRender_;
+        if (sampleHeight >= 1)
+            refitFontSize_ = double(sampleHeight) * sampleHeight / croppedRender_.height();
+        return;
+    }
+    compareBitmap_.resize(settings_.sampleWidth, sampleHeight);
+    if (mode <= 4)
+        // Modes 2 and 4 fit the crop like mode 3: the drawing of this candidate, never the
+        // bitmap a previous one left behind.
+        FitKeepingAspect(croppedRender_, compareBitmap_);
+    else
+        compareBitmap_ = croppedRender_;
+}
+
+void GlyphRenderer::BmpfromPainBoxBolded(Bitmap& Src) {
+    Src.setFormat(Bitmap::Format::Bgr24);
+    for (int y = 0; y < Src.height(); ++y) {
+        std::uint8_t* p = Src.row(y);
+        for (int x = 0; x < Src.width(); ++x, p += 3)
+            if (!isWhite(p) && !isBlack(p))
+                p[0] = p[1] = p[2] = 0;
+    }
+    boldedCrop_.clear();
+    CropCharacter(Src, boldedCrop_);
+    if (boldedCrop_.height() == 0)
+        boldedCrop_.resize(boldedCrop_.width(), settings_.sampleHeight);
+    compareBitmap_ = boldedCrop_;
+}
+
+} // namespace glyphscope

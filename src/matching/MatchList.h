@@ -1,0 +1,36 @@
+#pragma once
+
+// The rows of the match list and the operations the run and the threshold make on them.
+
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+// One matched candidate: caption = face name, then the percentage text and the path
+// ("System font" for an installed face).
+struct MatchRow {
+    std::string faceName;
+    double percentage = 0;
+    std::string percentageText; // two decimals with the user's decimal separator, "87.50"
+    std::string path;
+};
+
+inline constexpr const char* kSystemFontPath = "System font";
+
+// "87.50" style text of a percentage with the given decimal separator.
+std::string formatPercentage(double percentage, char decimalSeparator = '.');
+// Reads a percentage text back; false when it is not a number in that format.
+bool parsePercentage(const std::string& text, char decimalSeparator, double& percentage);
+
+// Sorts rows by percentage, highest first; rows of equal percentage keep their order.
+void sortByPercentage(std::vector<MatchRow>& rows);
+
+// Deletes, from the last row to the first, every row whose percentage text reads below
+// threshold; a row whose text cannot be read ends the pass. Returns the number deleted.
+int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold, char decimalSeparator = '.');
+
+// Elapsed time as "hh:nn:ss.zzz"; hours wrap at a day.
+std::string formatElapsed(long long milliseconds);
+
+} // namespace glyphscope

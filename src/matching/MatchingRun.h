@@ -1,0 +1,80 @@
+#pragma once
+
+// The matching run: every candidate font of a source is drawn with the sample character and
+// compared with the sample; candidates at or above the threshold become match-list rows.
+
+#include "matching/GlyphComparer.h"
+#include "matching/MatchList.h"
+
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+class Bitmap;
+class DatabaseFile;
+class FontFilter;
+class FontRegistry;
+
+enum class FontSource { System, Folders, Database };
+
+// What the run asks of the window or the command line that hosts it. Settings are read anew
+// before every candidate, so changes made while the run gives the host its turn apply to the
+// candidates that follow.
+class MatchingRunHost {
+public:
+    virtual ~MatchingRunHost() = default;
+    virtual CompareSettings candidateSettings() = 0;
+    // The symbol toggle: files are compared only when their symbol-font test equals it.
+    virtual bool symbolFontsWanted() = 0;
+    // Gives the host its turn before each candidate (pending events); false stops the run.
+    virtual bool continueRun() = 0;
+    virtual void progressRange(int /*maximum*/) {}
+    virtual void progressPosition(int /*position*/) {}
+    virtual void rowAdded(const MatchRow& /*row*/) {}
+    // The "Folders" source found no font file in its folder.
+    virtual void noFontFiles(const std::string& /*folder*/) {}
+    // The "Database" source runs with a filter that excludes something.
+    virtual void databaseFilterActive() {}
+};
+
+struct MatchingRunSource {
+    FontSource kind = FontSource::System;
+    std::string folder;                   // "Folders": the folder walked, with its subfolders
+    DatabaseFile* database = nullptr;     // "Database": the open database file
+    const FontFilter* filter = nullptr;   // "Database": the filter; none passes every record
+    bool includeSubfolders = true;        // font folders are trees on this platform
+    char decimalSeparator = '.';          // of the percentage texts
+};
+
+struct MatchingRunOutcome {
+    bool stopped = false;        // ended by the host's stop, not by running out of candidates
+    long long elapsedMs = 0;
+    int candidatesCompared = 0;  // candidates drawn and measured
+};
+
+// Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders
+// when asked; 0 when the folder cannot be listed.
+int GetNumberoffiles(const std::string& folder, bool includeSubfolders);
+
+// Number of candidates a source offers, as the source label shows it.
+int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& source);
+
+class MatchingRun {
+public:
+    MatchingRun(FontRegistry& registry, GlyphComparer& comparer);
+
+    // Runs over the source; matched rows are appended to rows (the host's match list, which it
+    // may prune while it has its turn) and sorted highest first at the end, however the run
+    // ended. Per-candidate failures are skipped.
+    MatchingRunOutcome run(const Bitmap& sample, const MatchingRunSource& source,
+                           MatchingRunHost& host, std::vector<MatchRow>& rows);
+
+private:
+    class Pass;
+
+    FontRegistry& registry_;
+    GlyphComparer& comparer_;
+};
+
+} // namespace glyphscope

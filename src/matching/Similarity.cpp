@@ -1,0 +1,61 @@
+#include "matching/Similarity.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace glyphscope {
+namespace {
+
+// round(1.2 x width) without floating point: 1.2 x width never ends in exactly one half.
+int scaledWidth(int width) { return (12 * width + 5) / 10; }
+
+bool isPaper(const std::uint8_t* p) { return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF; }
+
+} // namespace
+
+bool widthsComparable(int sampleWidth, int comparisonWidth) {
+    return scaledWidth(comparisonWidth) > sampleWidth && scaledWidth(sampleWidth) > comparisonWidth;
+}
+
+void CountPixelMatches(const Bitmap& sample, const Bitmap& comparison, int& Total, int& Matched,
+                       int& Mismatched) {
+    const int width = sample.width();
+    const int height = sample.height();
+    Total = width * height;
+    Matched = 0;
+    Mismatched = 0;
+    if (!widthsComparable(width, comparison.width())) {
+        Mismatched = Total;
+        return;
+    }
+    // Two pixels agree when both are paper or both are ink; where the comparison bitmap ends,
+    // it reads as ink.
+    const int overlapWidth = std::min(width, comparison.width());
+    const int overlapHeight = std::min(height, comparison.height());
+    const int sampleBpp = sample.bytesPerPixel();
+    const int comparisonBpp = comparison.bytesPerPixel();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = sample.row(y);
+        int x = 0;
+        if (y < overlapHeight) {
+            const std::uint8_t* c = comparison.row(y);
+            for (; x < overlapWidth; ++x, s += sampleBpp, c += comparisonBpp)
+                Matched += isPaper(s) == isPaper(c);
+        }
+        for (; x < width; ++x, s += sampleBpp)
+            Matched += !isPaper(s);
+    }
+    Mismatched = Total - Matched;
+}
+
+double matchPercentage(int matched, int total) {
+    return total > 0 ? double(matched) * 100.0 / double(total) : 0.0;
+}
+
+bool isAcceptedMatch(int matched, int total, int threshold) {
+    // Whole numbers compared exactly: matched / total x 100 >= threshold.
+    return matched > 0 && total > 0 &&
+           std::int64_t(matched) * 100 >= std::int64_t(threshold) * total;
+}
+
+} // namespace glyphscope

@@ -1,0 +1,28 @@
+#pragma once
+
+// How well a candidate's comparison bitmap agrees with the sample: pixel by pixel over the
+// sample's area, each pixel either paper (exactly white) or ink (anything else, including
+// positions outside a bitmap), after a coarse test that the widths are alike.
+
+#include "imaging/Bitmap.h"
+
+namespace glyphscope {
+
+// Whether two widths are within about 1.2 times of each other: round(1.2 x comparison) must
+// exceed the sample width and round(1.2 x sample) the comparison width.
+bool widthsComparable(int sampleWidth, int comparisonWidth);
+
+// Fills Total (the sample's pixel count), Matched and Mismatched (which add up to Total).
+// Widths that fail widthsComparable give Matched 0 and Mismatched Total without a look at
+// the pixels.
+void CountPixelMatches(const Bitmap& sample, const Bitmap& comparison, int& Total, int& Matched,
+                       int& Mismatched);
+
+// Matched / Total x 100; 0 for an empty sample.
+double matchPercentage(int matched, int total);
+
+// The acceptance rule: some pixel matched and the percentage reaches the threshold (a
+// candidate at exactly the threshold is a match).
+bool isAcceptedMatch(int matched, int total, int threshold);
+
+} // namespace glyphscope

@@ -1,0 +1,69 @@
+#pragma once
+
+// Folders and files as the scanning code sees them: attribute bits, the drive list and a
+// one-level folder listing that stays on one file system.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphscope {
+
+// Attribute bits of a file, as the scanning rules test them.
+inline constexpr std::uint32_t kAttributeReadOnly = 1; // the owner may not write it
+inline constexpr std::uint32_t kAttributeHidden = 2;   // its name starts with "."
+inline constexpr std::uint32_t kAttributeDirectory = 16;
+inline constexpr std::uint32_t kAttributeArchive = 32; // every regular file
+
+// The attribute bits of the entry called name whose mode (st_mode) is given.
+std::uint32_t fileAttributes(std::string_view name, unsigned mode);
+// The attribute bits of path (symlinks followed); nullopt when it cannot be examined.
+std::optional<std::uint32_t> fileAttributes(const std::filesystem::path& path);
+
+// One entry of the drive list: "Label (mount point)", checked for fixed disks.
+struct Drive {
+    std::string text;
+    std::filesystem::path mountPoint;
+    bool checked = false;
+};
+
+// One line of a mount table, with its octal escapes ("\040") decoded.
+struct MountEntry {
+    std::string device;
+    std::string mountPoint;
+    std::string type;
+};
+std::vector<MountEntry> parseMountTable(std::string_view text);
+
+// The drives among mounts: local disk file systems (pseudo, memory and network file systems
+// left out), each mount point once. Optical and removable media are listed unchecked, and
+// so is a second mount of a device already checked (a bind mount would scan it twice).
+// isRemovable decides for a device path; labelOf gives a file system label or empty.
+std::vector<Drive> drivesFromMounts(const std::vector<MountEntry>& mounts,
+                                    const std::function<bool(const std::string&)>& isRemovable,
+                                    const std::function<std::string(const std::string&)>& labelOf);
+// The drives of this machine, from /proc/self/mounts, /sys/class/block and /dev/disk/by-label.
+std::vector<Drive> localDrives();
+
+// Whether the drive's medium is ready: its mount point is a folder that can be listed.
+bool DiskInDrive(const std::filesystem::path& mountPoint);
+
+// One entry of a folder listing.
+struct FolderEntry {
+    enum class Kind { Folder, File, Other };
+    std::string name;
+    Kind kind = Kind::Other;      // File: a regular file (through a file symlink too)
+    std::uint32_t attributes = 0; // the attribute bits of a File
+};
+
+// The entries of one folder, sorted by name, "." and ".." left out, hidden entries included.
+// Subfolders on another file system (mount points) and symlinks to folders are left out, so
+// a walk built on it never crosses into another mount nor loops through a link. A folder
+// that cannot be read gives an empty list.
+std::vector<FolderEntry> listFolder(const std::filesystem::path& folder);
+
+} // namespace glyphscope

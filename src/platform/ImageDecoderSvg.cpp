@@ -1,0 +1,43 @@
+#include "platform/ImageDecoderSvg.h"
+
+#include "platform/ImageDecoderQt.h"
+#include "platform/Error.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace glyphscope {
+namespace {
+
+// Text in a drawing needs Qt's font machinery, which needs a GUI application object. Programs
+// without one (the command-line tool, tests) get an off-screen one here, created once and kept
+// for the life of the process.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 3;
+    static char name[] = "glyphscope", option[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    new QGuiApplication(argc, argv); // intentionally never destroyed
+}
+
+} // namespace
+
+DecodedImage renderSvg(std::string_view svg, int width, int height, const std::string& source) {
+    ensureGuiApplication();
+    QSvgRenderer renderer(QByteArray(svg.data(), qsizetype(svg.size())));
+    if (!renderer.isValid())
+        throw Error(ErrorKind::Decode, "Cannot draw the metafile \"" + source + "\".");
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+    return toDecodedImage(canvas);
+}
+
+} // namespace glyphscope

@@ -1,0 +1,338 @@
+#include "platform/TextRenderer.h"
+
+#include "platform/FaceMetrics.h"
+#include "platform/FontRegistryImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include FT_BITMAP_H
+#include FT_OUTLINE_H
+#include FT_WINFONTS_H
+
+namespace glyphscope {
+namespace {
+
+constexpr int kRegularWeight = 400;
+constexpr int kBoldWeight = 700;
+constexpr int kSemiBoldWeight = 600;
+constexpr int kDefaultPixelHeight = -16; // what a height of 0 asks for
+constexpr std::size_t kResolvedCacheSize = 8;
+constexpr std::size_t kGlyphCacheSize = 16;
+// The slant of synthetic italics: a shear of tan(12 degrees), 16.16 fixed point.
+constexpr FT_Fixed kObliqueShear = 0x0366A;
+
+int roundDiv(long long numerator, long long denominator) {
+    return int(std::llround(double(numerator) / double(denominator)));
+}
+
+// Type 1, TrueType and CFF faces: those need not be opened to know they scale.
+bool hasOutlines(const FaceFacts& facts) { return facts.typeCode == 1 || facts.typeCode >= 3; }
+
+bool needsSyntheticBold(const FaceFacts& facts) {
+    return !(facts.bold || facts.weight >= kSemiBoldWeight);
+}
+
+} // namespace
+
+int pixelHeightForPoints(double points) {
+    // nearbyint rounds halves to even in the default rounding mode.
+    return -int(std::nearbyint(points * 96.0 / 72.0));
+}
+
+struct TextRenderer::Impl {
+    // A logical font resolved to a face at a size, with the simulations it needs.
+    struct ResolvedFont {
+        std::string faceName;
+        int pixelHeight = 0;
+        bool bold = false;
+        bool italic = false;
+        std::uint64_t revision = 0;
+
+        FontFace* face = nullptr;
+        const FaceFacts* facts = nullptr;
+        int sizeKey = 0; // ppem of a scalable face, -(strike + 1) of a bitmap face
+        int ascent = 0;
+        int descent = 0;
+        int emboldenPixels = 0; // synthetic bold: how much strokes and advances grow
+        bool oblique = false;   // synthetic italic
+    };
+
+    // One rasterised glyph: coverage 0 (paper) to 255 (full ink), one byte per pixel.
+    struct RenderedGlyph {
+        std::uint64_t faceSerial = 0; // 0: the slot is free
+        int sizeKey = 0;
+        int emboldenPixels = 0;
+        bool oblique = false;
+        char32_t codepoint = 0;
+
+        int advance = 0;
+        int left = 0; // from the pen position to the bitmap's left column
+        int top = 0;  // from the baseline up to the bitmap's top row
+        int width = 0;
+        int rows = 0;
+        std::vector<std::uint8_t> coverage; // kept between uses, so no allocation per glyph
+    };
+
+    explicit Impl(FontRegistry& r) : registry(r.impl()) {
+        resolved.reserve(kResolvedCacheSize);
+        glyphs.resize(kGlyphCacheSize);
+    }
+
+    const ResolvedFont* resolve(const LogicalFont& font);
+    bool setUp(ResolvedFont& entry, const FaceChoice& choice);
+    const RenderedGlyph* glyph(const ResolvedFont& font, char32_t codepoint);
+    bool rasterise(const ResolvedFont& font, char32_t codepoint, RenderedGlyph& out);
+
+    FontRegistry::Impl& registry;
+    std::vector<ResolvedFont> resolved; // most recently used last
+    std::vector<RenderedGlyph> glyphs;  // a ring
+    std::size_t nextGlyph = 0;
+};
+
+const TextRenderer::Impl::ResolvedFont* TextRenderer::Impl::resolve(const LogicalFont& font) {
+    const int pixelHeight = font.pixelHeight == 0 ? kDefaultPixelHeight : font.pixelHeight;
+    for (auto it = resolved.begin(); it != resolved.end(); ++it)
+        if (it->revision == registry.revision && it->pixelHeight == pixelHeight &&
+            it->bold == font.bold && it->italic == font.italic && it->faceName == font.faceName) {
+            std::rotate(it, it + 1, resolved.end());
+            return &resolved.back();
+        }
+
+    const std::vector<FaceChoice> candidates = registry.renderCandidates(font.faceName);
+    // The face closest in slant, then in weight; of equals the first (the most recently added
+    // private face, or the regular installed one). A raster family keeps each size in a face
+    // of its own, so among equals without outlines the strike nearest the height wins.
+    const int wantedWeight = font.bold ? kBoldWeight : kRegularWeight;
+    const auto styleDistance = [&](const FaceChoice& c) {
+        return (c.facts->italic != font.italic ? 10000 : 0) +
+               std::abs(c.facts->weight - wantedWeight);
+    };
+    const FaceChoice* best = nullptr;
+    int bestStyle = 0;
+    int bestStrike = 0;
+    for (const FaceChoice& candidate : candidates) {
+        const int style = styleDistance(candidate);
+        if (best && style > bestStyle)
+            continue;
+        int strike = 0;
+        if (!hasOutlines(*candidate.facts)) {
+            FontFace* face = registry.open(candidate);
+            if (!face)
+                continue;
+            if (!FT_IS_SCALABLE(face->get()))
+                strike = nearestStrike(face->get(), pixelHeight).distance;
+        }
+        if (!best || style < bestStyle || strike < bestStrike) {
+            best = &candidate;
+            bestStyle = style;
+            bestStrike = strike;
+        }
+    }
+    if (!best)
+        return nullptr;
+
+    ResolvedFont entry;
+    entry.faceName = font.faceName;
+    entry.pixelHeight = pixelHeight;
+    entry.bold = font.bold;
+    entry.italic = font.italic;
+    entry.revision = registry.revision;
+    if (!setUp(entry, *best))
+        return nullptr;
+    if (resolved.size() == kResolvedCacheSize)
+        resolved.erase(resolved.begin());
+    resolved.push_back(std::move(entry));
+    return &resolved.back();
+}
+
+bool TextRenderer::Impl::setUp(ResolvedFont& entry, const FaceChoice& choice) {
+    FontFace* face = registry.open(choice);
+    if (!face)
+        return false;
+    entry.face = face;
+    entry.facts = choice.facts;
+    FT_Face ft = face->get();
+    const int height = entry.pixelHeight;
+    const bool simulateBold = entry.bold && needsSyntheticBold(*choice.facts);
+    entry.oblique = entry.italic && !choice.facts->italic;
+    if (FT_IS_SCALABLE(ft)) {
+        const auto [ascentUnits, descentUnits] = designCell(ft);
+        const long cellUnits = std::max(1L, ascentUnits + descentUnits);
+        int ppem;
+        if (height < 0) {
+            ppem = -height;
+            entry.ascent = roundDiv((long long)ascentUnits * ppem, ft->units_per_EM);
+            entry.descent = roundDiv((long long)descentUnits * ppem, ft->units_per_EM);
+        } else {
+            ppem = std::max(1, roundDiv((long long)height * ft->units_per_EM, cellUnits));
+            entry.ascent = roundDiv((long long)ascentUnits * height, cellUnits);
+            entry.descent = height - entry.ascent;
+        }
+        entry.sizeKey = ppem;
+        // FreeType's customary strength, em / 24, in whole pixels so that the advance grows
+        // by exactly the width the strokes gain.
+        if (simulateBold)
+            entry.emboldenPixels = std::max(1, int(std::lround(ppem / 24.0)));
+        return face->usePixelSize(ppem);
+    }
+    const int strike = nearestStrike(ft, height).index;
+    if (strike < 0 || !face->useStrike(strike))
+        return false;
+    entry.sizeKey = -(strike + 1);
+    FT_WinFNT_HeaderRec header;
+    if (FT_Get_WinFNT_Header(ft, &header) == 0) {
+        entry.ascent = header.ascent;
+        entry.descent = header.pixel_height - header.ascent;
+    } else {
+        entry.ascent = int((ft->size->metrics.ascender + 32) >> 6);
+        entry.descent = int((-ft->size->metrics.descender + 32) >> 6);
+    }
+    // Raster fonts are emboldened the way the system does it: one pixel wider, one more
+    // pixel of advance.
+    if (simulateBold)
+        entry.emboldenPixels = 1;
+    return true;
+}
+
+const TextRenderer::Impl::RenderedGlyph* TextRenderer::Impl::glyph(const ResolvedFont& font,
+                                                                   char32_t codepoint) {
+    for (const RenderedGlyph& cached : glyphs)
+        if (cached.faceSerial == font.face->serial() && cached.sizeKey == font.sizeKey &&
+            cached.codepoint == codepoint && cached.emboldenPixels == font.emboldenPixels &&
+            cached.oblique == font.oblique)
+            return &cached;
+    RenderedGlyph& slot = glyphs[nextGlyph];
+    nextGlyph = (nextGlyph + 1) % glyphs.size();
+    slot.faceSerial = 0;
+    if (!rasterise(font, codepoint, slot))
+        return nullptr;
+    slot.faceSerial = font.face->serial();
+    slot.sizeKey = font.sizeKey;
+    slot.codepoint = codepoint;
+    slot.emboldenPixels = font.emboldenPixels;
+    slot.oblique = font.oblique;
+    return &slot;
+}
+
+bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
+                                   RenderedGlyph& out) {
+    FontFace& face = *font.face;
+    const bool sized =
+        font.sizeKey > 0 ? face.usePixelSize(font.sizeKey) : face.useStrike(-font.sizeKey - 1);
+    if (!sized)
+        return false;
+    FT_Face ft = face.get();
+    if (FT_Load_Glyph(ft, glyphIndexFor(ft, codepoint), FT_LOAD_DEFAULT) != 0)
+        return false;
+    FT_GlyphSlot slot = ft->glyph;
+    const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (font.oblique) {
+            const FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+            FT_Outline_Transform(&slot->outline, &shear);
+        }
+        // Horizontally only: the strokes grow to the right, the cell height stays.
+        if (extra > 0)
+            FT_Outline_EmboldenXY(&slot->outline, extra, 0);
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return false;
+    FT_Bitmap* bitmap = &slot->bitmap;
+    FT_Bitmap converted;
+    FT_Bitmap_Init(&converted);
+    if (bitmap->pixel_mode != FT_PIXEL_MODE_GRAY || extra > 0) {
+        // Mono strikes and the like become 8-bit coverage; bitmaps (raster fonts, embedded
+        // strikes) are emboldened here, outlines were above.
+        if (FT_Bitmap_Convert(ft->glyph->library, bitmap, &converted, 1) != 0)
+            return false;
+        if (converted.num_grays == 2)
+            for (unsigned y = 0; y < converted.rows; ++y)
+                for (unsigned x = 0; x < converted.width; ++x) {
+                    unsigned char& value = converted.buffer[y * converted.pitch + x];
+                    value = value ? 255 : 0;
+                }
+        converted.num_grays = 256;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE && extra > 0)
+            FT_Bitmap_Embolden(ft->glyph->library, &converted, extra, 0);
+        bitmap = &converted;
+    }
+    out.advance = int((slot->advance.x + 32) >> 6) + font.emboldenPixels;
+    out.left = slot->bitmap_left;
+    out.top = slot->bitmap_top;
+    out.width = int(bitmap->width);
+    out.rows = int(bitmap->rows);
+    out.coverage.resize(std::size_t(out.width) * out.rows);
+    for (int y = 0; y < out.rows; ++y) {
+        const unsigned char* source = bitmap->pitch >= 0
+                                          ? bitmap->buffer + std::ptrdiff_t(y) * bitmap->pitch
+                                          : bitmap->buffer + std::ptrdiff_t(out.rows - 1 - y) *
+                                                                 -bitmap->pitch;
+        std::memcpy(out.coverage.data() + std::size_t(y) * out.width, source, out.width);
+    }
+    FT_Bitmap_Done(ft->glyph->library, &converted);
+    return true;
+}
+
+TextRenderer::TextRenderer(FontRegistry& registry) : impl_(std::make_unique<Impl>(registry)) {}
+TextRenderer::~TextRenderer() = default;
+
+TextExtent TextRenderer::extent(const LogicalFont& font, std::u32string_view text) {
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    if (!resolved)
+        return {};
+    TextExtent extent{0, resolved->ascent + resolved->descent};
+    for (char32_t c : text)
+        if (const Impl::RenderedGlyph* g = impl_->glyph(*resolved, c))
+            extent.width += g->advance;
+    return extent;
+}
+
+void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font,
+                        std::u32string_view text) {
+    const TextExtent cell = extent(font, text);
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    if (!resolved)
+        return;
+    // Opaque output: the text cell is paper first.
+    const int x0 = std::max(x, 0), x1 = std::min(x + cell.width, target.width);
+    const int y0 = std::max(y, 0), y1 = std::min(y + cell.height, target.height);
+    for (int row = y0; row < y1; ++row)
+        std::memset(target.row(row) + std::ptrdiff_t(x0) * 3, 0xFF,
+                    std::size_t(std::max(x1 - x0, 0)) * 3);
+
+    const int baseline = y + resolved->ascent;
+    int pen = x;
+    for (char32_t c : text) {
+        const Impl::RenderedGlyph* g = impl_->glyph(*resolved, c);
+        if (!g)
+            continue;
+        const int left = pen + g->left;
+        const int top = baseline - g->top;
+        const int gx0 = std::max(0, -left), gx1 = std::min(g->width, target.width - left);
+        const int gy0 = std::max(0, -top), gy1 = std::min(g->rows, target.height - top);
+        for (int gy = gy0; gy < gy1; ++gy) {
+            const std::uint8_t* coverage = g->coverage.data() + std::size_t(gy) * g->width;
+            std::uint8_t* pixel = target.row(top + gy) + std::ptrdiff_t(left + gx0) * 3;
+            for (int gx = gx0; gx < gx1; ++gx, pixel += 3) {
+                const unsigned ink = coverage[gx];
+                if (ink == 0)
+                    continue;
+                // Black over what is there: full coverage gives exactly 0.
+                for (int channel = 0; channel < 3; ++channel)
+                    pixel[channel] = std::uint8_t(pixel[channel] -
+                                                  (pixel[channel] * ink + 127) / 255);
+            }
+        }
+        pen += g->advance;
+    }
+}
+
+std::string TextRenderer::resolvedFaceName(const LogicalFont& font) {
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    return resolved ? resolved->facts->familyName : std::string();
+}
+
+} // namespace glyphscope

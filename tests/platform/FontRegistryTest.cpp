@@ -1,0 +1,210 @@
+#include "TestFonts.h"
+#include "platform/FontRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace glyphscope {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testfonts;
+
+// A file in a fresh temporary folder, removed with the folder.
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& content) {
+        folder_ = fs::temp_directory_path() /
+                  ("glyphscope-registry-" + std::to_string(::testing::UnitTest::GetInstance()
+                                                                ->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+        path_ = (folder_ / name).string();
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~TempFile() { fs::remove_all(folder_); }
+    const std::string& path() const { return path_; }
+
+private:
+    fs::path folder_;
+    std::string path_;
+};
+
+std::string fileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct LoadCase {
+    std::string spec;
+    int faces;
+    std::string description;
+};
+
+TEST(FontRegistry, AddCountsFacesDescribesThemAndRemoveUndoesIt) {
+    const LoadCase cases[] = {
+        {kDejaVuSans, 1, "DejaVu Sans"},
+        {twinCollection(), 2, "GS Twin Sans & GS Twin Serif"},
+        {kMsSansSerifFon, 3, "MS Sans Serif 8,10,12"},
+        {nimbusBoldSpec(), 1, "Nimbus Sans"}, // the face name of the metrics file
+        {kNimbusSansPfb, 1, "Nimbus Sans"},   // the outline file's full name
+        {fixture("type1/PFM/NimbusSans-Bold.pfm|") + fixture("type1/PFM/NimbusSans-Bold.PFB"), 0,
+         ""},                                  // the outlines are not beside the metrics
+        {fixture("type1/PFM/NimbusSans-Bold.pfm"), 0, ""},
+        {"/no/such/font.ttf", 0, ""},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.spec);
+        FontRegistry registry;
+        EXPECT_EQ(registry.add(c.spec), c.faces);
+        EXPECT_EQ(registry.resourceDescription(c.spec), c.description);
+        EXPECT_EQ(registry.remove(c.spec), c.faces > 0);
+        EXPECT_EQ(registry.resourceDescription(c.spec), "");
+        EXPECT_FALSE(registry.remove(c.spec));
+    }
+}
+
+TEST(FontRegistry, GarbageAndTruncatedFilesAreNotLoaded) {
+    const TempFile garbage("garbage.ttf", std::string(4096, '\x5A'));
+    const TempFile truncated("truncated.ttf", fileContent(kDejaVuSans).substr(0, 200));
+    FontRegistry registry;
+    EXPECT_EQ(registry.add(garbage.path()), 0);
+    EXPECT_EQ(registry.add(truncated.path()), 0);
+    EXPECT_EQ(registry.familyNameOfFile(garbage.path()), "");
+}
+
+TEST(FontRegistry, EachAddNeedsItsOwnRemove) {
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(semilight()), 1);
+    ASSERT_EQ(registry.add(semilight()), 1);
+    EXPECT_EQ(registry.enumerate("GS Semilight").size(), 2u);
+    EXPECT_TRUE(registry.remove(semilight()));
+    EXPECT_EQ(registry.enumerate("GS Semilight").size(), 1u);
+    EXPECT_TRUE(registry.remove(semilight()));
+    EXPECT_FALSE(registry.firstFace("GS Semilight"));
+}
+
+TEST(FontRegistry, PrivateFacesComeFirstMostRecentFirstByFamilyOrFullName) {
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(kDejaVuSans), 1);
+    ASSERT_EQ(registry.add(kDejaVuSansBold), 1);
+
+    const std::vector<FaceFacts> faces = registry.enumerate("dejavu SANS");
+    ASSERT_GE(faces.size(), 4u); // two private, and at least regular and bold installed
+    EXPECT_TRUE(faces[0].isPrivate);
+    EXPECT_EQ(faces[0].weight, 700);
+    EXPECT_TRUE(faces[1].isPrivate);
+    EXPECT_EQ(faces[1].weight, 400);
+    EXPECT_TRUE(std::none_of(faces.begin() + 2, faces.end(),
+                             [](const FaceFacts& f) { return f.isPrivate; }));
+    EXPECT_TRUE(std::all_of(faces.begin(), faces.end(),
+                            [](const FaceFacts& f) { return f.familyName == "DejaVu Sans"; }));
+
+    const std::optional<FaceFacts> byFullName = registry.firstFace("DEJAVU SANS BOLD");
+    ASSERT_TRUE(byFullName);
+    EXPECT_TRUE(byFullName->isPrivate);
+    EXPECT_EQ(byFullName->fullName, "DejaVu Sans Bold");
+
+    registry.remove(kDejaVuSansBold);
+    EXPECT_EQ(registry.firstFace("DejaVu Sans")->weight, 400);
+    EXPECT_TRUE(registry.firstFace("DejaVu Sans")->isPrivate);
+    registry.remove(kDejaVuSans);
+    EXPECT_FALSE(registry.firstFace("DejaVu Sans")->isPrivate);
+    EXPECT_FALSE(registry.firstFace("No Such Face Anywhere"));
+}
+
+struct FactsCase {
+    std::string spec;
+    std::string family;
+    int typeCode;
+    FamilyClass familyClass;
+    int weight;
+    bool bold;
+    bool italic;
+    std::vector<int> someCharsets;    // each of these is offered
+    std::vector<int> absentCharsets;  // none of these is
+};
+
+TEST(FontRegistry, FactsOfEachKindOfFont) {
+    const FactsCase cases[] = {
+        {kDejaVuSans, "DejaVu Sans", 3, FamilyClass::Swiss, 400, false, false, {0, 204, 161}, {2}},
+        {kDejaVu + "DejaVuSerif-BoldItalic.ttf", "DejaVu Serif", 3, FamilyClass::Roman, 700, true,
+         true, {0}, {2}},
+        {kDejaVuSansMono, "DejaVu Sans Mono", 3, FamilyClass::Modern, 400, false, false, {0}, {2}},
+        {fixture("signed.ttf"), "GS Signed Sans", 5, FamilyClass::Swiss, 400, false, false, {0}, {2}},
+        {fixture("symbol.ttf"), "GS Symbol Pi", 3, FamilyClass::Swiss, 400, false, false, {0, 2}, {}},
+        {semilight(), "GS Semilight", 3, FamilyClass::Swiss, 350, false, false, {0}, {}},
+        {kNimbusSansOtf, "Nimbus Sans", 4, FamilyClass::Dontcare, 400, false, false, {0}, {2}},
+        {kNimbusSansPfb, "Nimbus Sans", 1, FamilyClass::Dontcare, 400, false, false, {0}, {2}},
+        // The metrics file decides weight, family class (Swiss) and charset of a Type 1 font.
+        {nimbusBoldSpec(), "Nimbus Sans", 1, FamilyClass::Swiss, 700, true, false, {0}, {2}},
+        {kMsSansSerifFon, "MS Sans Serif", 2, FamilyClass::Swiss, 400, false, false, {0}, {2}},
+    };
+    for (const FactsCase& c : cases) {
+        SCOPED_TRACE(c.spec);
+        FontRegistry registry;
+        ASSERT_GT(registry.add(c.spec), 0);
+        const std::optional<FaceFacts> facts = registry.firstFace(c.family);
+        ASSERT_TRUE(facts);
+        EXPECT_TRUE(facts->isPrivate);
+        EXPECT_EQ(facts->typeCode, c.typeCode);
+        EXPECT_EQ(facts->familyClass, c.familyClass);
+        EXPECT_EQ(facts->weight, c.weight);
+        EXPECT_EQ(facts->bold, c.bold);
+        EXPECT_EQ(facts->italic, c.italic);
+        for (int charset : c.someCharsets)
+            EXPECT_NE(std::find(facts->charsets.begin(), facts->charsets.end(), charset),
+                      facts->charsets.end())
+                << charset;
+        for (int charset : c.absentCharsets)
+            EXPECT_EQ(std::find(facts->charsets.begin(), facts->charsets.end(), charset),
+                      facts->charsets.end())
+                << charset;
+    }
+}
+
+TEST(FontRegistry, AddedFaceStaysUsableWhenItsFileIsDeleted) {
+    // The face is opened and its facts read when it is added, not when it is asked for.
+    auto copy = std::make_unique<TempFile>("copy.ttf", fileContent(semilight()));
+    const std::string spec = copy->path();
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(spec), 1);
+    copy.reset();
+    ASSERT_FALSE(fs::exists(spec));
+    EXPECT_EQ(registry.resourceDescription(spec), "GS Semilight");
+    ASSERT_TRUE(registry.firstFace("GS Semilight"));
+    EXPECT_EQ(registry.firstFace("GS Semilight")->weight, 350);
+    EXPECT_TRUE(registry.remove(spec));
+}
+
+TEST(FontRegistry, InstalledFamiliesAreUniqueSortedAndExcludePrivateFonts) {
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(twinCollection()), 2);
+    const std::vector<std::string> families = registry.installedFamilies();
+    ASSERT_FALSE(families.empty());
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (std::size_t i = 1; i < families.size(); ++i)
+        EXPECT_LT(lower(families[i - 1]), lower(families[i]));
+    for (const char* name : {"DejaVu Sans", "DejaVu Sans Mono", "Liberation Serif", "Nimbus Sans"})
+        EXPECT_NE(std::find(families.begin(), families.end(), name), families.end()) << name;
+    for (const char* name : {"GS Twin Sans", "Default"})
+        EXPECT_EQ(std::find(families.begin(), families.end(), name), families.end()) << name;
+}
+
+TEST(FontRegistry, FamilyNameOfFileReadsTheFirstFaceWithoutLoadingIt) {
+    FontRegistry registry;
+    EXPECT_EQ(registry.familyNameOfFile(kDejaVuSansBold), "DejaVu Sans");
+    EXPECT_EQ(registry.familyNameOfFile(twinCollection()), "GS Twin Sans");
+    EXPECT_FALSE(registry.firstFace("GS Twin Sans"));
+    EXPECT_EQ(registry.familyNameOfFile("/no/such/file.ttf"), "");
+}
+
+} // namespace
+} // namespace glyphscope
