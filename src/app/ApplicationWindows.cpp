@@ -33,8 +33,7 @@ ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageFor
 ApplicationWindows::~ApplicationWindows() = default;
 
 void ApplicationWindows::storeAtExit() {
-    if (gsSettings_)
-        gsSettings_->storeSettings();
+    gsSettings_->storeSettings();
 }
 
 } // namespace glyphscope

@@ -41,8 +41,8 @@ public:
 
 private:
     std::unique_ptr<TImageForm> imageForm_;
-    QPointer<TGSSettings> gsSettings_;
-    QPointer<TAboutForm> aboutForm_;
+    TGSSettings* gsSettings_; // owned by the main window, like the other dialogs
+    TAboutForm* aboutForm_;
 };
 
 } // namespace glyphscope

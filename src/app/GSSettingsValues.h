@@ -20,6 +20,8 @@ struct GSSettingsValues {
     bool cberror = false;
     int sepercentage = 90; // highlight threshold, 50..100
     bool cbtitle = true;
+
+    bool operator==(const GSSettingsValues&) const = default;
 };
 
 // Missing or unreadable keys give the defaults above; numbers are held to their control's

@@ -27,6 +27,8 @@ struct WindowPlacement {
     int pixelsPerInch = 96;
     std::array<int, 4> minMaxPos{-1, -1, -1, -1};
     std::array<int, 4> normPos{};
+
+    bool operator==(const WindowPlacement&) const = default;
 };
 
 // "%d,%d,%d,%d" and back; nullopt unless the text is exactly four integers.

@@ -34,7 +34,8 @@ bool SingleInstance::handOffToRunningInstance(const QStringList& arguments) {
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
     QByteArray message;
-    QDataStream(&message, QIODevice::WriteOnly) << arguments;
+    QDataStream stream(&message, QIODevice::WriteOnly);
+    stream << arguments;
     socket.write(message);
     if (!socket.waitForBytesWritten(kHandOffTimeoutMs))
         return false;

@@ -18,7 +18,10 @@ struct Command {
 
 // Subcommands, each in a file of its own (CropCommand.cpp, ...).
 int runCrop(const std::vector<std::string>& args);
+int runIdentify(const std::vector<std::string>& args);
 int runFontInfo(const std::vector<std::string>& args);
 int runDb(const std::vector<std::string>& args);
+int runRender(const std::vector<std::string>& args);
+int runCompare(const std::vector<std::string>& args);
 
 } // namespace glyphscope::cli

@@ -5,6 +5,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/ProgressBar.h"
+#include "cli/TemporaryFolder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "imaging/BackgroundClearing.h"
@@ -32,7 +33,11 @@ long firstCodePoint(const std::string& text) {
         return -1;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || text.size() < std::size_t(length))
         return -1;
     long code = length == 1 ? lead : lead & (0x7F >> length);
@@ -116,8 +121,8 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json) {
 
 int runIdentify(const std::vector<std::string>& words) {
     const Arguments args(words, {"to-black", "bold", "italic", "symbols", "database"},
-                         {"codepoint", "char", "pick", "source", "fonts", "mode", "threshold", "box",
-                          "background", "format", "top"});
+                         {"codepoint", "char", "pick", "source", "fonts", "mode", "threshold",
+                          "box", "background", "format", "top"});
     if (args.positional().size() != 1)
         throw UsageError("give exactly one image file");
     const std::string imagePath = args.positional()[0];
@@ -166,7 +171,8 @@ int runIdentify(const std::vector<std::string>& words) {
 
     std::error_code error;
     if (!fs::is_regular_file(imagePath, error)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s: no such image file\n", imagePath.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s: no such image file\n",
+                     imagePath.c_str());
         return kBadInput;
     }
     Bitmap picture;
@@ -177,19 +183,26 @@ int runIdentify(const std::vector<std::string>& words) {
         return kBadInput;
     }
     if (const auto level = args.option("background"))
-        picture = ClearBackground(picture, parseInt(*level, 0, 255, "--background"));
+        picture = ClearBackground(picture, std::uint8_t(parseInt(*level, 0, 255, "--background")));
     if (settings.toBlackApplied)
         NonWhiteToBlack(picture);
 
-    const std::vector<Bitmap> characters = cutCharacters(picture);
+    // Cut the picture exactly as "Crop Chars" does, into a scratch cropped folder, and choose
+    // one of the files as the Next button would.
+    const TemporaryFolder cropped("glyphscope-identify-");
+    const std::vector<CroppedFile> characters =
+        SaveCroppedCharacters(picture, cropped.path(), "imgmod");
     if (characters.empty()) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s: the picture holds no black ink to cut "
-                             "characters from (try --to-black or --background)\n",
+        std::fprintf(stderr,
+                     "glyphscope-cli identify: %s: the picture holds no black ink to cut "
+                     "characters from (try --to-black or --background)\n",
                      imagePath.c_str());
         return kNoInk;
     }
     const int pick = args.intOption("pick", int(characters.size()), 1, int(characters.size()));
-    const Bitmap sample = fitSampleToBox(characters[std::size_t(pick - 1)], box);
+    const Bitmap chosen =
+        LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string());
+    const Bitmap sample = fitSampleToBox(chosen, box);
     if (sample.empty()) {
         std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used for "
                              "matching.\n");
@@ -202,14 +215,16 @@ int runIdentify(const std::vector<std::string>& words) {
     if (source.kind == FontSource::Database) {
         const fs::path file = paths::databaseFile();
         if (!fs::exists(file, error)) {
-            std::fprintf(stderr, "glyphscope-cli identify: the font database %s does not exist; "
-                                 "build it with 'glyphscope-cli db build'\n",
+            std::fprintf(stderr,
+                         "glyphscope-cli identify: the font database %s does not exist; "
+                         "build it with 'glyphscope-cli db build'\n",
                          file.c_str());
             return kEmptySource;
         }
         database.emplace(file);
         source.database = &*database;
         source.filter = &filter;
+        source.filterActive = filter.computeFilterActive();
     }
     if (countSourceFonts(registry, source) == 0) {
         std::fprintf(stderr, "glyphscope-cli identify: the font source has no fonts%s\n",

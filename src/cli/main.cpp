@@ -15,8 +15,21 @@ namespace {
 
 const Command kCommands[] = {
     {"crop", "crop IMAGE OUTDIR [--to-black]", runCrop},
+    {"identify",
+     "identify IMAGE (--codepoint N | --char C) [--pick K] [--to-black] [--background LEVEL]\n"
+     "      [--source system|folders|database] [--fonts DIR] [--mode 1|3|5|7] [--threshold P]\n"
+     "      [--bold] [--italic] [--symbols] [--box 0..3] [--format tsv|json] [--top N]",
+     runIdentify},
     {"fontinfo", "fontinfo FILE...", runFontInfo},
     {"db", "db build [ROOT...] | add DIR | list | count [FILTER] | drives", runDb},
+    {"render",
+     "render (--font FILE | --face NAME) --codepoint N --sample WxH [--mode M] [--bold]\n"
+     "      [--italic] [--to-black] OUT.bmp",
+     runRender},
+    {"compare",
+     "compare SAMPLE.bmp --font FILE --codepoint N [--mode M] [--bold] [--italic] [--to-black]\n"
+     "      [--threshold P]",
+     runCompare},
 };
 
 int printUsage(std::FILE* out) {

@@ -60,15 +60,19 @@ int DatabaseFile::recordCount() const {
 
 CompRecValues DatabaseFile::read(int n) const {
     const int fd = checkedFd();
+    const auto outside = [&] {
+        return Error(ErrorKind::Io, "Cannot read \"" + path_.string() + "\": record " +
+                                        std::to_string(n) + " is beyond the end of the file");
+    };
+    if (n < 0)
+        throw outside();
     TCompRec record;
-    const ssize_t got = n < 0 ? -1
-                              : ::pread(fd, record.bytes().data(), TCompRec::kSize,
-                                        static_cast<off_t>(n) * kRecordSize);
-    if (got < 0 && n >= 0)
+    const ssize_t got =
+        ::pread(fd, record.bytes().data(), TCompRec::kSize, static_cast<off_t>(n) * kRecordSize);
+    if (got < 0)
         fail("read");
     if (got != static_cast<ssize_t>(TCompRec::kSize))
-        throw Error(ErrorKind::Io, "Cannot read \"" + path_.string() + "\": record " +
-                                       std::to_string(n) + " is beyond the end of the file");
+        throw outside();
     return record.values();
 }
 

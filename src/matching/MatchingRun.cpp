@@ -41,10 +41,12 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
 
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
     int count = 0;
-    walkFontFolder(folder, includeSubfolders, [] {}, [&](const fs::path& path) {
-        if (isMatchingCandidate(path.string()))
-            ++count;
-    });
+    walkFontFolder(
+        folder, includeSubfolders, [] {},
+        [&](const fs::path& path) {
+            if (isMatchingCandidate(path.string()))
+                ++count;
+        });
     return count;
 }
 
@@ -99,7 +101,7 @@ public:
         const int range = n + 1;
         host_.progressRange(range);
         int step = int(roundHalfEven(range / 100.0));
-        if (source_.filter && source_.filter->FilterActive())
+        if (source_.filterActive)
             host_.databaseFilterActive();
         for (int i = 0; i < n; ++i) {
             try {

@@ -40,17 +40,18 @@ public:
 
 struct MatchingRunSource {
     FontSource kind = FontSource::System;
-    std::string folder;                   // "Folders": the folder walked, with its subfolders
-    DatabaseFile* database = nullptr;     // "Database": the open database file
-    const FontFilter* filter = nullptr;   // "Database": the filter; none passes every record
-    bool includeSubfolders = true;        // font folders are trees on this platform
-    char decimalSeparator = '.';          // of the percentage texts
+    std::string folder;                 // "Folders": the folder walked, with its subfolders
+    DatabaseFile* database = nullptr;   // "Database": the open database file
+    const FontFilter* filter = nullptr; // "Database": the filter; none passes every record
+    bool filterActive = false;          // "Database": the filter excludes something
+    bool includeSubfolders = true;      // font folders are trees on this platform
+    char decimalSeparator = '.';        // of the percentage texts
 };
 
 struct MatchingRunOutcome {
-    bool stopped = false;        // ended by the host's stop, not by running out of candidates
+    bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
-    int candidatesCompared = 0;  // candidates drawn and measured
+    int candidatesCompared = 0; // candidates drawn and measured
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders

@@ -1,7 +1,6 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,14 +19,14 @@ namespace {
 
 // File systems that live on a local disk or medium; everything else (proc, sysfs, tmpfs,
 // cgroup, network shares, ...) is no drive.
-constexpr std::array<std::string_view, 22> kDiskFileSystems{
+constexpr std::string_view kDiskFileSystems[] = {
     "ext2",    "ext3",     "ext4",    "xfs",     "btrfs", "f2fs",   "jfs",  "reiserfs",
     "zfs",     "bcachefs", "nilfs2",  "vfat",    "msdos", "exfat",  "ntfs", "ntfs3",
     "fuseblk", "hfs",      "hfsplus", "iso9660", "udf",   "overlay"};
-constexpr std::array<std::string_view, 2> kOpticalFileSystems{"iso9660", "udf"};
+constexpr std::string_view kOpticalFileSystems[] = {"iso9660", "udf"};
 
 bool contains(const auto& list, std::string_view value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 // Decodes the octal escapes of a mount table field ("\040" is a blank).

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace glyphscope {
 namespace {
@@ -42,6 +44,33 @@ const char* wmfReason(wmf_error_t error) {
     default:
         return "the metafile cannot be drawn";
     }
+}
+
+std::int32_t readInt32(const std::string& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[offset + std::size_t(i)]);
+    return std::int32_t(value);
+}
+
+std::int16_t readInt16(const std::string& bytes, std::size_t offset) {
+    return std::int16_t(std::uint8_t(bytes[offset]) | (std::uint8_t(bytes[offset + 1]) << 8));
+}
+
+// The frame of a placeable metafile's header (its bounding box in units of 1/inch inch) in
+// points, the unit of libwmf's drawing coordinates; none for a metafile without that header.
+std::optional<std::pair<double, double>> placeableFrameInPoints(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string header(22, '\0');
+    if (!in.read(header.data(), std::streamsize(header.size())) ||
+        std::uint32_t(readInt32(header, 0)) != 0x9AC6CDD7u)
+        return std::nullopt;
+    const int inch = std::uint16_t(readInt16(header, 14));
+    const int width = readInt16(header, 10) - readInt16(header, 6);
+    const int height = readInt16(header, 12) - readInt16(header, 8);
+    if (inch == 0 || width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::pair{width * 72.0 / inch, height * 72.0 / inch};
 }
 
 // One libwmf session; the API object owns every buffer it hands out.
@@ -79,6 +108,15 @@ public:
             displayHeight > 32767)
             failDecode(path, "the picture has no usable size");
 
+        // libwmf fits the drawn records' own extent to the picture; a placeable metafile
+        // instead fixes its frame, which is the whole picture.
+        if (const auto frame = placeableFrameInPoints(path)) {
+            bbox.TL.x = 0;
+            bbox.TL.y = 0;
+            bbox.BR.x = float(frame->first);
+            bbox.BR.y = float(frame->second);
+        }
+
         wmf_svg_t* device = WMF_SVG_GetData(api_);
         device->out = wmf_stream_create(api_, nullptr); // in memory
         device->Description = const_cast<char*>("Glyphscope");
@@ -106,13 +144,6 @@ private:
     wmfAPI* api_ = nullptr;
     bool opened_ = false;
 };
-
-std::int32_t readInt32(const std::string& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | std::uint8_t(bytes[offset + std::size_t(i)]);
-    return std::int32_t(value);
-}
 
 } // namespace
 

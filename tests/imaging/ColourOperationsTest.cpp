@@ -106,9 +106,11 @@ TEST(GreyConversions, InvertTurnsEveryByteOfTheRowsIncludingPadding) {
     EXPECT_EQ(b.pixel(0, 1), rgb(245, 235, 225));
     EXPECT_EQ(b.row(0)[3], 0); // padding
 
-    Bitmap wide(1, 2, Bitmap::Format::Bgr32); // the fourth byte starts at 0
+    Bitmap wide(1, 2, Bitmap::Format::Bgr32);
+    wide.row(1)[3] = 0x12; // the fourth byte of a 32-bit pixel is inverted too
     InvertImage(wide);
-    EXPECT_EQ(wide.row(1)[3], 255);
+    EXPECT_EQ(wide.row(1)[3], 0xED);
+    EXPECT_EQ(wide.pixel(0, 1), kBlack);
 
     Bitmap oneRow = solid(3, 1, rgb(1, 2, 3));
     try {

@@ -88,8 +88,9 @@ TEST(FloodFill, GrabsFourConnectedAreasWholeUpToTheEdges) {
             for (int x = 0; x < picture.width(); ++x) {
                 const Colour after = result.filled.pixel(x, y);
                 red += after == kRed;
-                if (after != kRed)
+                if (after != kRed) {
                     EXPECT_EQ(after, picture.pixel(x, y)) << x << "," << y;
+                }
             }
         int black = 0;
         for (const std::string& row : rowsOf(result.mask))

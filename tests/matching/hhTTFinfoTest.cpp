@@ -138,7 +138,7 @@ TEST(hhTTFinfo, FileWithoutNameTableGives100) {
 
 // A device of endless zeros would keep the table walk going forever.
 TEST(hhTTFinfo, AnythingButARegularFileReadsAsEmpty) {
-    for (const std::string path : {"/dev/zero", testing::TempDir()}) {
+    for (const std::string& path : {std::string("/dev/zero"), testing::TempDir()}) {
         const Reading reading = readNames(path);
         EXPECT_EQ(reading.errorNum, 100) << path;
         EXPECT_EQ(reading.record.FileSize, 0) << path;

@@ -7,6 +7,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace glyphscope {
@@ -59,19 +61,61 @@ TEST(TextRenderer, PixelHeightForPointsRoundsHalvesToEven) {
         EXPECT_EQ(pixelHeightForPoints(points), pixels) << points;
 }
 
-TEST(TextRenderer, CellHeightComesFromTheWindowsMetrics) {
+// DejaVu Sans with its horizontal header's ascender and descender changed to 1000 and -1000
+// units, and, when hideOs2 is set, its OS/2 table renamed so that FreeType does not find it.
+std::string patchedDejaVuSans(const std::string& folder, bool hideOs2) {
+    std::ifstream in(kDejaVuSans, std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto u16 = [&](std::size_t at) {
+        return unsigned(std::uint8_t(font[at])) << 8 | std::uint8_t(font[at + 1]);
+    };
+    const auto put16 = [&](std::size_t at, int value) {
+        font[at] = char((value >> 8) & 0xFF);
+        font[at + 1] = char(value & 0xFF);
+    };
+    for (unsigned i = 0; i < u16(4); ++i) {
+        const std::size_t record = 12 + 16 * i;
+        const std::string tag = font.substr(record, 4);
+        const std::size_t offset = u16(record + 8) << 16 | u16(record + 10);
+        if (tag == "hhea") {
+            put16(offset + 4, 1000);
+            put16(offset + 6, -1000);
+        } else if (tag == "OS/2" && hideOs2) {
+            font[record] = 'X';
+        }
+    }
+    const std::string path = folder + (hideOs2 ? "/no-os2.ttf" : "/hhea.ttf");
+    std::ofstream(path, std::ios::binary) << font;
+    return path;
+}
+
+TEST(TextRenderer, CellHeightComesFromTheWindowsMetricsElseTheHorizontalHeader) {
+    const std::string folder = testing::TempDir();
     FontRegistry registry;
+    ASSERT_EQ(registry.add(patchedDejaVuSans(folder, false)), 1);
     TextRenderer renderer(registry);
-    // DejaVu Sans: 2048 units per em, usWinAscent 1901, usWinDescent 483.
-    // At 16 pixels per em: 14.85 -> 15 and 3.77 -> 4.
+    // usWinAscent 1901 and usWinDescent 483 of 2048 units per em. At 16 pixels per em
+    // 14.85 -> 15 and 3.77 -> 4: rounded, not truncated.
     EXPECT_EQ(renderer.extent({"DejaVu Sans", -16}, U"A").height, 19);
-    // At 53 pixels per em: 49.2 -> 49 and 12.5 -> 13 (rounded, not truncated).
-    EXPECT_EQ(renderer.extent({"DejaVu Sans", -53}, U"A").height, 62);
+    EXPECT_EQ(renderer.extent({"DejaVu Sans", -53}, U"A").height, 49 + 12);
     // A positive height is the cell height itself.
     EXPECT_EQ(renderer.extent({"DejaVu Sans", 40}, U"A").height, 40);
-    const TextExtent pair = renderer.extent({"DejaVu Sans", -53}, U"AR");
-    EXPECT_EQ(pair.width, renderer.extent({"DejaVu Sans", -53}, U"A").width +
-                              renderer.extent({"DejaVu Sans", -53}, U"R").width);
+
+    FontRegistry withoutOs2;
+    ASSERT_EQ(withoutOs2.add(patchedDejaVuSans(folder, true)), 1);
+    TextRenderer headerRenderer(withoutOs2);
+    // 1000 + 1000 units of 2048 at 16 pixels per em: 7.8 -> 8 twice.
+    EXPECT_EQ(headerRenderer.extent({"DejaVu Sans", -16}, U"A").height, 16);
+}
+
+TEST(TextRenderer, ExtentWidthIsTheSumOfTheAdvances) {
+    FontRegistry registry;
+    TextRenderer renderer(registry);
+    const LogicalFont font{"DejaVu Sans", -53};
+    const int a = renderer.extent(font, U"A").width;
+    const int r = renderer.extent(font, U"R").width;
+    EXPECT_GT(a, 25);
+    EXPECT_EQ(renderer.extent(font, U"AR").width, a + r);
 }
 
 TEST(TextRenderer, DrawsBlackCoresOnAWhiteCellAndNothingOutsideIt) {

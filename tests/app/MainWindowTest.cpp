@@ -1,0 +1,422 @@
+// The main window frame with its real dialogs: start-up folders, persisted values, page flow,
+// close query, actions, keys, notification-area switch and hints.
+
+#include "AppTestSupport.h"
+
+#include "app/AboutForm.h"
+#include "app/ApplicationWindows.h"
+#include "app/BalloonHint.h"
+#include "app/GSSettings.h"
+#include "app/HintDispatcher.h"
+#include "app/ImageForm.h"
+#include "app/IntroductionPage.h"
+#include "app/RadioGroup.h"
+#include "app/StatusPanels.h"
+#include "app/TrayIcon.h"
+#include "app/WizardPages.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace glyphscope;
+using glyphscope::testing::MessageBoxAnswerer;
+using glyphscope::testing::TempHome;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the program: its windows created in order and the main window shown.
+class ProgramRun {
+public:
+    ProgramRun() {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    TImageForm& form() const { return windows_.ImageForm(); }
+    TGSSettings& settings() const { return windows_.GSSettings(); }
+    WizardPages& wizard() const { return *form().Wizard; }
+    int page() const { return wizard().activePageIndex(); }
+
+    // Closes the main window; true when the close was allowed. Ends the run like main().
+    bool close() {
+        QSignalSpy closed(&form(), &TImageForm::closed);
+        form().close();
+        if (closed.isEmpty())
+            return false;
+        windows_.storeAtExit();
+        return true;
+    }
+
+private:
+    ApplicationWindows windows_;
+};
+
+// Lets the event loop go idle once, so the actions are re-evaluated.
+void idle() { QTest::qWait(20); }
+
+std::string settingsFileText() {
+    std::ifstream in(paths::settingsFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+    return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> home_;
+
+private slots:
+    void init() { home_ = std::make_unique<TempHome>(); }
+    void cleanup() { home_.reset(); }
+
+    void firstStartCreatesFoldersDatabaseAndDefaults() {
+        QVERIFY(!fs::exists(paths::dataFolder()));
+        ProgramRun run;
+        QVERIFY(fs::is_directory(paths::databaseFolder()));
+        QVERIFY(fs::exists(paths::databaseFile()));
+        QCOMPARE(fs::file_size(paths::databaseFile()), std::uintmax_t(0));
+        QVERIFY(run.form().database());
+        QVERIFY(!fs::exists(paths::samplesFolder())); // never made by the program
+        QCOMPARE(run.form().storedSettings().dlgsearchfolderDirectory,
+                 paths::systemFontsFolder().string());
+        QCOMPARE(run.form().storedSettings().imagedlgInitialDir, paths::samplesFolder().string());
+        QCOMPARE(run.page(), int(WizardPages::MainPanelPage));
+        QCOMPARE(run.form().windowTitle(), QString("Glyphscope 4"));
+        QCOMPARE(run.form().size(), QSize(980, 725));
+        QVERIFY(run.form().Gauge1->isHidden());
+
+        // The settings dialog of a first start.
+        TGSSettings& s = run.settings();
+        QCOMPARE(s.rgresize->item(s.rgresize->itemIndex())->text(), QString("70 x 70 pixels"));
+        QCOMPARE(s.rgcapture->item(s.rgcapture->itemIndex())->text(), QString("Rectangle"));
+        QVERIFY(s.cbminimize->isChecked() && s.cbtitle->isChecked());
+        QCOMPARE(s.sepercentage->value(), 90);
+        QVERIFY(s.cbotf->isChecked() && s.cbps->isChecked() && s.cbttc->isChecked());
+        QVERIFY(!s.cbfon->isChecked() && !s.cberror->isChecked());
+        QVERIFY(run.form().Tray->isActive());
+    }
+
+    void databaseThatCannotBeMadeIsReportedAndTheProgramRuns() {
+        // A file where the data folder should be.
+        fs::create_directories(paths::dataFolder().parent_path());
+        std::ofstream(paths::dataFolder()) << "in the way";
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        ProgramRun run;
+        QCOMPARE(answer.count(), 1);
+        QVERIFY2(answer.text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))) ||
+                     answer.text().contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
+                 qPrintable(answer.text()));
+        QVERIFY(!run.form().database());
+        QVERIFY(run.form().isVisible());
+    }
+
+    void sampleTextComesBackNextStart_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nextStart");
+        QTest::newRow("typed text") << "Quartz 1984 ÆØ" << "Quartz 1984 ÆØ";
+        QTest::newRow("emptied") << "" << "SAMPLE abcd";
+    }
+    void sampleTextComesBackNextStart() {
+        QFETCH(QString, typed);
+        QFETCH(QString, nextStart);
+        {
+            ProgramRun run;
+            QCOMPARE(run.form().edsample->text(), QString("SAMPLE abcd"));
+            run.form().edsample->setText(typed);
+            QVERIFY(run.close());
+        }
+        ProgramRun again;
+        QCOMPARE(again.form().edsample->text(), nextStart);
+    }
+
+    void startPageFollowsDontShowAgain() {
+        {
+            ProgramRun run;
+            QCOMPARE(run.page(), int(WizardPages::MainPanelPage));
+            run.form().MainPanel->cbcheckshow->setChecked(true);
+            QVERIFY(run.close());
+        }
+        QVERIFY(hasLine(settingsFileText(), "cbcheckshow_Checked=TRUE"));
+        {
+            ProgramRun run;
+            QCOMPARE(run.page(), int(WizardPages::ImageLoadPage));
+            run.form().MainPanel->cbcheckshow->setChecked(false);
+            QVERIFY(run.close());
+        }
+        ProgramRun run;
+        QCOMPARE(run.page(), int(WizardPages::MainPanelPage));
+    }
+
+    void settingsAndPlacementPersistBetweenRuns() {
+        const QRect placed(140, 120, 800, 640);
+        {
+            ProgramRun run;
+            run.form().setGeometry(placed);
+            run.form().actions.mnsubdirs->setChecked(true);
+            TGSSettings& s = run.settings();
+            QTimer::singleShot(0, &s, [&s] {
+                s.rgresize->setItemIndex(2);
+                s.cbfon->setChecked(true);
+                s.sepercentage->setValue(75);
+                s.Button1->click();
+            });
+            run.form().actions.Settings1->trigger(); // modal until "Close"
+            // Closing the dialog wrote its section at once.
+            QVERIFY(hasLine(settingsFileText(), "rgresize_ItemIndex=2"));
+            QVERIFY(hasLine(settingsFileText(), "cbfon_Checked=TRUE"));
+            QVERIFY(run.close());
+        }
+        const std::string text = settingsFileText();
+        QVERIFY(hasLine(text, "sepercentage_Value=75"));
+        QVERIFY(hasLine(text, "mnsubdirs_Checked=TRUE"));
+        QVERIFY(hasLine(text, "ShowCmd=1"));
+        QVERIFY(hasLine(text, "NormPos=140,120,940,760"));
+
+        ProgramRun run;
+        QCOMPARE(run.form().geometry(), placed);
+        QVERIFY(run.form().actions.mnsubdirs->isChecked());
+        QCOMPARE(run.settings().sampleBoxSize(), QSize(90, 80));
+        QVERIFY(run.settings().cbfon->isChecked());
+        QCOMPARE(run.settings().sepercentage->value(), 75);
+    }
+
+    void closeAsksOnlyOnThePreviewPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("introduction") << 0 << false;
+        QTest::newRow("image") << 1 << false;
+        QTest::newRow("run") << 2 << false;
+        QTest::newRow("preview") << 3 << true;
+    }
+    void closeAsksOnlyOnThePreviewPage() {
+        QFETCH(int, page);
+        QFETCH(bool, asks);
+        ProgramRun run;
+        run.wizard().setActivePage(page);
+        run.form().StatusBar1->setPanelText(1, "42 fonts");
+        {
+            MessageBoxAnswerer answer(QMessageBox::No);
+            QCOMPARE(run.close(), !asks);
+            QCOMPARE(answer.count(), asks ? 1 : 0);
+            if (!asks)
+                return;
+            QCOMPARE(answer.text(), QString("Would you like to close the program?"));
+        }
+        QCOMPARE(run.page(), int(WizardPages::ImageLoadPage));
+        QCOMPARE(run.form().StatusBar1->panelText(1), QString());
+        QVERIFY(!fs::exists(paths::settingsFile())); // nothing stored for a refused close
+
+        run.wizard().setActivePage(WizardPages::MultipreviewPage);
+        MessageBoxAnswerer yes(QMessageBox::Yes);
+        QVERIFY(run.close());
+        QCOMPARE(yes.count(), 1);
+    }
+
+    void pagesFlowThroughTheButtons() {
+        ProgramRun run;
+        TImageForm& form = run.form();
+        WizardPages& w = run.wizard();
+        const auto shown = [&w] {
+            return QString("%1%2%3")
+                .arg(w.BackButton->isVisible() ? "B" : "-")
+                .arg(w.NextButton->isVisible() ? "N" : "-")
+                .arg(w.FinishButton->isVisible() ? "M" : "-");
+        };
+        QCOMPARE(shown(), QString("-N-"));
+        w.NextButton->click();
+        QCOMPARE(run.page(), 1);
+        QCOMPARE(shown(), QString("BN-"));
+
+        bool refuse = true;
+        form.sampleChoice = [&refuse] { return !refuse; };
+        w.NextButton->click();
+        QCOMPARE(run.page(), 1); // the sample choice refused
+        refuse = false;
+        w.NextButton->click();
+        QCOMPARE(run.page(), 2);
+        QCOMPARE(shown(), QString("B--")); // no Next on the Run page
+
+        form.PickTmr->start();
+        w.BackButton->click();
+        QCOMPARE(run.page(), 1);
+        QVERIFY(!form.PickTmr->isActive());
+        w.BackButton->click();
+        QCOMPARE(run.page(), 0);
+
+        w.setActivePage(WizardPages::MultipreviewPage);
+        QCOMPARE(shown(), QString("B-M"));
+        w.BackButton->click();
+        QCOMPARE(run.page(), 2);
+
+        // A preview listing disables Back on page 3 until the next move from page 1 to 2.
+        w.setActivePage(WizardPages::MultipreviewPage);
+        form.setBackEnabled(WizardPages::MultipreviewPage, false);
+        QVERIFY(!w.BackButton->isEnabled());
+        form.StatusBar1->setPanelText(1, "12 fonts");
+        w.FinishButton->click();
+        QCOMPARE(run.page(), 1); // "Main page" leads to the image page
+        QCOMPARE(form.StatusBar1->panelText(1), QString());
+        QVERIFY(w.BackButton->isEnabled());
+        w.setActivePage(WizardPages::MultipreviewPage);
+        QVERIFY(!w.BackButton->isEnabled());
+        w.setActivePage(WizardPages::ImageLoadPage);
+        w.NextButton->click();
+        w.setActivePage(WizardPages::MultipreviewPage);
+        QVERIFY(w.BackButton->isEnabled());
+    }
+
+    void actionsFollowThePageWhenIdle() {
+        ProgramRun run;
+        TImageForm& form = run.form();
+        const MainActions& a = form.actions;
+        bool previewSelection = false;
+        form.contentState = [&previewSelection](ActionInputs& in) {
+            in.previewHasSelection = previewSelection;
+        };
+        for (int page = 0; page < 4; ++page) {
+            for (bool selection : {false, true}) {
+                previewSelection = selection;
+                run.wizard().setActivePage(page);
+                idle();
+                const bool preview = page == 3;
+                QCOMPARE(a.acnames->isEnabled(), preview);
+                QCOMPARE(a.accustom->isEnabled(), preview);
+                QCOMPARE(a.acpane->isEnabled(), preview);
+                QCOMPARE(a.accopy->isEnabled(), preview && selection);
+                QVERIFY(a.acAbout->isEnabled() && a.acCapture->isEnabled());
+            }
+        }
+        // Nothing to save before a picture is loaded.
+        QVERIFY(!a.acSavemdefault->isEnabled() && !a.acSaveModified->isEnabled());
+
+        // While the about box shows, it cannot be opened again, nor the window restored.
+        auto* aboutForm = form.findChild<TAboutForm*>();
+        QVERIFY(aboutForm);
+        TAboutForm& about = *aboutForm;
+        QCOMPARE(about.linfo->text(), QString("Version: 4.0.0"));
+        QTimer::singleShot(0, &about, [&] {
+            idle();
+            QVERIFY(!a.acAbout->isEnabled());
+            QVERIFY(!a.acRestore->isEnabled());
+            QVERIFY(!a.acCapture->isEnabled());
+            a.acAbout->trigger(); // a second opening does nothing
+            about.btnclose->click();
+        });
+        QSignalSpy finished(&about, &QDialog::finished);
+        a.acAbout->trigger();
+        QCOMPARE(finished.count(), 1);
+        idle();
+        QVERIFY(a.acAbout->isEnabled());
+    }
+
+    void windowKeysActOnlyOnTheirPage_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");
+        QTest::newRow("F3 finds on Run") << int(Qt::Key_F3) << 0 << 2;
+        QTest::newRow("Ctrl+Z undoes on image") << int(Qt::Key_Z) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("F9 adds on image") << int(Qt::Key_F9) << 0 << 1;
+    }
+    void windowKeysActOnlyOnTheirPage() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        ProgramRun run;
+        TImageForm& form = run.form();
+        form.contentState = [](ActionInputs& in) { in.modifiedUndoEmpty = false; };
+        QSignalSpy find(&form, &TImageForm::findStopRequested);
+        QSignalSpy add(&form, &TImageForm::addModifiedRequested);
+        QSignalSpy undo(form.actions.acUndoModified, &QAction::triggered);
+        const auto fired = [&] { return find.count() + add.count() + undo.count(); };
+
+        // A text box with the focus on every page: the window sees the key first.
+        for (int p = 0; p < 4; ++p) {
+            auto* box = new QLineEdit(run.wizard().page(p));
+            run.wizard().setActivePage(p);
+            box->show();
+            box->setFocus();
+            idle();
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(fired(), p == page ? 1 : 0);
+            if (p == page) {
+                QCOMPARE(box->text(), QString()); // the text box never got it
+                break;
+            }
+        }
+        QCOMPARE(find.count(), key == Qt::Key_F3 ? 1 : 0);
+        QCOMPARE(add.count(), key == Qt::Key_F9 ? 1 : 0);
+        QCOMPARE(undo.count(), key == Qt::Key_Z ? 1 : 0);
+    }
+
+    void notificationIconFollowsTheSettingAtOnceAndNextStart() {
+        {
+            ProgramRun run;
+            QVERIFY(run.form().Tray->isActive());
+            run.settings().cbminimize->setChecked(false);
+            QVERIFY(!run.form().Tray->isActive());
+            QVERIFY(run.close()); // the dialog was never opened: the exit stores it
+        }
+        ProgramRun run;
+        QVERIFY(!run.settings().cbminimize->isChecked());
+        QVERIFY(!run.form().Tray->isActive());
+    }
+
+    void interruptedBuildMarkerStartsTheRecoveryTimer() {
+        const fs::path marker = paths::interruptedBuildMarker();
+        QVERIFY(!fs::exists(marker));
+        {
+            ProgramRun run;
+            QVERIFY(!run.form().timerdatabaseerror->isActive());
+        }
+        std::ofstream(marker) << "/fonts/broken.ttf\r\n";
+        ProgramRun run;
+        fs::remove(marker);
+        QTimer& timer = *run.form().timerdatabaseerror;
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 2000);
+        QVERIFY(timer.isSingleShot());
+    }
+
+    void hintsGoToStatusBarAndBalloon() {
+        ProgramRun run;
+        TImageForm& form = run.form();
+        QTest::mouseMove(form.JvImage2);
+        QTRY_COMPARE(form.StatusBar1->panelText(2), QString("Informations about the program"));
+        QTest::mouseMove(form.MainPanel->cbcheckshow);
+        // The check box has no hint of its own: its page's hint is shown.
+        QTRY_COMPARE(form.StatusBar1->panelText(2),
+                     QString("Introduction page. Please read carefully  instructions above."));
+
+        const QString longHint = QString("a long hint ").repeated(30);
+        form.JvImage2->setToolTip(longHint);
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), form.JvImage2->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(form.JvImage2, &help);
+        BalloonHint& balloon = form.hints->balloon();
+        QVERIFY(balloon.isVisible());
+        QCOMPARE(balloon.title(), QString("Glyphscope"));
+        QCOMPARE(balloon.text(), longHint);
+        QVERIFY(balloon.width() <= BalloonHint::kMaxWidth);
+        QTest::mouseClick(form.MainPanel->cbcheckshow, Qt::LeftButton);
+        QVERIFY(!balloon.isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

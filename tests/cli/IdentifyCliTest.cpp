@@ -1,0 +1,121 @@
+// glyphscope-cli identify end to end: a picture of a word set by the test in a known font must
+// name that font first, and every way the input can be wrong gets its own exit code.
+
+#include "imaging/Bitmap.h"
+#include "imaging/BmpWriter.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using namespace glyphscope;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome runCli(const std::string& arguments) {
+    const std::string command = std::string(GLYPHSCOPE_CLI) + " identify " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::array<char, 4096> buffer;
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        outcome.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+class IdentifyCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("glyphscope-identify-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "fonts");
+        for (const char* file :
+             {"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSerif.ttf",
+              "truetype/liberation2/LiberationSerif-Regular.ttf",
+              "truetype/liberation2/LiberationSans-Regular.ttf"})
+            fs::copy_file(fs::path("/usr/share/fonts") / file,
+                          folder / "fonts" / fs::path(file).filename());
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A word set in the face, black on white, saved as a picture a user might open.
+    std::string pictureOf(const std::string& face, const std::u32string& word) {
+        FontRegistry registry;
+        TextRenderer text(registry);
+        Bitmap picture(400, 120);
+        text.draw(picture.view(), 20, 20, LogicalFont{face, pixelHeightForPoints(40), false, false},
+                  word);
+        const fs::path path = folder / "word.bmp";
+        saveBmp(picture, path);
+        return path.string();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
+    const std::string picture = pictureOf("Liberation Serif", U"Hamburg");
+    // The last character cut is the "g", the default pick; --pick 1 takes the "H".
+    for (const std::string& choice : {std::string("--char g"), std::string("--char H --pick 1")}) {
+        const Outcome outcome =
+            runCli(picture + " " + choice + " --fonts " + (folder / "fonts").string());
+        ASSERT_EQ(outcome.exitCode, 0) << choice << outcome.output;
+        EXPECT_EQ(firstLine(outcome.output),
+                  "Liberation Serif\t100.00\t" +
+                      (folder / "fonts" / "LiberationSerif-Regular.ttf").string())
+            << choice;
+    }
+    const Outcome json =
+        runCli(picture + " --char g --top 1 --format json --fonts " + (folder / "fonts").string());
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),
+              std::string::npos)
+        << json.output;
+}
+
+TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
+    const std::string picture = pictureOf("DejaVu Sans", U"A");
+    const fs::path blank = folder / "blank.bmp";
+    saveBmp(Bitmap(50, 50), blank);
+    fs::create_directories(folder / "empty");
+    std::ofstream(folder / "broken.png") << "not a picture";
+
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const struct {
+        std::string arguments;
+        int exitCode;
+    } cases[] = {
+        {picture + " --char A" + fonts, 0},
+        {picture + fonts, 2},                          // no character given
+        {picture + " --char A --mode 9" + fonts, 2},   // mode out of range
+        {picture + " --char A --source elsewhere", 2}, // unknown source
+        {(folder / "missing.png").string() + " --char A" + fonts, 3},
+        {(folder / "broken.png").string() + " --char A" + fonts, 3},
+        {blank.string() + " --char A" + fonts, 4}, // no ink to cut
+        {picture + " --char A --fonts " + (folder / "empty").string(), 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runCli(c.arguments).exitCode, c.exitCode) << c.arguments;
+}
+
+} // namespace

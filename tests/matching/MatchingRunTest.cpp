@@ -1,0 +1,221 @@
+#include "matching/MatchingRun.h"
+
+#include "fontdb/DatabaseFile.h"
+#include "fontdb/FontFilter.h"
+#include "imaging/InkRuns.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace glyphscope;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+// A host that answers with fixed settings, counts what the run tells it and can stop the run
+// after a number of turns.
+class RecordingHost : public MatchingRunHost {
+public:
+    CompareSettings settings;
+    bool symbols = false;
+    int stopAfterTurns = -1;
+    int turns = 0;
+    int settingsReads = 0;
+    int rowsAdded = 0;
+    int range = -1;
+    std::vector<std::string> emptyFolders;
+    bool filterNotice = false;
+
+    CompareSettings candidateSettings() override {
+        ++settingsReads;
+        return settings;
+    }
+    bool symbolFontsWanted() override { return symbols; }
+    bool continueRun() override { return stopAfterTurns < 0 || turns++ < stopAfterTurns; }
+    void progressRange(int maximum) override { range = maximum; }
+    void rowAdded(const MatchRow&) override { ++rowsAdded; }
+    void noFontFiles(const std::string& folder) override { emptyFolders.push_back(folder); }
+    void databaseFilterActive() override { filterNotice = true; }
+};
+
+// The sample a user would cut from a picture set in the face: the character drawn large and
+// cut to its ink.
+Bitmap sampleDrawnIn(FontRegistry& registry, const std::string& face, char32_t character) {
+    TextRenderer text(registry);
+    Bitmap canvas(160, 160);
+    text.draw(canvas.view(), 10, 10, LogicalFont{face, pixelHeightForPoints(48), false, false},
+              std::u32string(1, character));
+    Bitmap sample;
+    CropCharacter(canvas, sample);
+    return sample;
+}
+
+class MatchingRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() /
+            ("glyphscope-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "more");
+        for (const char* name : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSansMono.ttf"})
+            fs::copy_file(kDejaVu + name, folder / name);
+        fs::copy_file(kDejaVu + "DejaVuSans-Bold.ttf", folder / "more" / "DejaVuSans-Bold.ttf");
+        std::ofstream(folder / "readme.txt") << "not a font";
+        std::ofstream(folder / "broken.ttf") << "not a font either";
+        std::ofstream(folder / "raster.FON") << "never taken by a run";
+        host.settings.codepoint = U'R';
+        host.settings.threshold = 50;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    MatchingRunSource folderSource() const {
+        MatchingRunSource source;
+        source.kind = FontSource::Folders;
+        source.folder = folder.string();
+        return source;
+    }
+
+    fs::path folder;
+    FontRegistry registry;
+    GlyphComparer comparer{registry};
+    MatchingRun run{registry, comparer};
+    RecordingHost host;
+    std::vector<MatchRow> rows;
+};
+
+TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    ASSERT_FALSE(sample.empty());
+    // Four candidates: three beside each other and one in a subfolder; ".FON", text and a broken
+    // ".ttf" are not compared (the broken one fails to load and is skipped).
+    EXPECT_EQ(GetNumberoffiles(folder.string(), true), 5);
+    EXPECT_EQ(GetNumberoffiles(folder.string(), false), 4);
+
+    const MatchingRunOutcome outcome = run.run(sample, folderSource(), host, rows);
+
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_EQ(outcome.candidatesCompared, 4);
+    EXPECT_EQ(host.settingsReads, 4); // settings are read anew for every candidate
+    EXPECT_EQ(host.range, 6);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
+    EXPECT_EQ(rows.front().faceName, "DejaVu Sans");
+    EXPECT_EQ(host.rowsAdded, int(rows.size()));
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i - 1].percentage, rows[i].percentage);
+    EXPECT_EQ(rows.front().percentageText, formatPercentage(rows.front().percentage));
+    EXPECT_EQ(registry.enumerate("DejaVu Sans").front().isPrivate, false)
+        << "every font file is unloaded after its comparison";
+}
+
+TEST_F(MatchingRunTest, SymbolToggleComparesOnlyTheMatchingKind) {
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "symbol.ttf", folder / "symbol.ttf");
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+
+    host.symbols = true;
+    MatchingRunOutcome outcome = run.run(sample, folderSource(), host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 1);
+    for (const MatchRow& row : rows)
+        EXPECT_EQ(row.path, (folder / "symbol.ttf").string());
+
+    rows.clear();
+    host.symbols = false;
+    outcome = run.run(sample, folderSource(), host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 4);
+}
+
+TEST_F(MatchingRunTest, StopKeepsTheRowsFoundSoFarSorted) {
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    host.settings.threshold = 50;
+    host.stopAfterTurns = 3;
+    const MatchingRunOutcome outcome = run.run(sample, folderSource(), host, rows);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_LT(outcome.candidatesCompared, 4);
+    EXPECT_EQ(int(rows.size()), host.rowsAdded);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i - 1].percentage, rows[i].percentage);
+}
+
+TEST_F(MatchingRunTest, EmptyFolderIsReported) {
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    MatchingRunSource source = folderSource();
+    source.folder = (folder / "nothing-here").string();
+    fs::create_directories(source.folder);
+    run.run(sample, source, host, rows);
+    EXPECT_EQ(host.emptyFolders, std::vector<std::string>{source.folder});
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(MatchingRunTest, SystemSourceComparesInstalledFamiliesAsSystemFonts) {
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    host.stopAfterTurns = 5;
+    host.settings.threshold = 50;
+    const MatchingRunOutcome outcome = run.run(sample, MatchingRunSource{}, host, rows);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(outcome.candidatesCompared, 5);
+    EXPECT_EQ(host.range, int(registry.installedFamilies().size()) + 1);
+    for (const MatchRow& row : rows)
+        EXPECT_EQ(row.path, kSystemFontPath);
+}
+
+TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) {
+    DatabaseFile database(folder / "CBase.DAT");
+    const auto record = [&](const std::string& file, const std::string& family) {
+        return CompRecValues{"", family, "Regular", (folder / file).string(), "3", "400"};
+    };
+    database.WriteNewCompRec(record("DejaVuSans.ttf", "Swiss"));
+    database.WriteNewCompRec(record("gone.ttf", "Swiss"));
+    database.WriteNewCompRec(record("DejaVuSerif.ttf", "Roman"));
+    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+
+    FontFilter filter;
+    MatchingRunSource source;
+    source.kind = FontSource::Database;
+    source.database = &database;
+    source.filter = &filter;
+    MatchingRunOutcome outcome = run.run(sample, source, host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 2);
+    EXPECT_FALSE(host.filterNotice);
+
+    filter.setChecked(*FontFilter::boxIndex("cbroman"), false);
+    source.filterActive = filter.computeFilterActive();
+    rows.clear();
+    outcome = run.run(sample, source, host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 1);
+    EXPECT_TRUE(host.filterNotice);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
+}
+
+TEST(MatchList, ThresholdPrunesFromTheEndAndStopsAtUnreadableText) {
+    const auto row = [](const char* text) { return MatchRow{"f", 0, text, "p"}; };
+    std::vector<MatchRow> rows{row("95.00"), row("79.99"), row("80.00"), row("60.50")};
+    EXPECT_EQ(pruneBelowThreshold(rows, 80), 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].percentageText, "80.00");
+
+    std::vector<MatchRow> withComma{row("70,25"), row("90,00"), row("50,00")};
+    EXPECT_EQ(pruneBelowThreshold(withComma, 80, ','), 2);
+    EXPECT_EQ(withComma.front().percentageText, "90,00");
+
+    std::vector<MatchRow> unreadable{row("50.00"), row("n/a"), row("60.00")};
+    EXPECT_EQ(pruneBelowThreshold(unreadable, 80), 1); // the pass ends at "n/a"
+    EXPECT_EQ(unreadable.size(), 2u);
+}
+
+TEST(MatchList, TextsOfPercentagesAndElapsedTimes) {
+    EXPECT_EQ(formatPercentage(87.5), "87.50");
+    EXPECT_EQ(formatPercentage(100.0, ','), "100,00");
+    EXPECT_EQ(formatElapsed(0), "00:00:00.000");
+    EXPECT_EQ(formatElapsed(3723004), "01:02:03.004");
+    EXPECT_EQ(formatElapsed((25LL * 3600 + 1) * 1000 + 7), "01:00:01.007"); // hours wrap at a day
+}
+
+} // namespace
