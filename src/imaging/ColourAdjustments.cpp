@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace glyphscope {
 namespace {
@@ -34,19 +35,75 @@ ChannelTable contrastTable(int k) {
     return table;
 }
 
-// The colour AdjustHSV gives one pixel.
-Colour adjustedColour(Colour c, int hue, int sat, int val) {
-    const HSV hsv = RGBToHSV(redOf(c), greenOf(c), blueOf(c));
-    if (hue > 0 || sat > 0 || val > 0)
-        return HSVToRGB(std::abs(hue), std::abs(sat - hsv.s), std::abs(val - hsv.v));
-    return HSVToRGB(hsv.h, hsv.s, hsv.v);
+// The two divisions of RGBToHSV by a pixel's own value and spread, tabulated once so that a
+// conversion costs lookups instead of divisions.
+struct HsvDivisionTables {
+    std::array<std::array<std::uint8_t, 256>, 256> saturation; // [v][d] = MulDiv(d, 255, v)
+    std::array<std::array<std::int16_t, 511>, 256> hueStep;    // [d][x + 255] = MulDiv(x, 60, d)
+    HsvDivisionTables() {
+        for (int v = 0; v < 256; ++v)
+            for (int d = 0; d <= v; ++d)
+                saturation[v][d] = std::uint8_t(v == 0 ? 0 : MulDiv(d, 255, v));
+        for (int d = 1; d < 256; ++d)
+            for (int x = -255; x <= 255; ++x)
+                hueStep[d][x + 255] = std::int16_t(MulDiv(x, 60, d));
+    }
+};
+
+const HsvDivisionTables& hsvDivisions() {
+    static const HsvDivisionTables tables;
+    return tables;
+}
+
+// The HSV step of the colour sliders for one setting, followed by a per-channel table (the
+// identity, or brightness then contrast). With a setting above 0 the result depends only on a
+// pixel's saturation and value, so it is tabulated for all of them up front.
+class HsvAdjustment {
+public:
+    HsvAdjustment(int hue, int sat, int val, const ChannelTable& channels)
+        : replaces_(hue > 0 || sat > 0 || val > 0), channels_(channels) {
+        if (!replaces_)
+            return;
+        bySaturationAndValue_.resize(256 * 256);
+        for (int s = 0; s < 256; ++s)
+            for (int v = 0; v < 256; ++v)
+                bySaturationAndValue_[std::size_t(s * 256 + v)] =
+                    finish(HSVToRGB(std::abs(hue), std::abs(sat - s), std::abs(val - v)));
+    }
+
+    Colour operator()(Colour c) const {
+        const int r = redOf(c), g = greenOf(c), b = blueOf(c);
+        if (replaces_) {
+            const int v = std::max({r, g, b});
+            const int s = hsvDivisions().saturation[v][v - std::min({r, g, b})];
+            return bySaturationAndValue_[std::size_t(s * 256 + v)];
+        }
+        const HSV hsv = RGBToHSV(r, g, b);
+        return finish(HSVToRGB(hsv.h, hsv.s, hsv.v));
+    }
+
+private:
+    Colour finish(Colour c) const {
+        return rgb(channels_[redOf(c)], channels_[greenOf(c)], channels_[blueOf(c)]);
+    }
+
+    bool replaces_;
+    ChannelTable channels_;
+    std::vector<Colour> bySaturationAndValue_;
+};
+
+ChannelTable identityTable() {
+    ChannelTable table;
+    for (int c = 0; c < 256; ++c)
+        table[c] = std::uint8_t(c);
+    return table;
 }
 
 // Runs f(colour) -> colour over every pixel of source into target (same size), computing f
 // only when the colour differs from the previous pixel's: pictures are mostly runs of equal
 // colours, and the HSV round trip costs divisions.
 template <typename PixelFunction>
-void mapPixels(const Bitmap& source, Bitmap& target, PixelFunction f) {
+void mapPixels(const Bitmap& source, Bitmap& target, const PixelFunction& f) {
     const int from = source.bytesPerPixel();
     const int to = target.bytesPerPixel();
     Colour lastIn = kInvalidColour;
@@ -82,19 +139,21 @@ void mapChannels(Bitmap& bitmap, const ChannelTable& table) {
 } // namespace
 
 HSV RGBToHSV(int r, int g, int b) {
+    const HsvDivisionTables& divisions = hsvDivisions();
     const int minimum = std::min({r, g, b});
     HSV hsv;
     hsv.v = std::max({r, g, b});
     const int d = hsv.v - minimum;
-    hsv.s = hsv.v == 0 ? 0 : MulDiv(d, 255, hsv.v);
+    hsv.s = divisions.saturation[hsv.v][d]; // MulDiv(d, 255, v), 0 when v is 0
     if (hsv.s == 0)
         return hsv;
+    const auto& step = divisions.hueStep[d]; // step[x + 255] = MulDiv(x, 60, d)
     if (r == hsv.v)
-        hsv.h = MulDiv(g - b, 60, d);
+        hsv.h = step[g - b + 255];
     else if (g == hsv.v)
-        hsv.h = 120 + MulDiv(b - r, 60, d);
+        hsv.h = 120 + step[b - r + 255];
     else
-        hsv.h = 240 + MulDiv(r - g, 60, d);
+        hsv.h = 240 + step[r - g + 255];
     if (hsv.h < 0)
         hsv.h += 360;
     return hsv;
@@ -133,7 +192,7 @@ Colour HSVToRGB(int h, int s, int v) {
 
 Bitmap AdjustHSV(const Bitmap& source, int hue, int sat, int val) {
     Bitmap result(source.width(), source.height(), source.format());
-    mapPixels(source, result, [=](Colour c) { return adjustedColour(c, hue, sat, val); });
+    mapPixels(source, result, HsvAdjustment(hue, sat, val, identityTable()));
     return result;
 }
 
@@ -158,11 +217,7 @@ Bitmap ApplyColorAdjustments(const Bitmap& base, int hue, int sat, int val,
     for (int c = 0; c < 256; ++c)
         combined[c] = contrast[brightness[c]];
     Bitmap result(base.width(), base.height());
-    mapPixels(base, result, [&](Colour c) {
-        const Colour adjusted = adjustedColour(c, hue, sat, val);
-        return rgb(combined[redOf(adjusted)], combined[greenOf(adjusted)],
-                   combined[blueOf(adjusted)]);
-    });
+    mapPixels(base, result, HsvAdjustment(hue, sat, val, combined));
     return result;
 }
 

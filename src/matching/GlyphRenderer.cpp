@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace glyphscope {
 namespace {
@@ -36,13 +37,18 @@ void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
 // target pixel takes the source pixel under its centre.
 void stretchInto(const Bitmap& source, Bitmap& target, int left, int top, int width, int height) {
     const int sourceBpp = source.bytesPerPixel();
+    std::vector<std::ptrdiff_t> columnOffsets(std::size_t(width));
+    for (int x = 0; x < width; ++x)
+        columnOffsets[std::size_t(x)] =
+            std::ptrdiff_t((2 * std::int64_t(x) + 1) * source.width() / (2 * std::int64_t(width))) *
+            sourceBpp;
     for (int y = 0; y < height; ++y) {
         const int sy = int((2 * std::int64_t(y) + 1) * source.height() / (2 * std::int64_t(height)));
         const std::uint8_t* in = source.row(sy);
         std::uint8_t* out = target.row(top + y) + std::ptrdiff_t(left) * 3;
-        for (int x = 0; x < width; ++x, out += 3) {
-            const int sx = int((2 * std::int64_t(x) + 1) * source.width() / (2 * std::int64_t(width)));
-            std::memcpy(out, in + std::ptrdiff_t(sx) * sourceBpp, 3);
+        for (const std::ptrdiff_t offset : columnOffsets) {
+            std::memcpy(out, in + offset, 3);
+            out += 3;
         }
     }
 }
@@ -56,7 +62,7 @@ void FitKeepingAspect(const Bitmap& src, Bitmap& dest) {
         return;
     }
     dest.setFormat(Bitmap::Format::Bgr24);
-    dest.fill(kWhite);
+    fillWhite(dest, GlyphRect{0, 0, dest.width(), dest.height()});
     const std::int64_t wd = dest.width(), hd = dest.height();
     const std::int64_t ws = src.width(), hs = src.height();
     if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0)

@@ -9,7 +9,7 @@ namespace {
 // round(1.2 x width) without floating point: 1.2 x width never ends in exactly one half.
 int scaledWidth(int width) { return (12 * width + 5) / 10; }
 
-bool isPaper(const std::uint8_t* p) { return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF; }
+bool isPaper(const std::uint8_t* p) { return (p[0] & p[1] & p[2]) == 0xFF; }
 
 } // namespace
 

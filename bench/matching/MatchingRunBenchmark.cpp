@@ -1,0 +1,95 @@
+// A whole "Folders" run over a real font tree (every font Debian installed under
+// /usr/share/fonts, several hundred files) against the floor: the least FreeType work for the
+// same files (open, set the size, render the glyph, close). Both report items per second, one
+// item per font file, so their ratio is the cost of a candidate over the floor.
+
+#include "imaging/InkRuns.h"
+#include "matching/FontFiles.h"
+#include "matching/GlyphComparer.h"
+#include "matching/MatchingRun.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <benchmark/benchmark.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <filesystem>
+
+namespace glyphscope {
+namespace {
+
+const std::string kFontTree = "/usr/share/fonts";
+
+Bitmap sampleOfDejaVuSansR() {
+    FontRegistry registry;
+    TextRenderer text(registry);
+    Bitmap canvas(160, 160);
+    text.draw(canvas.view(), 10, 10, LogicalFont{"DejaVu Sans", pixelHeightForPoints(52)}, U"R");
+    Bitmap sample;
+    CropCharacter(canvas, sample);
+    return sample;
+}
+
+std::vector<std::string> fontFilesOfTree() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFontTree))
+        if (entry.is_regular_file() && isMatchingCandidate(entry.path().string()))
+            files.push_back(entry.path().string());
+    return files;
+}
+
+class SilentHost : public MatchingRunHost {
+public:
+    explicit SilentHost(int mode) { settings_.mode = mode, settings_.codepoint = U'R'; }
+    CompareSettings candidateSettings() override { return settings_; }
+    bool symbolFontsWanted() override { return false; }
+    bool continueRun() override { return true; }
+
+private:
+    CompareSettings settings_;
+};
+
+void BM_FolderRun(benchmark::State& state) {
+    const Bitmap sample = sampleOfDejaVuSansR();
+    MatchingRunSource source;
+    source.kind = FontSource::Folders;
+    source.folder = kFontTree;
+    SilentHost host(int(state.range(0)));
+    const int files = GetNumberoffiles(kFontTree, true);
+    for (auto _ : state) {
+        FontRegistry registry;
+        GlyphComparer comparer(registry);
+        MatchingRun run(registry, comparer);
+        std::vector<MatchRow> rows;
+        benchmark::DoNotOptimize(run.run(sample, source, host, rows));
+    }
+    state.SetItemsProcessed(state.iterations() * files);
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_FolderRun)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void BM_FloorOverTheSameFiles(benchmark::State& state) {
+    const std::vector<std::string> files = fontFilesOfTree();
+    const int pixelHeight = -pixelHeightForPoints(sampleOfDejaVuSansR().height());
+    FT_Library library = nullptr;
+    FT_Init_FreeType(&library);
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(library, file.c_str(), 0, &face) != 0)
+                continue;
+            FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelHeight));
+            FT_Load_Char(face, 'R', FT_LOAD_RENDER);
+            benchmark::DoNotOptimize(face->glyph->bitmap.buffer);
+            FT_Done_Face(face);
+        }
+    }
+    FT_Done_FreeType(library);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(files.size()));
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_FloorOverTheSameFiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace glyphscope
