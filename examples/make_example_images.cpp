@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
 #include <cstdio>
 
 namespace {
@@ -49,8 +48,9 @@ int main(int argc, char** argv) {
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool saved = drawWord(family, 48).save(folder + "/glyphscope.png", "png") &&
-                       drawWord(family, 24).convertToFormat(QImage::Format_RGB888).save(
-                           folder + "/glyphscope.bmp", "bmp");
+                       drawWord(family, 24)
+                           .convertToFormat(QImage::Format_RGB888)
+                           .save(folder + "/glyphscope.bmp", "bmp");
     if (!saved) {
         std::fprintf(stderr, "make_example_images: cannot write into %s\n", argv[1]);
         return 1;

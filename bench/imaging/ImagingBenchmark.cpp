@@ -8,7 +8,6 @@
 #include "imaging/InkRuns.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 
 using namespace glyphscope;

@@ -10,7 +10,6 @@
 #include "platform/TextRenderer.h"
 
 #include <benchmark/benchmark.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 

@@ -1,12 +1,12 @@
 #include "app/BalloonHint.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace glyphscope {
 
@@ -22,8 +22,7 @@ constexpr int kCornerRadius = 6;
 
 } // namespace
 
-BalloonHint::BalloonHint(QWidget* owner)
-    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint) {
+BalloonHint::BalloonHint(QWidget* owner) : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName("BalloonHint");
     icon_ = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(kIconSize, kIconSize);
@@ -87,10 +86,10 @@ void BalloonHint::layoutFor(const QPoint& anchor) {
     const int baseX = right ? tip.x() : tip.x() - kStemWidth;
     stem_ = QPolygon({tip, QPoint(baseX, baseY), QPoint(baseX + kStemWidth, baseY)});
 
-    titleRect_ = QRect(body_.left() + kMargin + titleLeft, body_.top() + kMargin, titleWidth,
-                       headerHeight);
-    textRect_ = QRect(body_.left() + kMargin, body_.top() + kMargin + headerHeight + 4,
-                      innerWidth, textBounds.height());
+    titleRect_ =
+        QRect(body_.left() + kMargin + titleLeft, body_.top() + kMargin, titleWidth, headerHeight);
+    textRect_ = QRect(body_.left() + kMargin, body_.top() + kMargin + headerHeight + 4, innerWidth,
+                      textBounds.height());
 
     QPainterPath shape;
     shape.addRoundedRect(body_, kCornerRadius, kCornerRadius);

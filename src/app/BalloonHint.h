@@ -39,8 +39,8 @@ private:
     QString text_;
     QPixmap icon_;
     QTimer hideTimer_;
-    QRect body_;        // the balloon without its stem, in widget coordinates
-    QPolygon stem_;     // triangle from the body to the anchor
+    QRect body_;    // the balloon without its stem, in widget coordinates
+    QPolygon stem_; // triangle from the body to the anchor
     QRect titleRect_;
     QRect textRect_;
 };

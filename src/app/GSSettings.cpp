@@ -11,7 +11,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <array>
 
 namespace glyphscope {
@@ -56,10 +55,9 @@ TGSSettings::TGSSettings(QWidget* parent) : QDialog(parent) {
 
 QWidget* TGSSettings::createGeneralTab() {
     auto* tab = new QWidget;
-    rgresize = new RadioGroup("Resize automatic if character image is bigger than..",
-                              {"70 x 70 pixels", "80 x 80 pixels", "90 x 80 pixels",
-                               "100 x 80 pixels"},
-                              2, tab);
+    rgresize = new RadioGroup(
+        "Resize automatic if character image is bigger than..",
+        {"70 x 70 pixels", "80 x 80 pixels", "90 x 80 pixels", "100 x 80 pixels"}, 2, tab);
     rgresize->setObjectName("rgresize");
     cbminimize = checkBox("Minimize to systray", "cbminimize", tab);
     cbtitle = checkBox("Show cropped character title", "cbtitle", tab);

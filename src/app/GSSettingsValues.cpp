@@ -26,12 +26,11 @@ constexpr IntegerKey kChoices[] = {
     {"rgcapture_ItemIndex", &GSSettingsValues::rgcapture, 0, 1},
 };
 constexpr BoolKey kDatabaseOptions[] = {
-    {"cbotf_Checked", &GSSettingsValues::cbotf}, {"cbps_Checked", &GSSettingsValues::cbps},
-    {"cbttc_Checked", &GSSettingsValues::cbttc}, {"cbfon_Checked", &GSSettingsValues::cbfon},
+    {"cbotf_Checked", &GSSettingsValues::cbotf},     {"cbps_Checked", &GSSettingsValues::cbps},
+    {"cbttc_Checked", &GSSettingsValues::cbttc},     {"cbfon_Checked", &GSSettingsValues::cbfon},
     {"cberror_Checked", &GSSettingsValues::cberror},
 };
-constexpr IntegerKey kPercentage = {"sepercentage_Value", &GSSettingsValues::sepercentage, 50,
-                                    100};
+constexpr IntegerKey kPercentage = {"sepercentage_Value", &GSSettingsValues::sepercentage, 50, 100};
 constexpr BoolKey kTitle = {"cbtitle_Checked", &GSSettingsValues::cbtitle};
 
 void read(const SettingsStore& store, GSSettingsValues& values, const BoolKey& k) {

@@ -2,7 +2,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QCursor>
 #include <QHelpEvent>
 
 namespace glyphscope {
@@ -20,7 +19,9 @@ HintDispatcher::HintDispatcher(QObject* parent) : QObject(parent) {
             &HintDispatcher::resolveHint);
 }
 
-HintDispatcher::~HintDispatcher() { qApp->removeEventFilter(this); }
+HintDispatcher::~HintDispatcher() {
+    qApp->removeEventFilter(this);
+}
 
 void HintDispatcher::setBalloonHints(bool on) {
     balloonHints_ = on;
@@ -32,7 +33,7 @@ void HintDispatcher::resolveHint() {
     if (!dirty_)
         return;
     dirty_ = false;
-    const QString hint = hintOf(QApplication::widgetAt(QCursor::pos()));
+    const QString hint = hintOf(underMouse_);
     if (hint != hint_) {
         hint_ = hint;
         emit hintChanged(hint_);
@@ -42,11 +43,24 @@ void HintDispatcher::resolveHint() {
 bool HintDispatcher::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
+        // Enter reaches the parents first, so the last one names the widget under the mouse.
+        if (watched->isWidgetType()) {
+            underMouse_ = static_cast<QWidget*>(watched);
+            dirty_ = true;
+        }
+        break;
     case QEvent::Leave:
+        // Back to the parent, unless a sibling's Enter follows.
+        if (watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            underMouse_ = widget->isWindow() ? nullptr : widget->parentWidget();
+            dirty_ = true;
+            if (widget == balloonOwner_)
+                balloon_.hideBalloon();
+        }
+        break;
     case QEvent::ToolTipChange:
         dirty_ = true;
-        if (event->type() == QEvent::Leave && watched == balloonOwner_)
-            balloon_.hideBalloon();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
@@ -60,8 +74,8 @@ bool HintDispatcher::eventFilter(QObject* watched, QEvent* event) {
         if (!balloonHints_ || !widget || widget->toolTip().isEmpty())
             break; // a parent's hint or the plain tool tip takes it
         const QPoint cursor = static_cast<QHelpEvent*>(event)->globalPos();
-        balloon_.showBalloon(cursor + QPoint(2, 18), BalloonHint::kDefaultTitle,
-                             widget->toolTip(), kBalloonTimeoutMs);
+        balloon_.showBalloon(cursor + QPoint(2, 18), BalloonHint::kDefaultTitle, widget->toolTip(),
+                             kBalloonTimeoutMs);
         balloonOwner_ = widget;
         return true;
     }

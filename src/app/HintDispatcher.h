@@ -8,9 +8,9 @@
 namespace glyphscope {
 
 // The application's hints. Whenever the application is idle after the mouse entered or left
-// a widget, the hint under the mouse (the widget's tool tip, else its nearest parent's) is
-// announced by hintChanged() when it differs from the last one; the main window shows it in
-// its status bar. When the tool-tip delay has passed over a widget with a hint, the hint is
+// a widget (or a hint changed), the hint under the mouse (the widget's tool tip, else its nearest
+// parent's) is announced by hintChanged() when it differs from the last one; the main window shows
+// it in its status bar. When the tool-tip delay has passed over a widget with a hint, the hint is
 // shown in a balloon titled "Glyphscope" instead of a plain tool tip.
 class HintDispatcher : public QObject {
     Q_OBJECT
@@ -38,6 +38,7 @@ private:
 
     BalloonHint balloon_;
     QPointer<QWidget> balloonOwner_;
+    QPointer<QWidget> underMouse_;
     QString hint_;
     bool dirty_ = true;
     bool balloonHints_ = true;

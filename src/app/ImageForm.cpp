@@ -33,7 +33,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-
 #include <filesystem>
 
 namespace glyphscope {
@@ -95,9 +94,12 @@ TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TImageForm::updateActions);
+    updateActions();
 }
 
-TImageForm::~TImageForm() { qApp->removeEventFilter(this); }
+TImageForm::~TImageForm() {
+    qApp->removeEventFilter(this);
+}
 
 QWidget* TImageForm::createPages() {
     Wizard = new WizardPages(this);
@@ -250,7 +252,9 @@ void TImageForm::RunBackButtonClick() {
     Wizard->setActivePage(WizardPages::ImageLoadPage);
 }
 
-void TImageForm::MultipreviewBackButtonClick() { Wizard->setActivePage(WizardPages::RunPage); }
+void TImageForm::MultipreviewBackButtonClick() {
+    Wizard->setActivePage(WizardPages::RunPage);
+}
 
 void TImageForm::WizardFinishButtonClick() {
     Wizard->setActivePage(WizardPages::ImageLoadPage);
@@ -306,7 +310,9 @@ bool TImageForm::FormKeyDown(const QKeyEvent& event) {
     return false;
 }
 
-void TImageForm::bringToFront() { Tray->restoreWindow(); }
+void TImageForm::bringToFront() {
+    Tray->restoreWindow();
+}
 
 void TImageForm::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {

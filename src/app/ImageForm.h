@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 #include <memory>

@@ -59,7 +59,9 @@ void writeStrings(SettingsStore& store, const ImageFormSettings& settings,
         store.writeString(kImageFormSection, k.key, settings.*k.field);
 }
 
-std::string columnKey(int button) { return "col" + std::to_string(button) + "_Down"; }
+std::string columnKey(int button) {
+    return "col" + std::to_string(button) + "_Down";
+}
 
 void readPlacement(const SettingsStore& store, ImageFormSettings& settings) {
     const auto normPos = parseFourIntegers(store.readString(kImageFormSection, "NormPos", ""));

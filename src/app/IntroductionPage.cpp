@@ -59,13 +59,12 @@ IntroductionPage::IntroductionPage(QWidget* parent) : QWidget(parent) {
                                 this));
 
     const QSize pictureSize(240, 72);
-    auto* prepare =
-        new QGroupBox(" Try to get the text horizontal and make sure letters are not touching!! ",
-                      this);
+    auto* prepare = new QGroupBox(
+        " Try to get the text horizontal and make sure letters are not touching!! ", this);
     auto* examples = new QGridLayout;
-    examples->addWidget(textLabel("If you have an image like -->", prepare), 0, 0);
+    examples->addWidget(new QLabel("If you have an image like -->", prepare), 0, 0);
     examples->addWidget(pictureLabel(rawLetteringPicture(pictureSize), prepare), 0, 1);
-    examples->addWidget(textLabel("You must get an image like -->", prepare), 1, 0);
+    examples->addWidget(new QLabel("You must get an image like -->", prepare), 1, 0);
     examples->addWidget(pictureLabel(preparedLetteringPicture(pictureSize), prepare), 1, 1);
     examples->setColumnStretch(2, 1);
     auto* prepareLayout = new QVBoxLayout(prepare);

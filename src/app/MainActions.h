@@ -13,14 +13,14 @@ namespace glyphscope {
 struct ActionInputs {
     int page = 0;
     bool aboutVisible = false;
-    bool paneVisible = false;          // floating picture pane of the preview page
-    bool previewHasSelection = false;  // preview list
+    bool paneVisible = false;         // floating picture pane of the preview page
+    bool previewHasSelection = false; // preview list
     bool defaultImageEmpty = true;
     bool modifiedImageEmpty = true;
     bool croppedListEmpty = true;
     bool modifiedUndoEmpty = true;
-    bool matchRowSelected = false;     // match list of the Run page
-    bool systemSourceSelected = true;  // font source "System"
+    bool matchRowSelected = false;    // match list of the Run page
+    bool systemSourceSelected = true; // font source "System"
 };
 
 // The main window's actions and the menu items of its main menu and notification-area menu.

@@ -22,7 +22,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     });
 }
 
-int RadioGroup::itemIndex() const { return buttons_->checkedId(); }
+int RadioGroup::itemIndex() const {
+    return buttons_->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index))
@@ -33,6 +35,8 @@ QRadioButton* RadioGroup::item(int index) const {
     return qobject_cast<QRadioButton*>(buttons_->button(index));
 }
 
-int RadioGroup::count() const { return int(buttons_->buttons().size()); }
+int RadioGroup::count() const {
+    return int(buttons_->buttons().size());
+}
 
 } // namespace glyphscope

@@ -10,7 +10,9 @@ namespace {
 
 const QString kKey = QStringLiteral("Sampletext");
 
-QString storePath() { return QString::fromStdString(paths::sampleTextStore().string()); }
+QString storePath() {
+    return QString::fromStdString(paths::sampleTextStore().string());
+}
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
-
 #include <unistd.h>
 
 namespace glyphscope {

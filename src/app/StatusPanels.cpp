@@ -39,7 +39,9 @@ void StatusPanels::setPanelText(int panel, const QString& text) {
     panels_.at(std::size_t(panel))->setText(text);
 }
 
-QString StatusPanels::panelText(int panel) const { return panels_.at(std::size_t(panel))->text(); }
+QString StatusPanels::panelText(int panel) const {
+    return panels_.at(std::size_t(panel))->text();
+}
 
 void StatusPanels::resizeEvent(QResizeEvent* event) {
     QStatusBar::resizeEvent(event);

@@ -50,11 +50,17 @@ void WizardPages::addPage(QWidget* page) {
     showButtonsOf(stack_->currentIndex());
 }
 
-QWidget* WizardPages::page(int index) const { return stack_->widget(index); }
+QWidget* WizardPages::page(int index) const {
+    return stack_->widget(index);
+}
 
-int WizardPages::activePageIndex() const { return stack_->currentIndex(); }
+int WizardPages::activePageIndex() const {
+    return stack_->currentIndex();
+}
 
-void WizardPages::setActivePage(int index) { stack_->setCurrentIndex(index); }
+void WizardPages::setActivePage(int index) {
+    stack_->setCurrentIndex(index);
+}
 
 void WizardPages::showButtonsOf(int index) {
     BackButton->setVisible(index != MainPanelPage);

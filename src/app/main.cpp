@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     ApplicationWindows windows;
     TImageForm& main = windows.ImageForm();
-    QObject::connect(&main, &TImageForm::closed, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&main, &TImageForm::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     // A second start's command line is not used; it only brings this window forward.
     QObject::connect(&instance, &SingleInstance::secondStart, &main, &TImageForm::bringToFront);
     main.show();

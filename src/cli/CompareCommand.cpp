@@ -26,7 +26,8 @@ int runCompare(const std::vector<std::string>& args) {
         throw Error(ErrorKind::Io, "Cannot open " + samplePath + ".");
     const Bitmap sample = LoadImageAsBitmap(samplePath);
     if (sample.empty())
-        throw Error(ErrorKind::InvalidArgument, "Invalid sample image! Cannot be used for matching.");
+        throw Error(ErrorKind::InvalidArgument,
+                    "Invalid sample image! Cannot be used for matching.");
 
     FontRegistry registry;
     const CandidateFace face(registry, arguments);

@@ -4,7 +4,9 @@
 
 namespace glyphscope::cli {
 
-std::set<std::string> glyphFlags() { return {"bold", "italic", "to-black"}; }
+std::set<std::string> glyphFlags() {
+    return {"bold", "italic", "to-black"};
+}
 
 std::set<std::string> glyphOptions(std::set<std::string> more) {
     more.insert({"codepoint", "mode"});

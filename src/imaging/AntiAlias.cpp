@@ -25,6 +25,8 @@ void AntiAliasRect(Bitmap& bitmap, int x1, int y1, int x2, int y2) {
     }
 }
 
-void AntiAlias(Bitmap& bitmap) { AntiAliasRect(bitmap, 0, 0, bitmap.width(), bitmap.height()); }
+void AntiAlias(Bitmap& bitmap) {
+    AntiAliasRect(bitmap, 0, 0, bitmap.width(), bitmap.height());
+}
 
 } // namespace glyphscope

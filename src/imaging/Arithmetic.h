@@ -21,7 +21,9 @@ constexpr int MulDiv(int a, int b, int c) {
     return int(((product < 0) != (c < 0)) ? -quotient : quotient);
 }
 
-constexpr int ClampByte(int v) { return v > 255 ? 255 : (v < 0 ? 0 : v); }
+constexpr int ClampByte(int v) {
+    return v > 255 ? 255 : (v < 0 ? 0 : v);
+}
 
 // Round to the nearest integer with halves to the even neighbour (banker's rounding).
 inline long long roundHalfEven(long double v) {

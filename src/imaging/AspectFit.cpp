@@ -21,7 +21,8 @@ void stretchDraw(const Bitmap& source, Bitmap& target, int left, int top, int wi
         const int ty = top + y;
         if (ty < 0 || ty >= target.height())
             continue;
-        const std::uint8_t* in = source.row(int((2 * std::int64_t(y) + 1) * source.height() / (2 * height)));
+        const std::uint8_t* in =
+            source.row(int((2 * std::int64_t(y) + 1) * source.height() / (2 * height)));
         std::uint8_t* out = target.row(ty);
         for (int x = 0; x < width; ++x) {
             const int tx = left + x;

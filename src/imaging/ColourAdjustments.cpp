@@ -55,6 +55,47 @@ const HsvDivisionTables& hsvDivisions() {
     return tables;
 }
 
+inline HSV toHsv(const HsvDivisionTables& divisions, int r, int g, int b) {
+    const int minimum = std::min({r, g, b});
+    HSV hsv;
+    hsv.v = std::max({r, g, b});
+    const int d = hsv.v - minimum;
+    hsv.s = divisions.saturation[hsv.v][d]; // MulDiv(d, 255, v), 0 when v is 0
+    if (hsv.s == 0)
+        return hsv;
+    // The hue from the largest channel, tested red, then green, then blue; written as
+    // selections rather than branches, since neighbouring pixels of a photo differ in this.
+    const bool redIsLargest = r == hsv.v;
+    const bool greenIsLargest = !redIsLargest && g == hsv.v;
+    const int base = redIsLargest ? 0 : (greenIsLargest ? 120 : 240);
+    const int difference = redIsLargest ? g - b : (greenIsLargest ? b - r : r - g);
+    hsv.h = base + divisions.hueStep[d][difference + 255]; // MulDiv(difference, 60, d)
+    if (hsv.h < 0)
+        hsv.h += 360;
+    return hsv;
+}
+
+inline Colour toRgb(int h, int s, int v) {
+    if (s == 0)
+        return rgb(std::uint8_t(v), std::uint8_t(v), std::uint8_t(v));
+    if (h == 360)
+        h = 0;
+    const int f = h % 60;
+    const int i = h / 60;
+    const int p = v - (v * s) / 255;
+    const int q = v - (v * s * f) / 15300;
+    const int t = v - (v * s * (60 - f)) / 15300;
+    // Which of v, p, q, t becomes red, green and blue in each sixth of the hue circle.
+    static constexpr std::uint8_t kSector[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3},
+                                                   {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
+    if (i < 0 || i > 5)
+        return 0;
+    const int values[4] = {v, p, q, t};
+    const std::uint8_t* sector = kSector[i];
+    return rgb(std::uint8_t(values[sector[0]]), std::uint8_t(values[sector[1]]),
+               std::uint8_t(values[sector[2]]));
+}
+
 // The HSV step of the colour sliders for one setting, followed by a per-channel table (the
 // identity, or brightness then contrast). With a setting above 0 the result depends only on a
 // pixel's saturation and value, so it is tabulated for all of them up front.
@@ -68,18 +109,18 @@ public:
         for (int s = 0; s < 256; ++s)
             for (int v = 0; v < 256; ++v)
                 bySaturationAndValue_[std::size_t(s * 256 + v)] =
-                    finish(HSVToRGB(std::abs(hue), std::abs(sat - s), std::abs(val - v)));
+                    finish(toRgb(std::abs(hue), std::abs(sat - s), std::abs(val - v)));
     }
 
     Colour operator()(Colour c) const {
         const int r = redOf(c), g = greenOf(c), b = blueOf(c);
         if (replaces_) {
             const int v = std::max({r, g, b});
-            const int s = hsvDivisions().saturation[v][v - std::min({r, g, b})];
+            const int s = divisions_.saturation[v][v - std::min({r, g, b})];
             return bySaturationAndValue_[std::size_t(s * 256 + v)];
         }
-        const HSV hsv = RGBToHSV(r, g, b);
-        return finish(HSVToRGB(hsv.h, hsv.s, hsv.v));
+        const HSV hsv = toHsv(divisions_, r, g, b);
+        return finish(toRgb(hsv.h, hsv.s, hsv.v));
     }
 
 private:
@@ -87,6 +128,7 @@ private:
         return rgb(channels_[redOf(c)], channels_[greenOf(c)], channels_[blueOf(c)]);
     }
 
+    const HsvDivisionTables& divisions_ = hsvDivisions();
     bool replaces_;
     ChannelTable channels_;
     std::vector<Colour> bySaturationAndValue_;
@@ -139,55 +181,11 @@ void mapChannels(Bitmap& bitmap, const ChannelTable& table) {
 } // namespace
 
 HSV RGBToHSV(int r, int g, int b) {
-    const HsvDivisionTables& divisions = hsvDivisions();
-    const int minimum = std::min({r, g, b});
-    HSV hsv;
-    hsv.v = std::max({r, g, b});
-    const int d = hsv.v - minimum;
-    hsv.s = divisions.saturation[hsv.v][d]; // MulDiv(d, 255, v), 0 when v is 0
-    if (hsv.s == 0)
-        return hsv;
-    const auto& step = divisions.hueStep[d]; // step[x + 255] = MulDiv(x, 60, d)
-    if (r == hsv.v)
-        hsv.h = step[g - b + 255];
-    else if (g == hsv.v)
-        hsv.h = 120 + step[b - r + 255];
-    else
-        hsv.h = 240 + step[r - g + 255];
-    if (hsv.h < 0)
-        hsv.h += 360;
-    return hsv;
+    return toHsv(hsvDivisions(), r, g, b);
 }
 
 Colour HSVToRGB(int h, int s, int v) {
-    if (s == 0)
-        return rgb(std::uint8_t(v), std::uint8_t(v), std::uint8_t(v));
-    if (h == 360)
-        h = 0;
-    const int f = h % 60;
-    const int i = h / 60;
-    const int p = v - (v * s) / 255;
-    const int q = v - (v * s * f) / 15300;
-    const int t = v - (v * s * (60 - f)) / 15300;
-    auto make = [](int r, int g, int b) {
-        return rgb(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
-    };
-    switch (i) {
-    case 0:
-        return make(v, t, p);
-    case 1:
-        return make(q, v, p);
-    case 2:
-        return make(p, v, t);
-    case 3:
-        return make(p, q, v);
-    case 4:
-        return make(t, p, v);
-    case 5:
-        return make(v, p, q);
-    default:
-        return 0;
-    }
+    return toRgb(h, s, v);
 }
 
 Bitmap AdjustHSV(const Bitmap& source, int hue, int sat, int val) {
@@ -205,10 +203,12 @@ void AdjustBrightness(const Bitmap& source, Bitmap& target, int amount) {
     mapChannels(target, table);
 }
 
-void AdjustContrast(Bitmap& bitmap, int k) { mapChannels(bitmap, contrastTable(k)); }
+void AdjustContrast(Bitmap& bitmap, int k) {
+    mapChannels(bitmap, contrastTable(k));
+}
 
-Bitmap ApplyColorAdjustments(const Bitmap& base, int hue, int sat, int val,
-                             int brightnessPosition, int contrastPosition) {
+Bitmap ApplyColorAdjustments(const Bitmap& base, int hue, int sat, int val, int brightnessPosition,
+                             int contrastPosition) {
     // The three steps in one pass: the HSV colour of each pixel, then one table that holds
     // brightness followed by contrast for each channel value.
     const ChannelTable brightness = brightnessTable(int(roundHalfEven(brightnessPosition * 2.25L)));

@@ -32,7 +32,7 @@ void AdjustContrast(Bitmap& bitmap, int k);
 // The modified picture for the five slider positions, always computed from the same base so
 // that moves never compound: AdjustHSV, then brightness Round(position * 2.25), then contrast
 // Round(position * 2.25). Positions run from -100 to 100. Returns a 24-bit bitmap.
-Bitmap ApplyColorAdjustments(const Bitmap& base, int hue, int sat, int val,
-                             int brightnessPosition, int contrastPosition);
+Bitmap ApplyColorAdjustments(const Bitmap& base, int hue, int sat, int val, int brightnessPosition,
+                             int contrastPosition);
 
 } // namespace glyphscope

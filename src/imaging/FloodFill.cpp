@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace glyphscope {
@@ -50,6 +51,13 @@ struct Point {
     int y;
 };
 
+// Columns [left, right) of row y.
+struct Span {
+    int y;
+    int left;
+    int right;
+};
+
 } // namespace
 
 GrabRange grabRangeFor(int level, int rangePosition) {
@@ -66,10 +74,13 @@ GrabRange grabRangeFor(int level, int rangePosition) {
 
 FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition,
                             const FloodFillProgress& progress, Clock::time_point startTime) {
-    FloodFillResult result;
-    Bitmap mask(grey.width(), grey.height());
     const int width = grey.width();
     const int height = grey.height();
+    // The filled spans, kept to draw the mask at the end: the mask then needs only the size of
+    // the filled area rather than that of the whole picture.
+    std::vector<Span> spans;
+    Span extent{height, width, -1}; // top row, leftmost column, rightmost column (exclusive)
+    int bottom = -1;
 
     if (seedX >= 0 && seedY >= 0 && seedX < width && seedY < height) {
         const GrabRange range = grabRangeFor(redOf(grey.pixel(seedX, seedY)), rangePosition);
@@ -97,9 +108,9 @@ FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition
             // such stretch is reached, and each is entered once from this span.
             const std::uint8_t* above = y > 0 ? grey.row(y - 1) : nullptr;
             const std::uint8_t* below = y + 1 < height ? grey.row(y + 1) : nullptr;
-            std::uint8_t* maskRow = mask.row(y);
             bool aboveOpen = false;
             bool belowOpen = false;
+            const int spanLeft = x;
             for (; x < width && inRange(row, x); ++x) {
                 if (above) {
                     const bool in = inRange(above, x);
@@ -117,14 +128,24 @@ FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition
                 p[0] = blueOf(kRed);
                 p[1] = greenOf(kRed);
                 p[2] = redOf(kRed);
-                std::uint8_t* m = maskRow + std::ptrdiff_t(x) * 3;
-                m[0] = m[1] = m[2] = 0;
             }
+            spans.push_back({y, spanLeft, x});
+            extent = {std::min(extent.y, y), std::min(extent.left, spanLeft),
+                      std::max(extent.right, x)};
+            bottom = std::max(bottom, y);
             lastPixelTick = tickOf(Clock::now());
         }
     }
 
-    CropCharacter(mask, result.mask);
+    // The mask: the filled pixels black on white, cut to its ink as every grabbed character is.
+    FloodFillResult result;
+    if (!spans.empty()) {
+        Bitmap mask(extent.right - extent.left, bottom - extent.y + 1);
+        for (const Span& span : spans)
+            std::memset(mask.row(span.y - extent.y) + std::ptrdiff_t(span.left - extent.left) * 3,
+                        0, std::size_t(span.right - span.left) * 3);
+        CropCharacter(mask, result.mask);
+    }
     result.filled = std::move(grey);
     return result;
 }

@@ -36,9 +36,9 @@ struct FloodFillResult {
 // Fills the four-connected area of pure-grey pixels within the seed's grab range, scanline by
 // scanline with an explicit stack. grey is the picture after GrayscaleForGrab; a seed outside
 // it fills nothing. startTime is when the user pressed the mouse button.
-FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition,
-                            const FloodFillProgress& progress = {},
-                            std::chrono::steady_clock::time_point startTime =
-                                std::chrono::steady_clock::now());
+FloodFillResult
+FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition,
+            const FloodFillProgress& progress = {},
+            std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now());
 
 } // namespace glyphscope

@@ -6,7 +6,9 @@
 namespace glyphscope {
 namespace {
 
-inline bool isInk(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
+inline bool isInk(const std::uint8_t* p) {
+    return (p[0] | p[1] | p[2]) == 0;
+}
 
 // Below this many pixels a plain loop beats a call to the byte search.
 constexpr int kShortSpan = 16;

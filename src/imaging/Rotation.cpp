@@ -16,7 +16,8 @@ Size RotatedSize(const Bitmap& bitmap, double angleDegrees, double scalePercent)
     const double theta = -angle * std::numbers::pi / 180;
     const std::int64_t s = std::int64_t(std::sin(theta) * 65536);
     const std::int64_t c = std::int64_t(std::cos(theta) * 65536);
-    const std::int64_t w = std::max<long long>(roundHalfEven(bitmap.width() * scalePercent / 100), 1);
+    const std::int64_t w =
+        std::max<long long>(roundHalfEven(bitmap.width() * scalePercent / 100), 1);
     const std::int64_t h =
         std::max<long long>(roundHalfEven(bitmap.height() * scalePercent / 100), 1);
     const std::int64_t width = (std::abs(c) * w + std::abs(s) * h) >> 16;

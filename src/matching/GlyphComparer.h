@@ -14,11 +14,11 @@ namespace glyphscope {
 
 struct CompareSettings {
     char32_t codepoint = 65;
-    int mode = 1;        // speed mode 1..7
+    int mode = 1; // speed mode 1..7
     bool bold = false;
     bool italic = false;
     bool toBlackApplied = false;
-    int threshold = 80;  // percent
+    int threshold = 80; // percent
 };
 
 struct CompareResult {

@@ -11,8 +11,12 @@
 namespace glyphscope {
 namespace {
 
-bool isWhite(const std::uint8_t* p) { return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF; }
-bool isBlack(const std::uint8_t* p) { return (p[0] | p[1] | p[2]) == 0; }
+bool isWhite(const std::uint8_t* p) {
+    return p[0] == 0xFF && p[1] == 0xFF && p[2] == 0xFF;
+}
+bool isBlack(const std::uint8_t* p) {
+    return (p[0] | p[1] | p[2]) == 0;
+}
 
 // numerator / denominator for positive whole numbers, rounded to nearest, halves to even.
 int roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
@@ -37,13 +41,14 @@ void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
 // target pixel takes the source pixel under its centre.
 void stretchInto(const Bitmap& source, Bitmap& target, int left, int top, int width, int height) {
     const int sourceBpp = source.bytesPerPixel();
-    std::vector<std::ptrdiff_t> columnOffsets(std::size_t(width));
+    std::vector<std::ptrdiff_t> columnOffsets(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         columnOffsets[std::size_t(x)] =
             std::ptrdiff_t((2 * std::int64_t(x) + 1) * source.width() / (2 * std::int64_t(width))) *
             sourceBpp;
     for (int y = 0; y < height; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * source.height() / (2 * std::int64_t(height)));
+        const int sy =
+            int((2 * std::int64_t(y) + 1) * source.height() / (2 * std::int64_t(height)));
         const std::uint8_t* in = source.row(sy);
         std::uint8_t* out = target.row(top + y) + std::ptrdiff_t(left) * 3;
         for (const std::ptrdiff_t offset : columnOffsets) {

@@ -27,7 +27,7 @@ struct GlyphRenderSettings {
     bool bold = false;
     bool italic = false;
     bool toBlackApplied = false;
-    int sampleWidth = 0; // Ws
+    int sampleWidth = 0;  // Ws
     int sampleHeight = 0; // Hs
 };
 

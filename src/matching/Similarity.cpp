@@ -7,9 +7,13 @@ namespace glyphscope {
 namespace {
 
 // round(1.2 x width) without floating point: 1.2 x width never ends in exactly one half.
-int scaledWidth(int width) { return (12 * width + 5) / 10; }
+int scaledWidth(int width) {
+    return (12 * width + 5) / 10;
+}
 
-bool isPaper(const std::uint8_t* p) { return (p[0] & p[1] & p[2]) == 0xFF; }
+bool isPaper(const std::uint8_t* p) {
+    return (p[0] & p[1] & p[2]) == 0xFF;
+}
 
 } // namespace
 

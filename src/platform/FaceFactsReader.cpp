@@ -107,19 +107,19 @@ int weightOfName(std::string_view name) {
     };
     // Longer words first, so that "ExtraBold" is not taken for "Bold".
     static constexpr std::array<Entry, 14> kWeights = {{{"ExtraLight", 200},
-                                                         {"UltraLight", 200},
-                                                         {"SemiBold", 600},
-                                                         {"DemiBold", 600},
-                                                         {"ExtraBold", 800},
-                                                         {"UltraBold", 800},
-                                                         {"Thin", 100},
-                                                         {"Light", 300},
-                                                         {"Medium", 500},
-                                                         {"Demi", 600},
-                                                         {"Bold", 700},
-                                                         {"Heavy", 900},
-                                                         {"Black", 900},
-                                                         {"Book", 400}}};
+                                                        {"UltraLight", 200},
+                                                        {"SemiBold", 600},
+                                                        {"DemiBold", 600},
+                                                        {"ExtraBold", 800},
+                                                        {"UltraBold", 800},
+                                                        {"Thin", 100},
+                                                        {"Light", 300},
+                                                        {"Medium", 500},
+                                                        {"Demi", 600},
+                                                        {"Bold", 700},
+                                                        {"Heavy", 900},
+                                                        {"Black", 900},
+                                                        {"Book", 400}}};
     for (const Entry& entry : kWeights)
         if (containsWord(name, entry.word))
             return entry.weight;
@@ -147,9 +147,8 @@ void readSfntFacts(FT_Face face, FaceFacts& facts) {
         if (FT_IS_FIXED_WIDTH(face))
             facts.familyClass = FamilyClass::Modern;
     }
-    if (hasWindowsSymbolCmap(face) &&
-        std::find(facts.charsets.begin(), facts.charsets.end(), kSymbolCharset) ==
-            facts.charsets.end())
+    if (hasWindowsSymbolCmap(face) && std::find(facts.charsets.begin(), facts.charsets.end(),
+                                                kSymbolCharset) == facts.charsets.end())
         facts.charsets.push_back(kSymbolCharset);
 }
 
@@ -159,12 +158,14 @@ void readType1Facts(FT_Face face, FaceFacts& facts) {
     facts.familyName = hasInfo && info.family_name ? info.family_name
                                                    : (face->family_name ? face->family_name : "");
     facts.styleName = face->style_name ? face->style_name : "";
-    facts.fullName = hasInfo && info.full_name && *info.full_name
-                         ? std::string(info.full_name)
-                         : facts.familyName + (facts.styleName.empty() ? "" : " " + facts.styleName);
+    facts.fullName =
+        hasInfo && info.full_name && *info.full_name
+            ? std::string(info.full_name)
+            : facts.familyName + (facts.styleName.empty() ? "" : " " + facts.styleName);
     facts.weight = hasInfo && info.weight ? weightOfName(info.weight) : 400;
     facts.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
-    facts.italic = hasInfo ? info.italic_angle != 0 : (face->style_flags & FT_STYLE_FLAG_ITALIC);
+    facts.italic =
+        hasInfo ? info.italic_angle != 0 : (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     if (FT_IS_FIXED_WIDTH(face))
         facts.familyClass = FamilyClass::Modern;
     facts.charsets = {hasUnicodeCmap(face) ? kAnsiCharset : kSymbolCharset};

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <utility>
-
 #include <ft2build.h>
+#include <utility>
 #include FT_FREETYPE_H
 
 namespace glyphscope {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <ft2build.h>
+#include <string>
 #include FT_FREETYPE_H
 
 namespace glyphscope {

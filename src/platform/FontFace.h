@@ -1,23 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <ft2build.h>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace glyphscope {
 
-// One open FreeType face. It keeps a few sizes alive, so that switching between the sizes a
-// caller alternates between (a measuring size and a drawing size, say) does not run the
-// hinting set-up of the font again each time.
+// One open FreeType face and the size it is set to.
 class FontFace {
 public:
     // Opens face index of the font file; nullptr when FreeType cannot open it.
-    static std::unique_ptr<FontFace> open(FT_Library library, const std::string& path,
-                                          long index);
+    static std::unique_ptr<FontFace> open(FT_Library library, const std::string& path, long index);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -27,25 +22,21 @@ public:
     // face that happens to get the same address.
     std::uint64_t serial() const { return serial_; }
 
-    // Makes ppem (pixels per em) the active size of a scalable face; false on failure.
+    // Sets a scalable face to ppem pixels per em; false on failure. Setting the size it has
+    // already costs nothing.
     bool usePixelSize(int ppem);
-    // Makes the bitmap strike at index the active size of a face with fixed sizes.
+    // Selects the bitmap strike at index of a face with fixed sizes.
     bool useStrike(int index);
 
 private:
     FontFace(FT_Face face, std::uint64_t serial) : face_(face), serial_(serial) {}
 
-    struct CachedSize {
-        int key;
-        FT_Size size;
-    };
-
-    bool activate(int key, bool strike, int value);
-
     FT_Face face_;
     std::uint64_t serial_;
-    int activeKey_ = 0; // 0: nothing set; ppem > 0; -(strike + 1) for strikes
-    std::vector<CachedSize> sizes_;
+    // The size set: ppem > 0, -(strike + 1) for a strike, 0 for none. A face keeps one size
+    // object: a TrueType font runs its font program once per size object and only its
+    // (shorter) control value program when the size changes.
+    int activeKey_ = 0;
 };
 
 } // namespace glyphscope

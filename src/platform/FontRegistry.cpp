@@ -77,8 +77,7 @@ std::vector<FaceChoice> FontRegistry::Impl::facesNamed(std::string_view name) {
     return faces;
 }
 
-std::vector<FaceChoice> FontRegistry::Impl::renderCandidates(std::string_view name,
-                                                             bool fallBack) {
+std::vector<FaceChoice> FontRegistry::Impl::renderCandidates(std::string_view name, bool fallBack) {
     std::vector<FaceChoice> faces;
     appendPrivate(faceNameKey(name), faces);
     if (!faces.empty())
@@ -117,8 +116,7 @@ int FontRegistry::add(const std::string& spec) {
     }
     Impl::Resource resource{spec, {}, {}};
     for (long index = 0, count = 1; index < count; ++index) {
-        std::unique_ptr<FontFace> face =
-            FontFace::open(impl_->library.get(), files.outline, index);
+        std::unique_ptr<FontFace> face = FontFace::open(impl_->library.get(), files.outline, index);
         if (!face)
             break;
         count = face->get()->num_faces;

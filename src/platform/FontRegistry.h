@@ -13,16 +13,16 @@ enum class FamilyClass { Dontcare, Roman, Swiss, Modern, Script, Decorative };
 
 // Facts about one enumerable face, as the enumeration callers ask for them.
 struct FaceFacts {
-    std::string familyName;  // the name the face is enumerated under (name ID 1, Windows English)
-    std::string fullName;    // name ID 4
-    std::string styleName;   // name ID 2
+    std::string familyName; // the name the face is enumerated under (name ID 1, Windows English)
+    std::string fullName;   // name ID 4
+    std::string styleName;  // name ID 2
     FamilyClass familyClass = FamilyClass::Dontcare;
-    int weight = 400;        // OS/2 usWeightClass, FON header weight, Type 1 FontInfo weight
-    bool italic = false;     // fsSelection bit 0 / FON italic / Type 1 italic angle
-    bool bold = false;       // fsSelection bit 5 / FON weight >= 700 / Type 1 weight name
-    int typeCode = 0;        // 0 unknown, 1 Type 1, 2 FON raster, 3 TrueType, 4 CFF, 5 TrueType + DSIG
+    int weight = 400;    // OS/2 usWeightClass, FON header weight, Type 1 FontInfo weight
+    bool italic = false; // fsSelection bit 0 / FON italic / Type 1 italic angle
+    bool bold = false;   // fsSelection bit 5 / FON weight >= 700 / Type 1 weight name
+    int typeCode = 0;    // 0 unknown, 1 Type 1, 2 FON raster, 3 TrueType, 4 CFF, 5 TrueType + DSIG
     std::vector<int> charsets; // GDI charset numbers, from ulCodePageRange; 2 for a symbol cmap
-    bool isPrivate = false;  // loaded through add(), not installed
+    bool isPrivate = false;    // loaded through add(), not installed
 };
 
 // Stands in for the system's font table: faces loaded privately from font files by add()

@@ -18,8 +18,8 @@ namespace glyphscope {
 // A face that a name resolves to: its facts, and where to get the open FreeType face.
 struct FaceChoice {
     const FaceFacts* facts = nullptr;
-    FontFace* privateFace = nullptr;    // set for a private face, which is open already
-    std::size_t installedIndex = 0;     // the installed face otherwise, opened on first use
+    FontFace* privateFace = nullptr; // set for a private face, which is open already
+    std::size_t installedIndex = 0;  // the installed face otherwise, opened on first use
 };
 
 struct FontRegistry::Impl {

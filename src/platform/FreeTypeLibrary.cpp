@@ -9,6 +9,8 @@ FreeTypeLibrary::FreeTypeLibrary() {
         throw Error(ErrorKind::Unsupported, "The font rasteriser could not be started.");
 }
 
-FreeTypeLibrary::~FreeTypeLibrary() { FT_Done_FreeType(library_); }
+FreeTypeLibrary::~FreeTypeLibrary() {
+    FT_Done_FreeType(library_);
+}
 
 } // namespace glyphscope

@@ -2,15 +2,14 @@
 #include "platform/ImageDecoder.h"
 #include "platform/ImageDecoderSvg.h"
 
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emf2svg.h>
 #include <fstream>
 #include <iterator>
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -185,7 +184,8 @@ DecodedImage decodeEnhancedMetafile(const std::string& path) {
     options.imgHeight = height;
     char* output = nullptr;
     std::size_t outputLength = 0;
-    const int converted = emf2svg(contents.data(), contents.size(), &output, &outputLength, &options);
+    const int converted =
+        emf2svg(contents.data(), contents.size(), &output, &outputLength, &options);
     std::unique_ptr<char, decltype(&std::free)> svg(output, &std::free);
     if (!converted || !output)
         failDecode(path, "the records cannot be drawn");

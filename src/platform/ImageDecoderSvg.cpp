@@ -1,7 +1,7 @@
 #include "platform/ImageDecoderSvg.h"
 
-#include "platform/ImageDecoderQt.h"
 #include "platform/Error.h"
+#include "platform/ImageDecoderQt.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <tuple>
+#include <unordered_set>
 
 namespace glyphscope {
 namespace {
@@ -44,11 +45,10 @@ std::vector<FontFile> listFontFiles(FcConfig* config) {
     }
     FcFontSetDestroy(set);
     std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end(),
-                            [](const FontFile& a, const FontFile& b) {
-                                return !(a < b) && !(b < a);
-                            }),
-                files.end());
+    files.erase(
+        std::unique(files.begin(), files.end(),
+                    [](const FontFile& a, const FontFile& b) { return !(a < b) && !(b < a); }),
+        files.end());
     return files;
 }
 
@@ -111,17 +111,18 @@ void InstalledFonts::load() {
     }
     std::stable_sort(faces_.begin(), faces_.end(), styleOrder);
 
+    std::unordered_set<std::string> listedFamilies;
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         const FaceFacts& facts = faces_[i].facts;
         const std::string family = faceNameKey(facts.familyName);
-        std::vector<std::size_t>& familyFaces = byName_[family];
-        if (familyFaces.empty())
+        if (listedFamilies.insert(family).second)
             families_.push_back(facts.familyName);
-        familyFaces.push_back(i);
+        byName_[family].push_back(i);
         const std::string full = faceNameKey(facts.fullName);
         if (full != family)
             byName_[full].push_back(i);
-        if (defaultFile && faces_[i].path == defaultFile->path && faces_[i].index == defaultFile->index)
+        if (defaultFile && faces_[i].path == defaultFile->path &&
+            faces_[i].index == defaultFile->index)
             defaultSans_ = i;
     }
     std::sort(families_.begin(), families_.end(), [](const std::string& a, const std::string& b) {

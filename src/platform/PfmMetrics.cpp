@@ -2,9 +2,9 @@
 
 #include "platform/FaceNames.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace glyphscope {
@@ -19,26 +19,21 @@ constexpr std::size_t kFaceOffset = 105;
 constexpr std::size_t kHeaderSize = 117;
 constexpr std::size_t kMaxFileSize = 1 << 20; // metrics files are a few kilobytes
 
-unsigned word(const std::vector<unsigned char>& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
+using Bytes = std::span<const unsigned char>;
 
-std::uint32_t dword(const std::vector<unsigned char>& b, std::size_t at) {
+unsigned word(Bytes b, std::size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
+
+std::uint32_t dword(Bytes b, std::size_t at) {
     return std::uint32_t(word(b, at)) | std::uint32_t(word(b, at + 2)) << 16;
 }
 
 } // namespace
 
-std::optional<PfmMetrics> readPfmMetrics(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<unsigned char> bytes;
-    bytes.reserve(4096);
-    for (std::istreambuf_iterator<char> it(file), end; it != end && bytes.size() < kMaxFileSize;
-         ++it)
-        bytes.push_back(static_cast<unsigned char>(*it));
+std::optional<PfmMetrics> parsePfmMetrics(Bytes bytes) {
     if (bytes.size() < kHeaderSize)
         return std::nullopt;
-
     PfmMetrics metrics;
     metrics.italic = bytes[kItalic] != 0;
     metrics.weight = int(word(bytes, kWeight));
@@ -50,6 +45,19 @@ std::optional<PfmMetrics> readPfmMetrics(const std::string& path) {
         metrics.faceName = windowsAnsiToUtf8(text, bytes.size() - face);
     }
     return metrics;
+}
+
+std::optional<PfmMetrics> readPfmMetrics(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return std::nullopt;
+    const std::streamoff size = file.tellg();
+    file.seekg(0);
+    std::vector<unsigned char> bytes(
+        std::size_t(std::clamp<std::streamoff>(size, 0, kMaxFileSize)));
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(file.gcount()));
+    return parsePfmMetrics(bytes);
 }
 
 } // namespace glyphscope

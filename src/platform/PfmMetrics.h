@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace glyphscope {
@@ -16,7 +17,9 @@ struct PfmMetrics {
 };
 
 // Reads the header of a ".PFM" file; nullopt when the file cannot be read or is too short to
-// hold the header. Every offset is checked against the file size.
+// hold the header.
 std::optional<PfmMetrics> readPfmMetrics(const std::string& path);
+// The same for the bytes of a metrics file; every offset is checked against their size.
+std::optional<PfmMetrics> parsePfmMetrics(std::span<const unsigned char> bytes);
 
 } // namespace glyphscope

@@ -204,8 +204,8 @@ void SettingsStore::setValue(std::string_view section, std::string_view key,
     if (header < 0) {
         if (!lines_.empty() && !trimmed(lines_.back().text).empty())
             lines_.push_back(Line{"", lineEnd_, "", false, false});
-        lines_.push_back(Line{"[" + std::string(section) + "]", lineEnd_, std::string(section),
-                              true, false});
+        lines_.push_back(
+            Line{"[" + std::string(section) + "]", lineEnd_, std::string(section), true, false});
         lines_.push_back(std::move(keyLine));
         return;
     }
@@ -244,8 +244,7 @@ bool SettingsStore::readBool(std::string_view section, std::string_view key, boo
     return text ? parseBool(*text).value_or(fallback) : fallback;
 }
 
-int SettingsStore::readInteger(std::string_view section, std::string_view key,
-                               int fallback) const {
+int SettingsStore::readInteger(std::string_view section, std::string_view key, int fallback) const {
     const auto text = value(section, key);
     return text ? parseInteger(*text).value_or(fallback) : fallback;
 }

@@ -29,7 +29,9 @@ int roundDiv(long long numerator, long long denominator) {
 }
 
 // Type 1, TrueType and CFF faces: those need not be opened to know they scale.
-bool hasOutlines(const FaceFacts& facts) { return facts.typeCode == 1 || facts.typeCode >= 3; }
+bool hasOutlines(const FaceFacts& facts) {
+    return facts.typeCode == 1 || facts.typeCode >= 3;
+}
 
 bool needsSyntheticBold(const FaceFacts& facts) {
     return !(facts.bold || facts.weight >= kSemiBoldWeight);
@@ -266,10 +268,9 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
     out.rows = int(bitmap->rows);
     out.coverage.resize(std::size_t(out.width) * out.rows);
     for (int y = 0; y < out.rows; ++y) {
-        const unsigned char* source = bitmap->pitch >= 0
-                                          ? bitmap->buffer + std::ptrdiff_t(y) * bitmap->pitch
-                                          : bitmap->buffer + std::ptrdiff_t(out.rows - 1 - y) *
-                                                                 -bitmap->pitch;
+        const unsigned char* source =
+            bitmap->pitch >= 0 ? bitmap->buffer + std::ptrdiff_t(y) * bitmap->pitch
+                               : bitmap->buffer + std::ptrdiff_t(out.rows - 1 - y) * -bitmap->pitch;
         std::memcpy(out.coverage.data() + std::size_t(y) * out.width, source, out.width);
     }
     FT_Bitmap_Done(ft->glyph->library, &converted);
@@ -320,10 +321,14 @@ void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font
                 const unsigned ink = coverage[gx];
                 if (ink == 0)
                     continue;
-                // Black over what is there: full coverage gives exactly 0.
+                if (ink == 255) {
+                    pixel[0] = pixel[1] = pixel[2] = 0;
+                    continue;
+                }
+                // Black over what is there, in proportion to the coverage.
                 for (int channel = 0; channel < 3; ++channel)
-                    pixel[channel] = std::uint8_t(pixel[channel] -
-                                                  (pixel[channel] * ink + 127) / 255);
+                    pixel[channel] =
+                        std::uint8_t(pixel[channel] - (pixel[channel] * ink + 127) / 255);
             }
         }
         pen += g->advance;

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <memory>
 
 namespace glyphscope::testing {

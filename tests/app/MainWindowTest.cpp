@@ -2,7 +2,6 @@
 // close query, actions, keys, notification-area switch and hints.
 
 #include "AppTestSupport.h"
-
 #include "app/AboutForm.h"
 #include "app/ApplicationWindows.h"
 #include "app/BalloonHint.h"
@@ -18,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -26,7 +26,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
-
 #include <filesystem>
 #include <fstream>
 
@@ -63,8 +62,13 @@ private:
     ApplicationWindows windows_;
 };
 
-// Lets the event loop go idle once, so the actions are re-evaluated.
-void idle() { QTest::qWait(20); }
+// Runs the event loop for a moment so that it goes idle (waits for events), as the program's
+// own loop does: the window re-evaluates actions and hints then.
+void idle() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 std::string settingsFileText() {
     std::ifstream in(paths::settingsFile(), std::ios::binary);
@@ -130,8 +134,10 @@ private slots:
     void sampleTextComesBackNextStart_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("nextStart");
-        QTest::newRow("typed text") << "Quartz 1984 ÆØ" << "Quartz 1984 ÆØ";
-        QTest::newRow("emptied") << "" << "SAMPLE abcd";
+        QTest::newRow("typed text") << "Quartz 1984 ÆØ"
+                                    << "Quartz 1984 ÆØ";
+        QTest::newRow("emptied") << ""
+                                 << "SAMPLE abcd";
     }
     void sampleTextComesBackNextStart() {
         QFETCH(QString, typed);
@@ -398,11 +404,13 @@ private slots:
         ProgramRun run;
         TImageForm& form = run.form();
         QTest::mouseMove(form.JvImage2);
-        QTRY_COMPARE(form.StatusBar1->panelText(2), QString("Informations about the program"));
+        idle();
+        QCOMPARE(form.StatusBar1->panelText(2), QString("Informations about the program"));
         QTest::mouseMove(form.MainPanel->cbcheckshow);
+        idle();
         // The check box has no hint of its own: its page's hint is shown.
-        QTRY_COMPARE(form.StatusBar1->panelText(2),
-                     QString("Introduction page. Please read carefully  instructions above."));
+        QCOMPARE(form.StatusBar1->panelText(2),
+                 QString("Introduction page. Please read carefully  instructions above."));
 
         const QString longHint = QString("a long hint ").repeated(30);
         form.JvImage2->setToolTip(longHint);

@@ -3,7 +3,6 @@
 // GLYPHSCOPE_SCREENSHOT says.
 
 #include "AppTestSupport.h"
-
 #include "app/SingleInstance.h"
 
 #include <QGuiApplication>
@@ -29,8 +28,8 @@ QImage grabScreen() {
 }
 
 struct Content {
-    int colours = 0;         // distinct colours inside the window
-    double background = 0;   // share of pixels of the screen's background colour
+    int colours = 0;            // distinct colours inside the window
+    double background = 0;      // share of pixels of the screen's background colour
     bool orangePicture = false; // the drawn example of raw lettering is there
 };
 
@@ -45,8 +44,8 @@ Content contentOf(const QImage& screen) {
             const QRgb p = window.pixel(x, y);
             colours.insert(p);
             backgroundPixels += p == root;
-            c.orangePicture |= qRed(p) > 220 && qGreen(p) > 110 && qGreen(p) < 220 &&
-                               qBlue(p) < 130;
+            c.orangePicture |=
+                qRed(p) > 220 && qGreen(p) > 110 && qGreen(p) < 220 && qBlue(p) < 130;
         }
     }
     c.colours = int(colours.size());

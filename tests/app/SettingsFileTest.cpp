@@ -8,7 +8,6 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>

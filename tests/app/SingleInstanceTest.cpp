@@ -1,8 +1,8 @@
 // Two real processes of the program: the second start hands over to the first and ends.
 
-#include "AppTestSupport.h"
-
 #include "app/SingleInstance.h"
+
+#include "AppTestSupport.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

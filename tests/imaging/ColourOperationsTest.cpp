@@ -1,6 +1,7 @@
 // Arithmetic helpers and the colour operations: grey conversions, inversion, HSV, brightness,
 // contrast, background clearing, four-neighbour averaging and 3 x 3 convolution.
 
+#include "ImagingTestSupport.h"
 #include "imaging/AntiAlias.h"
 #include "imaging/Arithmetic.h"
 #include "imaging/BackgroundClearing.h"
@@ -8,8 +9,6 @@
 #include "imaging/Convolution.h"
 #include "imaging/GreyConversions.h"
 #include "platform/Error.h"
-
-#include "ImagingTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,9 @@ Bitmap solid(int width, int height, Colour c) {
     return b;
 }
 
-Bitmap onePixel(Colour c) { return solid(1, 1, c); }
+Bitmap onePixel(Colour c) {
+    return solid(1, 1, c);
+}
 
 } // namespace
 
@@ -31,11 +32,11 @@ TEST(Arithmetic, MulDivRoundsHalvesAwayFromZeroWithA64BitProduct) {
     struct Case {
         int a, b, c, expected;
     };
-    for (const Case& k : {Case{70, 40, 90, 31}, Case{1, 1, 2, 1}, Case{-1, 1, 2, -1},
-                          Case{5, 1, 2, 3}, Case{-5, 1, 2, -3}, Case{5, 1, -2, -3},
-                          Case{-5, -1, 2, 3}, Case{7, 1, 3, 2}, Case{-7, 1, 3, -2},
-                          Case{65536, 65536, 65536, 65536}, Case{1 << 30, 8, 16, 1 << 29},
-                          Case{3, 4, 0, -1}})
+    for (const Case& k :
+         {Case{70, 40, 90, 31}, Case{1, 1, 2, 1}, Case{-1, 1, 2, -1}, Case{5, 1, 2, 3},
+          Case{-5, 1, 2, -3}, Case{5, 1, -2, -3}, Case{-5, -1, 2, 3}, Case{7, 1, 3, 2},
+          Case{-7, 1, 3, -2}, Case{65536, 65536, 65536, 65536}, Case{1 << 30, 8, 16, 1 << 29},
+          Case{3, 4, 0, -1}})
         EXPECT_EQ(MulDiv(k.a, k.b, k.c), k.expected) << k.a << "*" << k.b << "/" << k.c;
 }
 
@@ -44,9 +45,9 @@ TEST(Arithmetic, RoundTakesHalvesToTheEvenNeighbour) {
         long double v;
         long long expected;
     };
-    for (const Case& k : {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{-0.5L, 0},
-                          Case{-1.5L, -2}, Case{-2.5L, -2}, Case{2.4L, 2}, Case{2.6L, 3},
-                          Case{-2.6L, -3}, Case{112.5L, 112}})
+    for (const Case& k :
+         {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{-0.5L, 0}, Case{-1.5L, -2},
+          Case{-2.5L, -2}, Case{2.4L, 2}, Case{2.6L, 3}, Case{-2.6L, -3}, Case{112.5L, 112}})
         EXPECT_EQ(roundHalfEven(k.v), k.expected) << double(k.v);
 }
 
@@ -55,9 +56,9 @@ TEST(GreyConversions, GrayscaleWeightsAndTheTrueColourCheck) {
         Colour in;
         int grey;
     };
-    for (const Case& k : {Case{rgb(255, 255, 255), 255}, Case{rgb(255, 0, 0), 76},
-                          Case{rgb(0, 255, 0), 150}, Case{rgb(0, 0, 255), 27},
-                          Case{rgb(10, 20, 30), 18}}) {
+    for (const Case& k :
+         {Case{rgb(255, 255, 255), 255}, Case{rgb(255, 0, 0), 76}, Case{rgb(0, 255, 0), 150},
+          Case{rgb(0, 0, 255), 27}, Case{rgb(10, 20, 30), 18}}) {
         Bitmap b = onePixel(k.in);
         Grayscale(b);
         EXPECT_EQ(b.pixel(0, 0), rgb(k.grey, k.grey, k.grey)) << std::hex << k.in;
@@ -81,9 +82,9 @@ TEST(GreyConversions, GrabGreyUsesItsOwnWeightsAndRounding) {
     };
     // 0.3, 0.6 and 0.1, not the weights of the "Gray scale" button: pure green gives 153 where
     // the button gives 150.
-    for (const Case& k : {Case{rgb(0, 255, 0), 153}, Case{rgb(0, 0, 255), 26},
-                          Case{rgb(10, 20, 30), 18}, Case{rgb(100, 100, 100), 100},
-                          Case{rgb(255, 255, 255), 255}, Case{rgb(0, 0, 0), 0}}) {
+    for (const Case& k :
+         {Case{rgb(0, 255, 0), 153}, Case{rgb(0, 0, 255), 26}, Case{rgb(10, 20, 30), 18},
+          Case{rgb(100, 100, 100), 100}, Case{rgb(255, 255, 255), 255}, Case{rgb(0, 0, 0), 0}}) {
         Bitmap b = onePixel(k.in);
         EXPECT_EQ(&GrayscaleForGrab(b), &b);
         EXPECT_EQ(b.pixel(0, 0), rgb(k.grey, k.grey, k.grey)) << std::hex << k.in;
@@ -261,9 +262,9 @@ TEST(Convolution, EdgeKernelSizesAndClamping) {
     struct ValueCase {
         int centre, around, bias, expected;
     };
-    for (const ValueCase& k : {ValueCase{100, 90, 0, 80}, ValueCase{255, 0, 0, 255},
-                               ValueCase{0, 255, 0, 0}, ValueCase{90, 100, 100, 20},
-                               ValueCase{7, 7, 0, 0}}) {
+    for (const ValueCase& k :
+         {ValueCase{100, 90, 0, 80}, ValueCase{255, 0, 0, 255}, ValueCase{0, 255, 0, 0},
+          ValueCase{90, 100, 100, 20}, ValueCase{7, 7, 0, 0}}) {
         Bitmap b = solid(3, 3, rgb(k.around, k.around, k.around));
         b.setPixel(1, 1, rgb(k.centre, k.centre, k.centre));
         const Bitmap result = Convolve3x3(b, EdgeDetectKernel, k.bias);

@@ -1,13 +1,11 @@
 // glyphscope-cli crop, run as a separate process on real files.
 
-#include "imaging/ImageLoader.h"
-
 #include "ImagingTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "imaging/ImageLoader.h"
 
 #include <array>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 
@@ -34,15 +32,17 @@ CliRun runCli(const std::string& arguments) {
     return run;
 }
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 } // namespace
 
 TEST(CropCommand, CutsTheExamplePictureIntoNumberedCharacterFiles) {
     ScratchFolder scratch;
     const std::string example = std::string(GLYPHSCOPE_EXAMPLES) + "/glyphscope.png";
-    const CliRun run = runCli("crop " + quoted(example) + " " + quoted(scratch.file("chars")) +
-                           " --to-black");
+    const CliRun run =
+        runCli("crop " + quoted(example) + " " + quoted(scratch.file("chars")) + " --to-black");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     // One line per file: name, width and height, and each file holds exactly that picture.
@@ -56,7 +56,8 @@ TEST(CropCommand, CutsTheExamplePictureIntoNumberedCharacterFiles) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "imgmod_%03d.BMP", count);
         EXPECT_EQ(name, expected);
-        const glyphscope::Bitmap file = glyphscope::LoadImageAsBitmap(scratch.file("chars/" + name));
+        const glyphscope::Bitmap file =
+            glyphscope::LoadImageAsBitmap(scratch.file("chars/" + name));
         EXPECT_EQ(file.width(), width) << name;
         EXPECT_EQ(file.height(), height) << name;
     }

@@ -1,14 +1,12 @@
 #include "imaging/CroppedCharacters.h"
 
+#include "ImagingTestSupport.h"
 #include "imaging/BmpWriter.h"
 #include "imaging/ImageLoader.h"
 #include "platform/Error.h"
 
-#include "ImagingTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace glyphscope;
 using glyphscope::testing::bitmapFromRows;
@@ -24,7 +22,9 @@ std::vector<std::string> namesOf(const std::vector<CroppedFile>& files) {
     return names;
 }
 
-void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
+void touch(const std::filesystem::path& path) {
+    std::ofstream(path) << "x";
+}
 
 Bitmap black(int width, int height) {
     Bitmap b(width, height);
@@ -82,13 +82,14 @@ TEST(CroppedCharacters, SampleIsFittedToItsBoxOnlyWhenLarger) {
     struct Case {
         int width, height, setting, sampleWidth, sampleHeight;
     };
-    for (const Case& k : {Case{40, 90, 0, 31, 70}, Case{70, 70, 0, 70, 70},
-                          Case{71, 70, 0, 70, 69}, Case{40, 90, 3, 36, 80},
-                          Case{95, 75, 2, 90, 71}, Case{100, 80, 3, 100, 80},
-                          Case{40, 90, 9, 31, 70}, Case{40, 90, -1, 31, 70}}) {
+    for (const Case& k :
+         {Case{40, 90, 0, 31, 70}, Case{70, 70, 0, 70, 70}, Case{71, 70, 0, 70, 69},
+          Case{40, 90, 3, 36, 80}, Case{95, 75, 2, 90, 71}, Case{100, 80, 3, 100, 80},
+          Case{40, 90, 9, 31, 70}, Case{40, 90, -1, 31, 70}}) {
         const Bitmap sample = fitSampleToBox(black(k.width, k.height), k.setting);
         EXPECT_EQ(sample.width(), k.sampleWidth) << k.width << "x" << k.height << " " << k.setting;
-        EXPECT_EQ(sample.height(), k.sampleHeight) << k.width << "x" << k.height << " " << k.setting;
+        EXPECT_EQ(sample.height(), k.sampleHeight)
+            << k.width << "x" << k.height << " " << k.setting;
     }
     // A sample that fits is used as it is, ink or not; a larger one without ink comes out empty.
     const Bitmap paper(60, 20);
@@ -114,8 +115,8 @@ TEST(BmpWriter, WritesAStandardBottomUpFileThatReadsBackExactly) {
         std::ifstream in(path, std::ios::binary);
         std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
         ASSERT_EQ(bytes.size(), 54u + 3u * ((width * 3 + 3) / 4 * 4));
-        EXPECT_EQ(bytes[28], 24);            // bits per pixel
-        EXPECT_EQ(bytes[22], 3);             // positive height: bottom-up
+        EXPECT_EQ(bytes[28], 24);                                // bits per pixel
+        EXPECT_EQ(bytes[22], 3);                                 // positive height: bottom-up
         EXPECT_EQ(bytes[54 + 2 * ((width * 3 + 3) / 4 * 4)], 0); // top-left black, last row
     }
     EXPECT_THROW(saveBmp(Bitmap(2, 2), scratch.file("no/such/folder/x.bmp")), Error);

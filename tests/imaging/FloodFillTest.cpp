@@ -3,7 +3,6 @@
 #include "ImagingTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 
 using namespace glyphscope;
@@ -25,11 +24,11 @@ TEST(FloodFill, RangeAroundTheSeedLevel) {
         int level, position;
         GrabRange range;
     };
-    for (const Case& k : {Case{0, 125, {0, 50}}, Case{100, 125, {80, 125}},
-                          Case{200, 125, {160, 250}}, Case{255, 125, {204, 255}},
-                          Case{61, 125, {0, 50}}, Case{62, 125, {50, 78}},
-                          Case{90, 100, {50, 90}}, Case{89, 100, {0, 50}},
-                          Case{53, 140, {50, 74}}, Case{255, 140, {242, 255}}})
+    for (const Case& k :
+         {Case{0, 125, {0, 50}}, Case{100, 125, {80, 125}}, Case{200, 125, {160, 250}},
+          Case{255, 125, {204, 255}}, Case{61, 125, {0, 50}}, Case{62, 125, {50, 78}},
+          Case{90, 100, {50, 90}}, Case{89, 100, {0, 50}}, Case{53, 140, {50, 74}},
+          Case{255, 140, {242, 255}}})
         EXPECT_EQ(grabRangeFor(k.level, k.position), k.range) << k.level << " at " << k.position;
 }
 
@@ -62,19 +61,23 @@ TEST(FloodFill, GrabsFourConnectedAreasWholeUpToTheEdges) {
     const Case cases[] = {
         {"character on the left and top edges",
          {"##...", "#....", "###..", "....#"},
-         1, 2,
+         1,
+         2,
          {"##.", "#..", "###"}},
         {"parts meeting only at a corner stay apart",
          {"##...", "##...", "..##.", "..##."},
-         3, 3,
+         3,
+         3,
          {"##", "##"}},
         {"a span reaches pixels above and below all along it",
          {"#.#.#", "#####", "#...#", ".....", "..#.."},
-         0, 0,
+         0,
+         0,
          {"#.#.#", "#####", "#...#"}},
         {"clicking the paper fills it around the character",
          {".....", ".##..", "....."},
-         0, 0,
+         0,
+         0,
          {"#####", "#..##", "#####"}},
     };
     for (const Case& c : cases) {

@@ -4,16 +4,14 @@
 
 #include "imaging/ImageLoader.h"
 
-#include "platform/Error.h"
-
 #include "ImagingTestSupport.h"
+#include "platform/Error.h"
 
 #include <QColor>
 #include <QImage>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace glyphscope;
 using glyphscope::testing::ScratchFolder;
@@ -77,8 +75,8 @@ TEST(ImageLoader, LosslessFilesKeepEveryColourAndTransparencyBecomesWhite) {
         EXPECT_EQ(b.pixel(8, 0), kWhite);
         EXPECT_EQ(b.pixel(15, 15), kRed);
         if (k.keepsAlpha) {
-            EXPECT_EQ(b.pixel(13, 1), kWhite);                  // fully transparent blue
-            EXPECT_EQ(b.pixel(9, 1), rgb(127, 127, 127));       // half-transparent black
+            EXPECT_EQ(b.pixel(13, 1), kWhite);            // fully transparent blue
+            EXPECT_EQ(b.pixel(9, 1), rgb(127, 127, 127)); // half-transparent black
         }
     }
 }
@@ -102,7 +100,7 @@ TEST(ImageLoader, GifAndMetafilesFromFixtures) {
     const Bitmap gif = LoadImageAsBitmap(kFixtures + "/transparent.gif");
     ASSERT_EQ(gif.width(), 4);
     ASSERT_EQ(gif.height(), 2);
-    const std::vector<Colour> expected = {kBlack, kWhite, kRed, kWhite,
+    const std::vector<Colour> expected = {kBlack, kWhite, kRed,   kWhite,
                                           kWhite, kBlack, kBlack, kWhite};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(gif.pixel(i % 4, i / 4), expected[std::size_t(i)]) << i;
@@ -115,8 +113,8 @@ TEST(ImageLoader, GifAndMetafilesFromFixtures) {
         // A black rectangle over columns 10..29 and rows 5..24; the undrawn rest is white.
         for (auto [x, y] : {std::pair{11, 6}, std::pair{20, 15}, std::pair{28, 23}})
             EXPECT_EQ(b.pixel(x, y), kBlack) << x << "," << y;
-        for (auto [x, y] : {std::pair{0, 0}, std::pair{8, 15}, std::pair{20, 2},
-                            std::pair{32, 15}, std::pair{20, 27}, std::pair{39, 29}})
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{8, 15}, std::pair{20, 2}, std::pair{32, 15},
+                            std::pair{20, 27}, std::pair{39, 29}})
             EXPECT_EQ(b.pixel(x, y), kWhite) << x << "," << y;
     }
 }
@@ -130,8 +128,8 @@ TEST(ImageLoader, MissingFileGivesTheRedCrossPlaceholder) {
     for (auto [x, y] : {std::pair{2, 2}, std::pair{15, 15}, std::pair{29, 29}, std::pair{2, 29},
                         std::pair{29, 2}, std::pair{16, 15}, std::pair{3, 2}})
         EXPECT_EQ(b.pixel(x, y), kRed) << x << "," << y;
-    for (auto [x, y] : {std::pair{0, 0}, std::pair{31, 31}, std::pair{15, 2}, std::pair{2, 15},
-                        std::pair{5, 2}})
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{31, 31}, std::pair{15, 2}, std::pair{2, 15}, std::pair{5, 2}})
         EXPECT_EQ(b.pixel(x, y), kWhite) << x << "," << y;
 }
 
@@ -159,8 +157,8 @@ TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
         EXPECT_NE(std::string(error.what()).find("\"TIF\""), std::string::npos) << error.what();
     }
 
-    for (const char* name : {"broken.png", "broken.jpg", "broken.gif", "broken.bmp",
-                             "broken.wmf", "broken.emf"}) {
+    for (const char* name :
+         {"broken.png", "broken.jpg", "broken.gif", "broken.bmp", "broken.wmf", "broken.emf"}) {
         const std::string path = scratch.file(name);
         writeBytes(path, "this is not a picture at all, only some text");
         try {

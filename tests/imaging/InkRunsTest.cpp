@@ -3,7 +3,6 @@
 #include "ImagingTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace glyphscope;

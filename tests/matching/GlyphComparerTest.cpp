@@ -1,5 +1,6 @@
-#include "imaging/InkRuns.h"
 #include "matching/GlyphComparer.h"
+
+#include "imaging/InkRuns.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
@@ -50,7 +51,8 @@ TEST(GlyphComparer, EveryModeRanksTheSourceFaceFirst) {
         CompareSettings settings;
         settings.codepoint = U'R';
         settings.mode = mode;
-        const double sans = comparer.comparefontandimage(sample, settings, "DejaVu Sans").percentage;
+        const double sans =
+            comparer.comparefontandimage(sample, settings, "DejaVu Sans").percentage;
         for (const char* other : {"DejaVu Serif", "Liberation Mono", "Nimbus Roman"})
             EXPECT_GT(sans, comparer.comparefontandimage(sample, settings, other).percentage)
                 << "mode " << mode << " " << other;

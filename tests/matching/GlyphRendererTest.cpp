@@ -1,5 +1,6 @@
-#include "imaging/InkRuns.h"
 #include "matching/GlyphRenderer.h"
+
+#include "imaging/InkRuns.h"
 #include "platform/FontRegistry.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,11 @@ struct FitCase {
 
 TEST(FitKeepingAspect, CentresTheScaledSourceOnWhite) {
     const FitCase cases[] = {
-        {10, 20, 30, 40, {5, 24, 0, 39}},  // taller: full height, 20 wide, (30 - 20) / 2 = 5
-        {20, 5, 30, 40, {0, 29, 16, 23}},  // wider: full width, 7.5 rounds to 8, top 16
-        {2, 1, 13, 13, {0, 12, 3, 8}},     // 6.5 rounds (halves to even) to 6, top 3
-        {3, 4, 30, 40, {0, 29, 0, 39}},    // same ratio: fills the box
-        {60, 80, 30, 40, {0, 29, 0, 39}},  // shrinking
+        {10, 20, 30, 40, {5, 24, 0, 39}}, // taller: full height, 20 wide, (30 - 20) / 2 = 5
+        {20, 5, 30, 40, {0, 29, 16, 23}}, // wider: full width, 7.5 rounds to 8, top 16
+        {2, 1, 13, 13, {0, 12, 3, 8}},    // 6.5 rounds (halves to even) to 6, top 3
+        {3, 4, 30, 40, {0, 29, 0, 39}},   // same ratio: fills the box
+        {60, 80, 30, 40, {0, 29, 0, 39}}, // shrinking
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.srcWidth << "x" << c.srcHeight);
@@ -102,9 +103,9 @@ TEST_F(GlyphPipeline, SurfaceAndComparisonSizesOfEachMode) {
         int mode;
         int surfaceWidth, surfaceHeight;
     };
-    for (const ModeCase& c : {ModeCase{1, 60, 80}, ModeCase{2, 60, 80}, ModeCase{3, 60, 80},
-                              ModeCase{4, 60, 80}, ModeCase{5, 60, 80}, ModeCase{6, 30, 40},
-                              ModeCase{7, 30, 40}}) {
+    for (const ModeCase& c :
+         {ModeCase{1, 60, 80}, ModeCase{2, 60, 80}, ModeCase{3, 60, 80}, ModeCase{4, 60, 80},
+          ModeCase{5, 60, 80}, ModeCase{6, 30, 40}, ModeCase{7, 30, 40}}) {
         SCOPED_TRACE(c.mode);
         render(U'A', c.mode);
         EXPECT_EQ(renderer.RenderBitmap().width(), c.surfaceWidth);

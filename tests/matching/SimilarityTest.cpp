@@ -15,10 +15,11 @@ TEST(Similarity, WidthTestRoundsOnePointTwoTimesEachWidth) {
     const WidthCase cases[] = {
         {20, 24, false}, // 1.2 x 20 = 24 is not above 24
         {20, 23, true},  // 27.6 -> 28 > 20 and 24 > 23
-        {10, 12, false}, {12, 10, false}, {10, 11, true}, {11, 10, true},
-        {3, 3, true},    // 3.6 -> 4 > 3
-        {2, 2, false},   // 2.4 -> 2
-        {1, 1, false},   {70, 70, true}, {30, 0, false}, {30, 36, false}, {30, 35, true},
+        {10, 12, false}, {12, 10, false}, {10, 11, true},
+        {11, 10, true},  {3, 3, true}, // 3.6 -> 4 > 3
+        {2, 2, false},                 // 2.4 -> 2
+        {1, 1, false},   {70, 70, true},  {30, 0, false},
+        {30, 36, false}, {30, 35, true},
     };
     for (const WidthCase& c : cases)
         EXPECT_EQ(widthsComparable(c.sample, c.comparison), c.comparable)

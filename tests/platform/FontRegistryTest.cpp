@@ -1,11 +1,11 @@
-#include "TestFonts.h"
 #include "platform/FontRegistry.h"
 
-#include <gtest/gtest.h>
+#include "TestFonts.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace glyphscope {
 namespace {
@@ -18,9 +18,9 @@ class TempFile {
 public:
     TempFile(const std::string& name, const std::string& content) {
         folder_ = fs::temp_directory_path() /
-                  ("glyphscope-registry-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                ->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("glyphscope-registry-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
         path_ = (folder_ / name).string();
         std::ofstream(path_, std::ios::binary) << content;
@@ -52,7 +52,7 @@ TEST(FontRegistry, AddCountsFacesDescribesThemAndRemoveUndoesIt) {
         {nimbusBoldSpec(), 1, "Nimbus Sans"}, // the face name of the metrics file
         {kNimbusSansPfb, 1, "Nimbus Sans"},   // the outline file's full name
         {fixture("type1/PFM/NimbusSans-Bold.pfm|") + fixture("type1/PFM/NimbusSans-Bold.PFB"), 0,
-         ""},                                  // the outlines are not beside the metrics
+         ""}, // the outlines are not beside the metrics
         {fixture("type1/PFM/NimbusSans-Bold.pfm"), 0, ""},
         {"/no/such/font.ttf", 0, ""},
     };
@@ -124,18 +124,41 @@ struct FactsCase {
     int weight;
     bool bold;
     bool italic;
-    std::vector<int> someCharsets;    // each of these is offered
-    std::vector<int> absentCharsets;  // none of these is
+    std::vector<int> someCharsets;   // each of these is offered
+    std::vector<int> absentCharsets; // none of these is
 };
 
 TEST(FontRegistry, FactsOfEachKindOfFont) {
     const FactsCase cases[] = {
         {kDejaVuSans, "DejaVu Sans", 3, FamilyClass::Swiss, 400, false, false, {0, 204, 161}, {2}},
-        {kDejaVu + "DejaVuSerif-BoldItalic.ttf", "DejaVu Serif", 3, FamilyClass::Roman, 700, true,
-         true, {0}, {2}},
+        {kDejaVu + "DejaVuSerif-BoldItalic.ttf",
+         "DejaVu Serif",
+         3,
+         FamilyClass::Roman,
+         700,
+         true,
+         true,
+         {0},
+         {2}},
         {kDejaVuSansMono, "DejaVu Sans Mono", 3, FamilyClass::Modern, 400, false, false, {0}, {2}},
-        {fixture("signed.ttf"), "GS Signed Sans", 5, FamilyClass::Swiss, 400, false, false, {0}, {2}},
-        {fixture("symbol.ttf"), "GS Symbol Pi", 3, FamilyClass::Swiss, 400, false, false, {0, 2}, {}},
+        {fixture("signed.ttf"),
+         "GS Signed Sans",
+         5,
+         FamilyClass::Swiss,
+         400,
+         false,
+         false,
+         {0},
+         {2}},
+        {fixture("symbol.ttf"),
+         "GS Symbol Pi",
+         3,
+         FamilyClass::Swiss,
+         400,
+         false,
+         false,
+         {0, 2},
+         {}},
         {semilight(), "GS Semilight", 3, FamilyClass::Swiss, 350, false, false, {0}, {}},
         {kNimbusSansOtf, "Nimbus Sans", 4, FamilyClass::Dontcare, 400, false, false, {0}, {2}},
         {kNimbusSansPfb, "Nimbus Sans", 1, FamilyClass::Dontcare, 400, false, false, {0}, {2}},

@@ -12,7 +12,8 @@ inline const std::string kDejaVuSans = kDejaVu + "DejaVuSans.ttf";
 inline const std::string kDejaVuSansBold = kDejaVu + "DejaVuSans-Bold.ttf";
 inline const std::string kDejaVuSansMono = kDejaVu + "DejaVuSansMono.ttf";
 inline const std::string kDejaVuSerif = kDejaVu + "DejaVuSerif.ttf";
-inline const std::string kNimbusSansOtf = "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
+inline const std::string kNimbusSansOtf =
+    "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf";
 inline const std::string kNimbusSansPfb = "/usr/share/fonts/X11/Type1/NimbusSans-Regular.pfb";
 inline const std::string kMsSansSerifFon = "/usr/share/wine/fonts/sserife.fon";
 
@@ -20,9 +21,13 @@ inline std::string fixture(const std::string& name) {
     return std::string(GLYPHSCOPE_FONT_FIXTURES) + "/" + name;
 }
 // "GS Twin Sans" and "GS Twin Serif" in one collection.
-inline std::string twinCollection() { return fixture("twin.ttc"); }
+inline std::string twinCollection() {
+    return fixture("twin.ttc");
+}
 // "GS Semilight": one face of weight 350, no bold or italic companion.
-inline std::string semilight() { return fixture("weight350.ttf"); }
+inline std::string semilight() {
+    return fixture("weight350.ttf");
+}
 // Metrics in a PFM/ folder below the outlines; face "Nimbus Sans", bold.
 inline std::string nimbusBoldSpec() {
     return fixture("type1/PFM/NimbusSans-Bold.pfm") + "|" + fixture("type1/NimbusSans-Bold.PFB");

@@ -1,13 +1,12 @@
-#include "TestFonts.h"
-#include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
-#include <gtest/gtest.h>
-
-#include <fontconfig/fontconfig.h>
+#include "TestFonts.h"
+#include "platform/FontRegistry.h"
 
 #include <cstdint>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
@@ -24,7 +23,9 @@ struct Canvas {
     Canvas(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h * 3, kUntouched) {}
     RasterView view() { return {pixels.data(), width, height, std::ptrdiff_t(width) * 3}; }
     const std::uint8_t* at(int x, int y) const { return &pixels[(std::size_t(y) * width + x) * 3]; }
-    bool black(int x, int y) const { return at(x, y)[0] == 0 && at(x, y)[1] == 0 && at(x, y)[2] == 0; }
+    bool black(int x, int y) const {
+        return at(x, y)[0] == 0 && at(x, y)[1] == 0 && at(x, y)[2] == 0;
+    }
     int inkPixels() const {
         int count = 0;
         for (int y = 0; y < height; ++y)
@@ -55,7 +56,7 @@ Canvas drawn(TextRenderer& renderer, const LogicalFont& font, std::u32string_vie
 }
 
 TEST(TextRenderer, PixelHeightForPointsRoundsHalvesToEven) {
-    const std::pair<double, int> cases[] = {{12, -16}, {9, -12}, {10, -13}, {40, -53},
+    const std::pair<double, int> cases[] = {{12, -16},   {9, -12},    {10, -13}, {40, -53},
                                             {1.875, -2}, {2.625, -4}, {0, 0}};
     for (const auto& [points, pixels] : cases)
         EXPECT_EQ(pixelHeightForPoints(points), pixels) << points;
@@ -128,7 +129,8 @@ TEST(TextRenderer, DrawsBlackCoresOnAWhiteCellAndNothingOutsideIt) {
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x) {
             const std::uint8_t* p = canvas.at(x, y);
-            const bool inCell = x >= 10 && x < 10 + extent.width && y >= 10 && y < 10 + extent.height;
+            const bool inCell =
+                x >= 10 && x < 10 + extent.width && y >= 10 && y < 10 + extent.height;
             if (!inCell) {
                 ASSERT_EQ(p[0], kUntouched) << x << "," << y;
                 continue;
@@ -216,8 +218,7 @@ TEST(TextRenderer, UnknownNamesFallBackToTheDefaultSansFace) {
     const LogicalFont unknown{"No Such Face Anywhere", -40};
     const std::string resolved = renderer.resolvedFaceName(unknown);
     EXPECT_NE(std::find(families.begin(), families.end(), resolved), families.end()) << resolved;
-    EXPECT_EQ(drawn(renderer, unknown, U"K").pixels,
-              drawn(renderer, {resolved, -40}, U"K").pixels);
+    EXPECT_EQ(drawn(renderer, unknown, U"K").pixels, drawn(renderer, {resolved, -40}, U"K").pixels);
 }
 
 TEST(TextRenderer, SymbolFontsDrawTheirCharactersFromThePrivateUseArea) {
@@ -235,7 +236,8 @@ TEST(TextRenderer, CodepointsAboveTheBasicPlaneDrawTheWholeCharacter) {
     TextRenderer renderer(registry);
     // MATHEMATICAL BOLD CAPITAL A against a character no installed math face has.
     const LogicalFont math{"Noto Sans Math", -40};
-    EXPECT_NE(drawn(renderer, math, U"\U0001D400").pixels, drawn(renderer, math, U"\U0010FFFD").pixels);
+    EXPECT_NE(drawn(renderer, math, U"\U0001D400").pixels,
+              drawn(renderer, math, U"\U0010FFFD").pixels);
     EXPECT_GT(drawn(renderer, math, U"\U0001D400").inkPixels(), 50);
 }
 
@@ -244,8 +246,8 @@ TEST(TextRenderer, RasterFontsUseTheStrikeNearestTheHeight) {
     ASSERT_EQ(registry.add(kMsSansSerifFon), 3);
     TextRenderer renderer(registry);
     // Strikes of 13, 16 and 20 pixels with em heights of 11, 13 and 16.
-    const std::pair<int, int> cases[] = {{-11, 13}, {-12, 13}, {-13, 16}, {-16, 20}, {-40, 20},
-                                         {16, 16}, {19, 20}, {1, 13}};
+    const std::pair<int, int> cases[] = {{-11, 13}, {-12, 13}, {-13, 16}, {-16, 20},
+                                         {-40, 20}, {16, 16},  {19, 20},  {1, 13}};
     for (const auto& [height, cell] : cases)
         EXPECT_EQ(renderer.extent({"MS Sans Serif", height}, U"A").height, cell) << height;
     const Canvas regular = drawn(renderer, {"MS Sans Serif", -13}, U"l");
