@@ -3,6 +3,12 @@
 # DISPLAY; under a bare server: xvfb-run -a scripts/run.sh). Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ -z "${DISPLAY:-}" ]; then
+  echo "run: no display: DISPLAY is not set, so the Glyphscope window has nowhere to open." >&2
+  echo "run: start it from a desktop session, or under a virtual X server: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
 bash scripts/setup.sh
 bash scripts/build.sh
 
@@ -16,9 +22,4 @@ if [ -d samples ]; then
     -exec cp -f {} "$samples_folder/" \;
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "run: no display: DISPLAY is not set, so the Glyphscope window has nowhere to open." >&2
-  echo "run: start it from a desktop session, or under a virtual X server: xvfb-run -a scripts/run.sh" >&2
-  exit 1
-fi
 exec build/src/app/glyphscope "$@"

@@ -73,7 +73,10 @@ void BM_FloodFillLargePicture(benchmark::State& state) {
                 for (int dy = 0; dy < 10; ++dy)
                     picture.setPixel(x, y + dy, kWhite);
     for (auto _ : state) {
-        const FloodFillResult result = FTFloodFill(picture, 0, 0, 125);
+        state.PauseTiming(); // the grab fills the caller's grey picture, handed over
+        Bitmap grey = picture;
+        state.ResumeTiming();
+        const FloodFillResult result = FTFloodFill(std::move(grey), 0, 0, 125);
         benchmark::DoNotOptimize(result.mask.data());
     }
     countBytes(state, picture);

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (instance.handOffToRunningInstance(app.arguments()))
         return 0;
+    // Without the socket the program still runs; it just cannot be found by a later start.
     instance.listen();
 
     // The program ends when the main window's close is allowed, not when its last window

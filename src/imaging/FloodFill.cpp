@@ -1,7 +1,6 @@
 #include "imaging/FloodFill.h"
 
 #include "imaging/Arithmetic.h"
-#include "imaging/InkRuns.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +37,8 @@ public:
     }
     bool operator()(const std::uint8_t* row, int x) const {
         const std::uint8_t* p = row + std::ptrdiff_t(x) * bpp_;
-        return p[0] == p[1] && p[1] == p[2] && levels_[p[0]];
+        const std::uint8_t level = p[0];
+        return levels_[level] & (p[1] == level) & (p[2] == level);
     }
 
 private:
@@ -104,30 +104,28 @@ FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition
                 progress(elapsedText(startTime));
             reported = true;
 
-            // One pending point per stretch of in-range pixels above and below the span: every
-            // such stretch is reached, and each is entered once from this span.
-            const std::uint8_t* above = y > 0 ? grey.row(y - 1) : nullptr;
-            const std::uint8_t* below = y + 1 < height ? grey.row(y + 1) : nullptr;
-            bool aboveOpen = false;
-            bool belowOpen = false;
             const int spanLeft = x;
-            for (; x < width && inRange(row, x); ++x) {
-                if (above) {
-                    const bool in = inRange(above, x);
-                    if (in && !aboveOpen)
-                        pending.push_back({x, y - 1});
-                    aboveOpen = in;
-                }
-                if (below) {
-                    const bool in = inRange(below, x);
-                    if (in && !belowOpen)
-                        pending.push_back({x, y + 1});
-                    belowOpen = in;
-                }
-                std::uint8_t* p = row + std::ptrdiff_t(x) * bpp;
+            while (x < width && inRange(row, x))
+                ++x;
+            for (std::uint8_t* p = row + std::ptrdiff_t(spanLeft) * bpp;
+                 p < row + std::ptrdiff_t(x) * bpp; p += bpp) {
                 p[0] = blueOf(kRed);
                 p[1] = greenOf(kRed);
                 p[2] = redOf(kRed);
+            }
+            // One pending point per stretch of in-range pixels above and below the span: every
+            // such stretch is reached, and each is entered once from this span.
+            for (const int neighbour : {y - 1, y + 1}) {
+                if (neighbour < 0 || neighbour >= height)
+                    continue;
+                const std::uint8_t* next = grey.row(neighbour);
+                bool open = false;
+                for (int i = spanLeft; i < x; ++i) {
+                    const bool in = inRange(next, i);
+                    if (in && !open)
+                        pending.push_back({i, neighbour});
+                    open = in;
+                }
             }
             spans.push_back({y, spanLeft, x});
             extent = {std::min(extent.y, y), std::min(extent.left, spanLeft),
@@ -137,14 +135,16 @@ FloodFillResult FTFloodFill(Bitmap grey, int seedX, int seedY, int rangePosition
         }
     }
 
-    // The mask: the filled pixels black on white, cut to its ink as every grabbed character is.
+    // The mask: the filled pixels black on white over their extent. A four-connected area
+    // covers one unbroken stretch of columns and has ink in its first and last rows, so this
+    // is already the area cut to its ink, as the crop of a whole-picture mask would give.
     FloodFillResult result;
     if (!spans.empty()) {
-        Bitmap mask(extent.right - extent.left, bottom - extent.y + 1);
+        result.mask = Bitmap(extent.right - extent.left, bottom - extent.y + 1);
         for (const Span& span : spans)
-            std::memset(mask.row(span.y - extent.y) + std::ptrdiff_t(span.left - extent.left) * 3,
+            std::memset(result.mask.row(span.y - extent.y) +
+                            std::ptrdiff_t(span.left - extent.left) * 3,
                         0, std::size_t(span.right - span.left) * 3);
-        CropCharacter(mask, result.mask);
     }
     result.filled = std::move(grey);
     return result;

@@ -28,7 +28,9 @@ struct FaceFacts {
 // Stands in for the system's font table: faces loaded privately from font files by add()
 // (AddFontResourceEx with FR_PRIVATE) and the installed faces that fontconfig knows.
 // Lookups by name are case-insensitive and match family or full names; private faces come
-// first, the most recently added first, then installed ones.
+// first, the most recently added first, then installed ones. A private face is opened and its
+// facts read when it is added, and closed when it is removed; installed faces are listed once
+// per process and opened when first drawn.
 // Not thread-safe: one registry per thread that renders.
 class FontRegistry {
 public:
@@ -58,7 +60,9 @@ public:
     // Facts of the first face enumerated under name, if any.
     std::optional<FaceFacts> firstFace(std::string_view name) const;
 
-    // Every installed family name once, sorted without regard to case.
+    // Every installed family name once, sorted without regard to case. There is no "Default"
+    // pseudo-face among them: it would only repeat the default sans family under a name that
+    // tells the user nothing (drawing an unknown name falls back to that family anyway).
     std::vector<std::string> installedFamilies() const;
 
     struct Impl;

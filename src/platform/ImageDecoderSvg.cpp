@@ -21,7 +21,11 @@ void ensureGuiApplication() {
     static int argc = 3;
     static char name[] = "glyphscope", option[] = "-platform", platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
+    // Its start-up notes (no runtime folder and the like) mean nothing to these programs.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     new QGuiApplication(argc, argv); // intentionally never destroyed
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

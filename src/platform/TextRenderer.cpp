@@ -231,7 +231,8 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
         return false;
     FT_GlyphSlot slot = ft->glyph;
     const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    const bool outline = slot->format == FT_GLYPH_FORMAT_OUTLINE;
+    if (outline) {
         if (font.oblique) {
             const FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
             FT_Outline_Transform(&slot->outline, &shear);
@@ -245,19 +246,18 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
     FT_Bitmap* bitmap = &slot->bitmap;
     FT_Bitmap converted;
     FT_Bitmap_Init(&converted);
-    if (bitmap->pixel_mode != FT_PIXEL_MODE_GRAY || extra > 0) {
-        // Mono strikes and the like become 8-bit coverage; bitmaps (raster fonts, embedded
-        // strikes) are emboldened here, outlines were above.
+    const bool emboldenBitmap = !outline && extra > 0;
+    if (bitmap->pixel_mode != FT_PIXEL_MODE_GRAY || bitmap->num_grays != 256 || emboldenBitmap) {
+        // Strikes of raster fonts and embedded bitmaps: to 8-bit coverage, emboldened here
+        // (outlines were emboldened before rendering).
         if (FT_Bitmap_Convert(ft->glyph->library, bitmap, &converted, 1) != 0)
             return false;
-        if (converted.num_grays == 2)
-            for (unsigned y = 0; y < converted.rows; ++y)
-                for (unsigned x = 0; x < converted.width; ++x) {
-                    unsigned char& value = converted.buffer[y * converted.pitch + x];
-                    value = value ? 255 : 0;
-                }
+        if (converted.num_grays > 1 && converted.num_grays != 256)
+            for (unsigned i = 0; i < converted.rows * unsigned(converted.pitch); ++i)
+                converted.buffer[i] =
+                    std::uint8_t(converted.buffer[i] * 255 / (converted.num_grays - 1));
         converted.num_grays = 256;
-        if (slot->format != FT_GLYPH_FORMAT_OUTLINE && extra > 0)
+        if (emboldenBitmap)
             FT_Bitmap_Embolden(ft->glyph->library, &converted, extra, 0);
         bitmap = &converted;
     }

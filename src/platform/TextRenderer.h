@@ -29,10 +29,12 @@ struct TextExtent {
 };
 
 // Measures and draws text like GDI's text extent and opaque TextOut: the best face of the
-// logical font's name (closest weight and slant), synthetic bold and oblique where the face
-// lacks them, the default sans face when no face has that name. Glyphs are drawn in black with
-// grey antialiasing; full coverage is exactly black (0), no coverage leaves white.
-// Faces stay open between calls; one renderer per thread.
+// logical font's name (closest slant, then weight), synthetic bold and oblique where the face
+// lacks them, the default sans face when no face has that name. When private faces have the
+// name, only they are chosen from: a loaded font file is drawn as itself, never as an
+// installed face of the same family. Glyphs are drawn in black with grey antialiasing; full
+// coverage is exactly black (0), no coverage leaves white. Faces stay open between calls, and
+// resolved fonts and recent glyphs are kept; one renderer per thread.
 class TextRenderer {
 public:
     explicit TextRenderer(FontRegistry& registry);

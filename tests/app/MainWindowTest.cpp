@@ -7,6 +7,7 @@
 #include "app/BalloonHint.h"
 #include "app/GSSettings.h"
 #include "app/HintDispatcher.h"
+#include "app/HoverLabel.h"
 #include "app/ImageForm.h"
 #include "app/IntroductionPage.h"
 #include "app/RadioGroup.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 using namespace glyphscope;
 using glyphscope::testing::MessageBoxAnswerer;
@@ -332,6 +334,32 @@ private slots:
         QVERIFY(a.acAbout->isEnabled());
     }
 
+    void linksChangeTheirLookUnderTheMouse() {
+        ProgramRun run;
+        auto* about = run.form().findChild<TAboutForm*>();
+        QVERIFY(about);
+        struct Case {
+            HoverLabel* label;
+            QColor plain, hover;
+            bool boldOnHover;
+        };
+        const QColor grey(93, 103, 107);
+        for (const Case& c :
+             {Case{about->lbweb, grey, grey, true}, Case{about->lbcontact, grey, grey, true},
+              Case{run.form().Label8, grey, QColor(Qt::blue), false}}) {
+            const auto look = [&c] {
+                return std::tuple(c.label->palette().color(QPalette::WindowText),
+                                  c.label->font().bold(), c.label->font().underline());
+            };
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(c.label, &enter);
+            QVERIFY(look() == std::tuple(c.hover, c.boldOnHover, true));
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(c.label, &leave);
+            QVERIFY(look() == std::tuple(c.plain, false, false));
+        }
+    }
+
     void windowKeysActOnlyOnTheirPage_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -352,7 +380,8 @@ private slots:
         QSignalSpy undo(form.actions.acUndoModified, &QAction::triggered);
         const auto fired = [&] { return find.count() + add.count() + undo.count(); };
 
-        // A text box with the focus on every page: the window sees the key first.
+        // A text box with the focus on every page: the window sees the key before it (a text
+        // box keeps Ctrl+Z for its own undo otherwise).
         for (int p = 0; p < 4; ++p) {
             auto* box = new QLineEdit(run.wizard().page(p));
             run.wizard().setActivePage(p);
@@ -361,10 +390,8 @@ private slots:
             idle();
             QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(fired(), p == page ? 1 : 0);
-            if (p == page) {
-                QCOMPARE(box->text(), QString()); // the text box never got it
+            if (p == page)
                 break;
-            }
         }
         QCOMPARE(find.count(), key == Qt::Key_F3 ? 1 : 0);
         QCOMPARE(add.count(), key == Qt::Key_F9 ? 1 : 0);

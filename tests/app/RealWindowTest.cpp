@@ -62,13 +62,13 @@ private slots:
     void windowShowsTheIntroductionPage() {
         QVERIFY2(QGuiApplication::platformName() == "xcb", "run under xvfb-run");
         testing::TempHome home;
+        const QImage empty = grabScreen();
+        QVERIFY(contentOf(empty).colours <= 2); // nothing on the screen yet
+
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(GLYPHSCOPE_EXECUTABLE, {});
         QVERIFY(program.waitForStarted());
-
-        const QImage empty = grabScreen();
-        QVERIFY(contentOf(empty).colours <= 2); // nothing on the screen yet
 
         // Wait until two grabs in a row show the same, drawn window.
         QImage shot;
@@ -86,8 +86,8 @@ private slots:
         QVERIFY2(content.colours >= 32, qPrintable(QString::number(content.colours)));
         QVERIFY2(content.background < 0.05, qPrintable(QString::number(content.background)));
         // Outside the window the screen stays as it was.
-        QCOMPARE(shot.pixel(kFirstStartWindow.right() + 20, kFirstStartWindow.bottom() + 20),
-                 empty.pixel(5, 5));
+        const QPoint outside = kFirstStartWindow.bottomRight() + QPoint(20, 20);
+        QCOMPARE(shot.pixel(outside), empty.pixel(outside));
 
         if (const QString path = qEnvironmentVariable("GLYPHSCOPE_SCREENSHOT"); !path.isEmpty())
             QVERIFY(shot.copy(kFirstStartWindow).save(path));
