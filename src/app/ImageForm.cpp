@@ -44,7 +44,6 @@ constexpr QPoint kFirstStartPosition(100, 100);
 constexpr QSize kMinimumOuterSize(690, 578);
 constexpr int kDatabaseErrorDelayMs = 2000;
 constexpr int kColourSamplerMs = 50;
-constexpr int kSampleBoxSide = 70;
 constexpr int kProgressPanel = 1;
 constexpr int kHintPanel = 2;
 
@@ -160,20 +159,14 @@ void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
 }
 
 void TImageForm::FormCreate() {
-    FWhiteback = 255;
-    MemPix = Bitmap(1, 1);
-    MemPix.fill(kBlack);
-    RenderBitmap = Bitmap();
-    CroppedRender = Bitmap();
-    CompareBitmap = Bitmap(kSampleBoxSide, kSampleBoxSide);
-    RefitFontSize = 1;
+    images.FWhiteback = 255;
 
     edsample->setText(SampleTextStore::read());
 
     // Font files are always loaded privately here, as on Windows 6 and later.
     FMajorWindowsVersion = 10;
     FMinorWindowsVersion = 0;
-    ToBlackApplied = false;
+    images.ToBlackApplied = false;
 
     settings_ = defaultImageFormSettings(paths::samplesFolder().string(),
                                          paths::systemFontsFolder().string());
@@ -275,8 +268,8 @@ void TImageForm::updateActions() {
     ActionInputs inputs;
     inputs.page = Wizard->activePageIndex();
     inputs.aboutVisible = about_ && about_->isVisible();
-    if (contentState)
-        contentState(inputs);
+    for (const auto& reportState : contentState)
+        reportState(inputs);
     actions.update(inputs);
 }
 

@@ -3,6 +3,7 @@
 #include "app/ImageFormSettings.h"
 #include "app/MainActions.h"
 #include "imaging/Bitmap.h"
+#include "imaging/ImageModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -69,13 +71,8 @@ public:
     quint16 MatchRunning = 0; // 1 while a matching run is active
     quint16 FMajorWindowsVersion = 0;
     quint16 FMinorWindowsVersion = 0;
-    int FWhiteback = 0;
-    bool ToBlackApplied = false;
-    Bitmap MemPix;
-    Bitmap RenderBitmap;
-    Bitmap CroppedRender;
-    Bitmap CompareBitmap;
-    double RefitFontSize = 0;
+    // The pictures of the image page, the sample among them (FWhiteback and ToBlackApplied too).
+    ImageModel images;
     QString fsamplename;
     int SizeSortOrder = 0;
     QStringList PreviewFonts;
@@ -87,8 +84,8 @@ public:
 
     // Page 1 "Next": the sample choice decides whether the Run page may be shown.
     std::function<bool()> sampleChoice;
-    // Lets the pages report the state of their content for the enabling of the actions.
-    std::function<void(ActionInputs&)> contentState;
+    // Each page reports the state of its content for the enabling of the actions.
+    std::vector<std::function<void(ActionInputs&)>> contentState;
 
     // Page flow.
     void ImageLoadNextButtonClick();
@@ -103,6 +100,10 @@ signals:
     void findStopRequested();
     // F9 on the image page: add the modified image to the cropped characters.
     void addModifiedRequested();
+    // The image page chose a new sample (images.sampleBitmap); the Run page shows and uses it.
+    void sampleChosen();
+    // A picture was opened, captured or taken from the samples: the default image is new.
+    void imageLoaded();
     // The interrupted-build marker was found at start-up and its 2000 ms wait is over.
     void databaseErrorTimerFired();
     // The close was allowed and the window has stored its settings.

@@ -295,9 +295,9 @@ private slots:
         TImageForm& form = run.form();
         const MainActions& a = form.actions;
         bool previewSelection = false;
-        form.contentState = [&previewSelection](ActionInputs& in) {
+        form.contentState.push_back([&previewSelection](ActionInputs& in) {
             in.previewHasSelection = previewSelection;
-        };
+        });
         for (int page = 0; page < 4; ++page) {
             for (bool selection : {false, true}) {
                 previewSelection = selection;
@@ -374,7 +374,7 @@ private slots:
         QFETCH(int, page);
         ProgramRun run;
         TImageForm& form = run.form();
-        form.contentState = [](ActionInputs& in) { in.modifiedUndoEmpty = false; };
+        form.contentState.push_back([](ActionInputs& in) { in.modifiedUndoEmpty = false; });
         QSignalSpy find(&form, &TImageForm::findStopRequested);
         QSignalSpy add(&form, &TImageForm::addModifiedRequested);
         QSignalSpy undo(form.actions.acUndoModified, &QAction::triggered);

@@ -159,6 +159,13 @@ TEST(TextRenderer, SyntheticBoldWidensStrokesAndAdvance) {
     const LogicalFont bold{"GS Semilight", -48, true, false};
     EXPECT_EQ(renderer.extent(bold, U"H").width, renderer.extent(regular, U"H").width + 2);
     EXPECT_GT(drawn(renderer, bold, U"H").inkPixels(), drawn(renderer, regular, U"H").inkPixels());
+    // The stem of "l" halfway down: 2 pixels (48 / 24) wider, once.
+    const auto stemWidth = [&](const LogicalFont& font) {
+        const Canvas canvas = drawn(renderer, font, U"l");
+        const auto [first, last] = canvas.inkSpan(10 + renderer.extent(font, U"l").height / 2);
+        return last - first;
+    };
+    EXPECT_EQ(stemWidth(bold), stemWidth(regular) + 2);
     EXPECT_EQ(renderer.extent(bold, U"H").height, renderer.extent(regular, U"H").height);
 }
 
