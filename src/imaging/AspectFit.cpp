@@ -5,10 +5,7 @@
 #include <vector>
 
 namespace glyphscope {
-namespace {
 
-// Nearest-pixel stretch of the whole source over the rectangle (left, top, width, height): each
-// target pixel takes the source pixel under its centre, so both edges are kept alike.
 void stretchDraw(const Bitmap& source, Bitmap& target, int left, int top, int width, int height) {
     if (width <= 0 || height <= 0)
         return;
@@ -36,8 +33,6 @@ void stretchDraw(const Bitmap& source, Bitmap& target, int left, int top, int wi
         }
     }
 }
-
-} // namespace
 
 Bitmap DisplayAspectBitmap(const Bitmap& bitmap, int boxWidth, int boxHeight) {
     Bitmap box(boxWidth, boxHeight);

@@ -1,12 +1,12 @@
 #include "matching/GlyphRenderer.h"
 
 #include "imaging/Arithmetic.h"
+#include "imaging/AspectFit.h"
 #include "imaging/InkRuns.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace glyphscope {
 namespace {
@@ -37,27 +37,6 @@ void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
         std::memset(canvas.row(y) + std::ptrdiff_t(x0) * bpp, 0xFF, std::size_t(x1 - x0) * bpp);
 }
 
-// Nearest-pixel stretch of all of source over (left, top, width, height) of target: each
-// target pixel takes the source pixel under its centre.
-void stretchInto(const Bitmap& source, Bitmap& target, int left, int top, int width, int height) {
-    const int sourceBpp = source.bytesPerPixel();
-    std::vector<std::ptrdiff_t> columnOffsets(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        columnOffsets[std::size_t(x)] =
-            std::ptrdiff_t((2 * std::int64_t(x) + 1) * source.width() / (2 * std::int64_t(width))) *
-            sourceBpp;
-    for (int y = 0; y < height; ++y) {
-        const int sy =
-            int((2 * std::int64_t(y) + 1) * source.height() / (2 * std::int64_t(height)));
-        const std::uint8_t* in = source.row(sy);
-        std::uint8_t* out = target.row(top + y) + std::ptrdiff_t(left) * 3;
-        for (const std::ptrdiff_t offset : columnOffsets) {
-            std::memcpy(out, in + offset, 3);
-            out += 3;
-        }
-    }
-}
-
 } // namespace
 
 void FitKeepingAspect(const Bitmap& src, Bitmap& dest) {
@@ -75,10 +54,10 @@ void FitKeepingAspect(const Bitmap& src, Bitmap& dest) {
     if (ws * hd >= wd * hs) {
         // Relatively wider than the box: full width.
         const int h = roundedQuotient(wd * hs, ws);
-        stretchInto(src, dest, 0, int(hd - h) / 2, int(wd), h);
+        stretchDraw(src, dest, 0, int(hd - h) / 2, int(wd), h);
     } else {
         const int w = roundedQuotient(hd * ws, hs);
-        stretchInto(src, dest, int(wd - w) / 2, 0, w, int(hd));
+        stretchDraw(src, dest, int(wd - w) / 2, 0, w, int(hd));
     }
 }
 
