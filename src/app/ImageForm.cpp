@@ -16,6 +16,8 @@
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
 #include "fontdb/DatabaseFile.h"
+#include "imaging/ui/ImagePage.h"
+#include "matching/ui/RunPage.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
@@ -87,9 +89,11 @@ TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
     PickTmr = new QTimer(this);
     PickTmr->setObjectName("PickTmr");
     PickTmr->setInterval(kColourSamplerMs);
+    new ImagePage(*this); // fills ImageLoad; a child of it from here on
 
     connectActions();
     FormCreate();
+    new RunPage(*this); // fills Run; a child of it from here on
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TImageForm::updateActions);
@@ -156,6 +160,10 @@ void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
         if (!about->isVisible())
             about->exec();
     });
+}
+
+TGSSettings* TImageForm::settingsDialog() const {
+    return gsSettings_;
 }
 
 void TImageForm::FormCreate() {

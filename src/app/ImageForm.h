@@ -5,6 +5,7 @@
 #include "imaging/Bitmap.h"
 #include "imaging/ImageModel.h"
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -76,11 +77,16 @@ public:
     QString fsamplename;
     int SizeSortOrder = 0;
     QStringList PreviewFonts;
+    // Sample text and background colours of both font previews.
+    QColor SampleTextColor = Qt::black;
+    QColor SampleBackColor = Qt::white;
 
     // The open CBase.DAT; null when it could be neither opened nor created.
     DatabaseFile* database() const { return database_.get(); }
     // The persisted values of this window; see ImageFormSettings for who reads them when.
     ImageFormSettings& storedSettings() { return settings_; }
+    // The settings dialog, whose controls are the live settings; null until attached.
+    TGSSettings* settingsDialog() const;
 
     // Page 1 "Next": the sample choice decides whether the Run page may be shown.
     std::function<bool()> sampleChoice;

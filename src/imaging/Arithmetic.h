@@ -35,4 +35,10 @@ inline long long roundHalfEven(long double v) {
     return result;
 }
 
+// The same for a double, as the hot loops round: the processor's default rounding mode is to
+// the nearest with halves to even, so one instruction gives the same result.
+inline long long roundHalfEven(double v) {
+    return std::llrint(v);
+}
+
 } // namespace glyphscope

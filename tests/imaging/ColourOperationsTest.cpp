@@ -47,8 +47,10 @@ TEST(Arithmetic, RoundTakesHalvesToTheEvenNeighbour) {
     };
     for (const Case& k :
          {Case{0.5L, 0}, Case{1.5L, 2}, Case{2.5L, 2}, Case{-0.5L, 0}, Case{-1.5L, -2},
-          Case{-2.5L, -2}, Case{2.4L, 2}, Case{2.6L, 3}, Case{-2.6L, -3}, Case{112.5L, 112}})
+          Case{-2.5L, -2}, Case{2.4L, 2}, Case{2.6L, 3}, Case{-2.6L, -3}, Case{112.5L, 112}}) {
         EXPECT_EQ(roundHalfEven(k.v), k.expected) << double(k.v);
+        EXPECT_EQ(roundHalfEven(double(k.v)), k.expected) << "as a double: " << double(k.v);
+    }
 }
 
 TEST(GreyConversions, GrayscaleWeightsAndTheTrueColourCheck) {

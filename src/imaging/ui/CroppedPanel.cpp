@@ -1,0 +1,195 @@
+#include "imaging/ui/CroppedPanel.h"
+
+#include "app/BalloonHint.h"
+#include "app/GSSettings.h"
+#include "app/ImageForm.h"
+#include "app/MessageBoxes.h"
+#include "app/RadioGroup.h"
+#include "app/WizardPages.h"
+#include "imaging/CroppedCharacters.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/ui/CroppedList.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPanelWidth = 190;
+
+void showFailure(QWidget* parent, const std::exception& error) {
+    showError(parent, QString::fromStdString(error.what()));
+}
+
+} // namespace
+
+CroppedPanel::CroppedPanel(TImageForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setObjectName("CroppedPanel");
+    setFixedWidth(kPanelWidth);
+    thumb = new CroppedList(this);
+    lbthumbcount = new QLabel("0", this);
+    lbthumbcount->setObjectName("lbthumbcount");
+    btndeletechar = new QPushButton("Delete", this);
+    btndeletechar->setObjectName("btndeletechar");
+    btndeletechar->setToolTip("Delete selected image");
+    btndeleteall = new QPushButton("Delete all", this);
+    btndeleteall->setObjectName("btndeleteall");
+    btndeleteall->setToolTip("Delete all images");
+
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("Cropped characters:", this));
+    count->addWidget(lbthumbcount, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btndeletechar);
+    buttons->addWidget(btndeleteall);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(count);
+    layout->addWidget(thumb, 1);
+    layout->addLayout(buttons);
+
+    connect(btndeletechar, &QPushButton::clicked, this, &CroppedPanel::deleteOne);
+    connect(btndeleteall, &QPushButton::clicked, this, &CroppedPanel::deleteAll);
+    connect(thumb, &QListWidget::itemDoubleClicked, this, &CroppedPanel::thumbDoubleClicked);
+}
+
+ImageModel& CroppedPanel::model() const {
+    return form_.images;
+}
+
+int CroppedPanel::resizeSetting() const {
+    const TGSSettings* settings = form_.settingsDialog();
+    return settings ? settings->rgresize->itemIndex() : 0;
+}
+
+void CroppedPanel::applyTitlePlacement() {
+    const TGSSettings* settings = form_.settingsDialog();
+    thumb->setTitlesShown(!settings || settings->cbtitle->isChecked());
+}
+
+void CroppedPanel::reloadList() {
+    applyTitlePlacement();
+    thumb->setDirectory(paths::croppedFolder());
+}
+
+void CroppedPanel::showCount() {
+    lbthumbcount->setText(QString::number(thumb->count()));
+}
+
+void CroppedPanel::cropChars() {
+    emit aboutToReadModifiedImage();
+    if (model().modifiedImage.empty())
+        return;
+    model().keepSampleSource();
+    emit modifiedImageRedrawn();
+    try {
+        SaveCroppedCharacters(model().modifiedImage, paths::croppedFolder(), "imgmod");
+    } catch (const Error& error) {
+        showFailure(this, error);
+    }
+    reloadList();
+    thumb->selectRow(thumb->count() - 1);
+    showCount();
+}
+
+void CroppedPanel::addModified() {
+    emit aboutToReadModifiedImage();
+    if (model().modifiedImage.empty())
+        return;
+    model().keepSampleSource();
+    emit modifiedImageRedrawn();
+    try {
+        saveAddedImage(model().modifiedImage, paths::croppedFolder());
+    } catch (const Error& error) {
+        showFailure(this, error);
+    }
+    reloadList();
+    showCount();
+}
+
+void CroppedPanel::deleteOne() {
+    std::error_code error;
+    if (!fs::is_directory(paths::croppedFolder(), error))
+        return;
+    const int row = thumb->selectedRow();
+    if (row >= 0)
+        fs::remove(thumb->fileAt(row), error);
+    reloadList();
+    showCount();
+}
+
+void CroppedPanel::deleteAll() {
+    if (thumb->count() == 0)
+        return;
+    if (confirm(this, "Would you like to delete all images?")) {
+        applyTitlePlacement();
+        wipe();
+    }
+    showCount();
+}
+
+void CroppedPanel::wipe() {
+    thumb->clear();
+    const fs::path folder = paths::croppedFolder();
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder, error);
+    reloadList();
+    showCount();
+}
+
+bool CroppedPanel::sampleChoice() {
+    form_.setBackEnabled(WizardPages::MultipreviewPage, true);
+    emit aboutToReadModifiedImage();
+    if (model().modifiedImage.empty()) {
+        emit openRequested();
+        return false;
+    }
+    form_.PickTmr->start();
+    if (thumb->count() == 0)
+        addModified();
+    if (thumb->count() > 0) {
+        const int selected = thumb->selectedRow();
+        const fs::path chosen = thumb->fileAt(selected >= 0 ? selected : 0);
+        try {
+            model().chooseSample(LoadImageAsBitmap(chosen.string()), resizeSetting());
+        } catch (const Error& error) {
+            showFailure(this, error);
+            return false;
+        }
+        emit form_.sampleChosen();
+    }
+    form_.BalloonHint1->hideBalloon();
+    if (!model().sampleUsable()) {
+        QApplication::beep();
+        QMessageBox::critical(this, QCoreApplication::applicationName(),
+                              "Invalid sample image! Cannot be used for matching.",
+                              QMessageBox::Cancel);
+        return false;
+    }
+    return true;
+}
+
+void CroppedPanel::thumbDoubleClicked() {
+    if (thumb->count() == 0)
+        return;
+    if (sampleChoice()) {
+        form_.setBackEnabled(WizardPages::MultipreviewPage, true);
+        form_.Wizard->setActivePage(WizardPages::RunPage);
+    }
+}
+
+} // namespace glyphscope

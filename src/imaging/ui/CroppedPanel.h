@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace glyphscope {
+
+class CroppedList;
+class ImageModel;
+class TImageForm;
+
+// The right side of the image page: the cropped-character list over the cropped folder with
+// its count and delete buttons, and the commands that fill it ("Crop Chars", add image) and
+// choose the sample from it.
+class CroppedPanel : public QWidget {
+    Q_OBJECT
+public:
+    CroppedPanel(TImageForm& form, QWidget* parent);
+
+    CroppedList* thumb;
+    QLabel* lbthumbcount;
+    QPushButton* btndeletechar;
+    QPushButton* btndeleteall;
+
+    void cropChars();
+    void addModified();
+    void deleteOne();
+    void deleteAll();
+    // Makes the chosen entry the sample bitmap. False when the change to the Run page must
+    // not happen: nothing to crop (the open dialog runs instead) or an unusable sample.
+    bool sampleChoice();
+    // The list emptied and the cropped folder wiped and made again, for a new picture.
+    void wipe();
+
+signals:
+    // The sample choice found no modified image: the user is asked for a picture instead.
+    void openRequested();
+    // Before the modified image is read: slider work still waiting must land first.
+    void aboutToReadModifiedImage();
+    // The modified image was redrawn for cropping.
+    void modifiedImageRedrawn();
+
+private:
+    ImageModel& model() const;
+    void applyTitlePlacement();
+    void reloadList();
+    void showCount();
+    int resizeSetting() const;
+    void thumbDoubleClicked();
+
+    TImageForm& form_;
+};
+
+} // namespace glyphscope

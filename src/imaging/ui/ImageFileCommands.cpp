@@ -1,0 +1,195 @@
+#include "imaging/ui/ImageFileCommands.h"
+
+#include "app/BalloonHint.h"
+#include "app/ImageForm.h"
+#include "app/MessageBoxes.h"
+#include "imaging/BmpWriter.h"
+#include "imaging/ImageLoader.h"
+#include "imaging/ui/CroppedList.h"
+#include "imaging/ui/CroppedPanel.h"
+#include "imaging/ui/ImagePage.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <array>
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSampleBalloonMs = 60000;
+
+struct SampleBalloon {
+    const char* file;
+    const char* title;
+    const char* text;
+};
+
+const std::array<SampleBalloon, 4> kSampleBalloons{{
+    {"sample_1.bmp", "The best sample image",
+     "Image with black characters on a white background.\n1. Press \"Crop Chars\" button and "
+     "select character to continue."},
+    {"sample_brown.bmp", "Sample #2",
+     "Image with white characters on a dark background.\n1. Press \"Invert Colors\".\n2. Press "
+     "\"Background(- sign)\".\n3. Press \"Crop Chars\".\n4. Select character and continue."},
+    {"sample_pink.bmp", "Sample #3",
+     "Image with dark characters on a lighter background.\n1. Press \"Background(- sign)\".\n2. "
+     "Press \"To Black\" button.\n3. Select character and continue."},
+    {"sample_green.bmp", "Sample #4",
+     "Image with light characters on a lighter background.\n1. Press \"Grayscale\" button.\n2. "
+     "Press \"Background(- sign)\" several times.\n3. Press \"To Black\" button.\n4. Press "
+     "\"Crop Chars\".\n4. Select character and continue."},
+}};
+
+QString samplesFolder() {
+    return QString::fromStdString(paths::samplesFolder().string());
+}
+
+QFileDialog* openDialog(const char* name, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, "Open sample image");
+    dialog->setObjectName(name);
+    dialog->setNameFilter("Image files (*.bmp *.jpg *.png *.ico *.gif)");
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog;
+}
+
+QFileDialog* saveDialog(const char* name, const QString& title, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    dialog->setNameFilter("Bitmap Image(*.bmp)");
+    dialog->setDefaultSuffix("bmp");
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+QString chosenFile(const QFileDialog& dialog) {
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::cleanPath(files.first());
+}
+
+} // namespace
+
+ImageFileCommands::ImageFileCommands(TImageForm& form, ImagePage& page)
+    : QObject(&page), form_(form), page_(page) {
+    imagedlg = openDialog("imagedlg", &form);
+    sampleimagedlg = openDialog("sampleimagedlg", &form);
+    dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &form);
+    dlgsavemodified = saveDialog("dlgsavemodified", "Save modified image as..", &form);
+    browsecropped = new QFileDialog(&form, "Select folder for cropped images");
+    browsecropped->setObjectName("browsecropped");
+    browsecropped->setFileMode(QFileDialog::Directory);
+    browsecropped->setOption(QFileDialog::ShowDirsOnly);
+}
+
+void ImageFileCommands::Open() {
+    imagedlg->setDirectory(QString::fromStdString(form_.storedSettings().imagedlgInitialDir));
+    if (openWith(*imagedlg, true))
+        form_.storedSettings().imagedlgInitialDir =
+            QFileInfo(QString::fromStdString(form_.images.ImageFileName))
+                .absolutePath()
+                .toStdString();
+}
+
+void ImageFileCommands::SampleImages() {
+    sampleimagedlg->setDirectory(samplesFolder());
+    openWith(*sampleimagedlg, false);
+}
+
+bool ImageFileCommands::openWith(QFileDialog& dialog, bool restartUndo) {
+    form_.BalloonHint1->hideBalloon();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QString path = chosenFile(dialog);
+    if (path.isEmpty())
+        return false;
+    // Decoded before anything changes, so a file that cannot be read leaves the page as it was.
+    Bitmap picture;
+    try {
+        picture = LoadImageAsBitmap(path.toStdString());
+    } catch (const Error& error) {
+        showError(&form_,
+                  QString("Cannot open \"%1\":\n%2")
+                      .arg(QFileInfo(path).fileName(), QString::fromStdString(error.what())));
+        return false;
+    }
+    showSampleBalloon(path);
+    page_.takeNewPicture(picture, path.toStdString(), restartUndo);
+    return true;
+}
+
+void ImageFileCommands::showSampleBalloon(const QString& path) {
+    for (const SampleBalloon& sample : kSampleBalloons) {
+        if (path != QDir::cleanPath(samplesFolder() + "/" + sample.file))
+            continue;
+        const QWidget* anchor = form_.JvImage2;
+        form_.BalloonHint1->showBalloon(anchor->mapToGlobal(anchor->rect().center()), sample.title,
+                                        sample.text, kSampleBalloonMs);
+        return;
+    }
+}
+
+QString ImageFileCommands::askSavePath(QFileDialog& dialog, const QString& startFolder) {
+    dialog.setDirectory(startFolder.isEmpty() ? samplesFolder() : startFolder);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return chosenFile(dialog);
+}
+
+void ImageFileCommands::saveDefaultImage() {
+    page_.settle();
+    if (form_.images.defaultImage.empty())
+        return;
+    const QString path = askSavePath(*dlgSavedefault, savedefaultFolder_);
+    if (path.isEmpty())
+        return;
+    try {
+        saveBmp(form_.images.defaultImage, path.toStdString());
+        savedefaultFolder_ = QFileInfo(path).absolutePath();
+    } catch (const Error& error) {
+        showError(&form_, QString::fromStdString(error.what()));
+    }
+}
+
+void ImageFileCommands::saveModifiedImage() {
+    page_.settle();
+    if (form_.images.modifiedImage.empty())
+        return;
+    std::string& folder = form_.storedSettings().dlgsavemodifiedInitialDir;
+    const QString path = askSavePath(*dlgsavemodified, QString::fromStdString(folder));
+    if (path.isEmpty())
+        return;
+    try {
+        saveBmp(form_.images.modifiedImage, path.toStdString());
+        folder = QFileInfo(path).absolutePath().toStdString();
+    } catch (const Error& error) {
+        showError(&form_, QString::fromStdString(error.what()));
+    }
+}
+
+void ImageFileCommands::saveCroppedCharacters() {
+    const CroppedList& list = *page_.cropped()->thumb;
+    if (list.count() == 0)
+        return;
+    if (browsecropped->exec() != QDialog::Accepted)
+        return;
+    const QString folder = chosenFile(*browsecropped);
+    if (folder.isEmpty())
+        return;
+    for (int row = 0; row < list.count(); ++row) {
+        const fs::path file = list.fileAt(row);
+        std::error_code ignored; // a failing copy is skipped
+        fs::copy_file(file, fs::path(folder.toStdString()) / file.filename(),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+} // namespace glyphscope

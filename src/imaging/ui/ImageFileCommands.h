@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFileDialog;
+
+namespace glyphscope {
+
+class ImagePage;
+class TImageForm;
+
+// The image file commands of the main menu: "Open" and "Sample images" bring a picture into
+// the image page, the three save actions write pictures out.
+class ImageFileCommands : public QObject {
+    Q_OBJECT
+public:
+    ImageFileCommands(TImageForm& form, ImagePage& page);
+
+    void Open();
+    void SampleImages();
+    void saveDefaultImage();
+    void saveModifiedImage();
+    void saveCroppedCharacters();
+
+    QFileDialog* imagedlg;
+    QFileDialog* sampleimagedlg;
+    QFileDialog* dlgSavedefault;
+    QFileDialog* dlgsavemodified;
+    QFileDialog* browsecropped;
+
+private:
+    // Runs an open dialog and loads the chosen picture; false when the user cancelled or the
+    // file could not be loaded (the picture state is unchanged then).
+    bool openWith(QFileDialog& dialog, bool restartUndo);
+    void showSampleBalloon(const QString& path);
+    // Runs a save dialog from startFolder; the chosen path, or empty when cancelled.
+    QString askSavePath(QFileDialog& dialog, const QString& startFolder);
+
+    TImageForm& form_;
+    ImagePage& page_;
+    QString savedefaultFolder_;
+};
+
+} // namespace glyphscope

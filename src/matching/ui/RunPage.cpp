@@ -1,0 +1,488 @@
+#include "matching/ui/RunPage.h"
+
+#include "app/BalloonHint.h"
+#include "app/DatabaseForm.h"
+#include "app/GSSettings.h"
+#include "app/HintDispatcher.h"
+#include "app/HoverLabel.h"
+#include "app/ImageForm.h"
+#include "app/MessageBoxes.h"
+#include "app/StatusPanels.h"
+#include "app/WizardPages.h"
+#include "fontdb/DatabaseFile.h"
+#include "fontdb/FontFilter.h"
+#include "imaging/ui/BitmapPicture.h"
+#include "matching/FontFiles.h"
+#include "matching/ui/CompareImagePanel.h"
+#include "matching/ui/FontSourceGroup.h"
+#include "matching/ui/FontViewer.h"
+#include "matching/ui/MatchListModel.h"
+#include "matching/ui/MatchListView.h"
+#include "matching/ui/RunTaskLinks.h"
+#include "matching/ui/SamplePreview.h"
+#include "matching/ui/SampleTextGroup.h"
+#include "matching/ui/SearchSettingsPanel.h"
+#include "matching/ui/WindowRunHost.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace glyphscope {
+
+namespace {
+
+constexpr int kProgressPanel = 1;
+constexpr int kLeftColumnWidth = 280;
+constexpr QSize kStartSampleBox(70, 70);
+constexpr int kSymbolBalloonMs = 9000;
+constexpr int kSpeedBalloonMs = 4000;
+constexpr int kNoSampleBalloonMs = 4000;
+
+// The balloons of the four offered speed modes: title and text.
+struct SpeedModeNote {
+    int mode;
+    const char* text;
+};
+constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
+    {1, "Slowest, but the most accurate mode. Recommended."},
+    {3, "30% faster mode, good accuracy"},
+    {5, "30% faster mode, changeable accuracy"},
+    {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
+}};
+
+// The user's decimal separator, where it is one plain character.
+char userDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+}
+
+int databaseRecords(const DatabaseFile* database) {
+    try {
+        return database ? database->recordCount() : 0;
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
+QString sampleSizeCaption(const Bitmap& sample) {
+    return QString("Size: %1 x %2").arg(sample.width()).arg(sample.height());
+}
+
+} // namespace
+
+RunPage::RunPage(TImageForm& form)
+    : QWidget(form.Run), form_(form), comparer_(runRegistry_), previewText_(previewRegistry_),
+      previewFont_(previewRegistry_, form.PreviewFonts),
+      canvasFaceName_(form.fsamplename.toStdString()),
+      model_(new MatchListModel(userDecimalSeparator(), this)) {
+    setObjectName("RunPage");
+    auto* container = new QVBoxLayout(form.Run);
+    container->setContentsMargins(0, 0, 0, 0);
+    container->addWidget(this);
+
+    sampleText = new SampleTextGroup(*model_, form.SizeSortOrder, form.edsample,
+                                     form.actions.acviewfont, previewText_, this);
+    // The left column scrolls, so the window keeps its small minimum size.
+    auto* leftColumn = new QScrollArea(this);
+    leftColumn->setObjectName("RunSettingsColumn");
+    leftColumn->setWidget(createLeftColumn());
+    leftColumn->setWidgetResizable(true);
+    leftColumn->setFrameShape(QFrame::NoFrame);
+    leftColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftColumn->setFixedWidth(kLeftColumnWidth +
+                              leftColumn->verticalScrollBar()->sizeHint().width());
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(leftColumn);
+    layout->addWidget(sampleText, 1);
+
+    connectControls();
+    connectWindow();
+    PaintBox2Paint();
+}
+
+RunPage::~RunPage() = default;
+
+QWidget* RunPage::createLeftColumn() {
+    auto* column = new QWidget;
+    gbsamplechar = new QGroupBox("Sample image", column);
+    gbsamplechar->setObjectName("gbsamplechar");
+    sampleimage = new QLabel(gbsamplechar);
+    sampleimage->setObjectName("sampleimage");
+    sampleimage->setToolTip(
+        "Sample image imported from  cropped list or from \" Modified Image\" window.  ");
+    sampleimage->setFixedSize(kStartSampleBox);
+    sampleimage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sampleimage->setStyleSheet("background: white");
+    auto* sampleLayout = new QHBoxLayout(gbsamplechar);
+    sampleLayout->addWidget(sampleimage);
+    sampleLayout->addStretch();
+
+    sources = new FontSourceGroup(column);
+    search = new SearchSettingsPanel(column);
+    links = new RunTaskLinks(column);
+    compare = new CompareImagePanel(column);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(gbsamplechar);
+    layout->addWidget(sources);
+    layout->addWidget(search);
+    layout->addWidget(links);
+    layout->addWidget(compare, 1);
+    return column;
+}
+
+void RunPage::connectControls() {
+    connect(sources, &FontSourceGroup::sourceChanged, this, &RunPage::cbsysytemClick);
+    connect(sources->btnBrowse, &QPushButton::clicked, this, &RunPage::btnBrowseClick);
+    connect(sources->btnfilter, &QPushButton::clicked, this, &RunPage::btnfilterClick);
+
+    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
+        connect(toggle, &QToolButton::clicked, this,
+                [this] { search->chritalicClick(source() == FontSource::System); });
+    connect(search->btnstartstop, &QPushButton::clicked, this, &RunPage::btnstartstopClick);
+    connect(search->sepercentage, &QSpinBox::valueChanged, this, &RunPage::sepercentageChange);
+    connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
+    // The stored values follow the controls, so the window stores what they show.
+    connect(search->secodepoint, &QSpinBox::valueChanged, this,
+            [this](int value) { form_.storedSettings().secodepoint = value; });
+
+    const auto showRowCount = [this] {
+        search->lbcount->setText(QString::number(model_->rowCount()));
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, showRowCount);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, showRowCount);
+    connect(model_, &QAbstractItemModel::modelReset, this, showRowCount);
+
+    MatchListView* list = sampleText->ListView;
+    connect(list, &MatchListView::selectedRowChanged, this, &RunPage::ListViewClick);
+    connect(list, &QAbstractItemView::clicked, this, &RunPage::ListViewClick);
+    connect(list, &QAbstractItemView::doubleClicked, this, &RunPage::ListViewDblClick);
+    connect(form_.edsample, &QLineEdit::textChanged, this, [this] {
+        ListViewClick();
+        PaintBox2Paint();
+    });
+    connect(sampleText->tracksample, &QSlider::valueChanged, this, [this] {
+        if (sampleText->ListView->selectedRow())
+            ListViewClick();
+        PaintBox2Paint();
+    });
+    connect(sampleText->btnbold, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
+    connect(sampleText->btnitalic, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
+
+    connect(compare, &CompareImagePanel::textColourPicked, this, [this](const QColor& colour) {
+        form_.SampleTextColor = colour;
+        PaintBox2Paint();
+    });
+    connect(compare, &CompareImagePanel::backColourPicked, this, [this](const QColor& colour) {
+        form_.SampleBackColor = colour;
+        PaintBox2Paint();
+    });
+}
+
+void RunPage::connectWindow() {
+    form_.actions.acviewfont->setText("Font viewer");
+    connect(form_.actions.acviewfont, &QAction::triggered, this, &RunPage::acviewfontExecute);
+    connect(links->viewFontItem, &HoverLabel::clicked, this, &RunPage::acviewfontExecute);
+    connect(&form_, &TImageForm::findStopRequested, this, &RunPage::btnstartstopClick);
+    connect(&form_, &TImageForm::sampleChosen, this, &RunPage::showSample);
+    connect(&form_, &TImageForm::imageLoaded, this, &RunPage::showDefaultImage);
+    connect(form_.PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
+    // The settings dialog's wanted percentage colours the list as it is drawn.
+    model_->setWantedPercentage([this] {
+        const TGSSettings* settings = form_.settingsDialog();
+        return settings ? settings->sepercentage->value()
+                        : MatchListModel::kDefaultWantedPercentage;
+    });
+    form_.contentState.push_back([this](ActionInputs& inputs) {
+        inputs.matchRowSelected = sampleText->ListView->selectedRow().has_value();
+        inputs.systemSourceSelected = source() == FontSource::System;
+    });
+    // The window restores its stored values when it is first shown; the controls follow then.
+    form_.installEventFilter(this);
+}
+
+void RunPage::setDatabaseFilter(const FontFilter* filter) {
+    databaseFilter_ = filter;
+}
+
+bool RunPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Show && !storedSettingsRestored_) {
+        storedSettingsRestored_ = true;
+        restoreStoredSettings();
+    }
+    // Back from a dialog (the settings may have changed the wanted percentage).
+    if (watched == &form_ && event->type() == QEvent::WindowActivate)
+        sampleText->ListView->viewport()->update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RunPage::restoreStoredSettings() {
+    // Copied first: setting a control writes its value back into the stored values.
+    const ImageFormSettings stored = form_.storedSettings();
+    search->secodepoint->setValue(stored.secodepoint);
+    search->sespeed->setValue(stored.sespeed);
+    search->sepercentage->setValue(stored.sepercentage);
+    setSearchFolder(QString::fromStdString(stored.dlgsearchfolderDirectory));
+    Updateinfo();
+}
+
+void RunPage::paintEvent(QPaintEvent* event) {
+    gbsamplechar->setTitle(sampleSizeCaption(form_.images.sampleBitmap));
+    QWidget::paintEvent(event);
+}
+
+FontSource RunPage::source() const {
+    return sources->source();
+}
+
+void RunPage::setSearchFolder(const QString& folder) {
+    searchFolder_ = folder;
+    form_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
+}
+
+void RunPage::showSample() {
+    const Bitmap& sample = form_.images.sampleBitmap;
+    const TGSSettings* settings = form_.settingsDialog();
+    sampleimage->setFixedSize(settings ? settings->sampleBoxSize() : kStartSampleBox);
+    sampleimage->setPixmap(QPixmap::fromImage(bitmapPicture(sample)));
+    gbsamplechar->setTitle(sampleSizeCaption(sample));
+    Updateinfo();
+}
+
+void RunPage::showDefaultImage() {
+    compare->setPicture(bitmapPicture(form_.images.defaultImage));
+    compare->PercentItemClick();
+}
+
+// ---- the run ----
+
+void RunPage::btnstartstopClick() {
+    // A stopped run ends at its next check; a new one starts once it has.
+    if (form_.MatchRunning == 0 && runsUnwinding_ > 0) {
+        startAfterUnwind_ = true;
+        return;
+    }
+    // The preview page leads back here before any sample was chosen: there is nothing to match.
+    if (form_.MatchRunning == 0 && form_.images.sampleBitmap.empty()) {
+        showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
+                      "Invalid sample image! Cannot be used for matching.", kNoSampleBalloonMs);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    sampleText->setTitle("Sample");
+    form_.Gauge1->setValue(0);
+    form_.Gauge1->show();
+    setRunControlsEnabled(false);
+    search->lbcount->setText("0");
+    hideBalloons();
+    if (form_.MatchRunning != 0) {
+        --form_.MatchRunning; // the active run sees 0 at its next check
+        endOfRun(clock);
+        return;
+    }
+    search->btnstartstop->setText("Stop");
+    model_->clear();
+    form_.MatchRunning = 1;
+    runSelectedSource();
+    endOfRun(clock);
+    if (startAfterUnwind_ && runsUnwinding_ == 0) {
+        startAfterUnwind_ = false;
+        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
+    }
+}
+
+MatchingRunSource RunPage::sourceForRun() const {
+    MatchingRunSource run;
+    run.kind = source();
+    run.folder = searchFolder_.toStdString();
+    run.database = form_.database();
+    run.filter = databaseFilter_;
+    run.filterActive = databaseFilter_ && databaseFilter_->computeFilterActive();
+    run.decimalSeparator = model_->decimalSeparator();
+    return run;
+}
+
+void RunPage::runSelectedSource() {
+    // The sample is copied: the image page may choose another one while the run gives way.
+    const Bitmap sample = form_.images.sampleBitmap;
+    const MatchingRunSource run = sourceForRun();
+    WindowRunHost host(*this, form_);
+    // The run's own list is a scratch copy: the match list takes each row as it is found and
+    // prunes, deletes and sorts its own rows.
+    std::vector<MatchRow> found;
+    ++runsUnwinding_;
+    try {
+        MatchingRun(runRegistry_, comparer_).run(sample, run, host, found);
+    } catch (const Error& error) {
+        showError(this, QString::fromStdString(error.what()));
+    }
+    --runsUnwinding_;
+}
+
+void RunPage::setRunControlsEnabled(bool enabled) {
+    sources->setEnabled(enabled);
+    form_.setBackEnabled(WizardPages::RunPage, enabled);
+    links->lbviewall->setEnabled(enabled);
+    links->lbsavetofile->setEnabled(enabled);
+}
+
+void RunPage::endOfRun(const QElapsedTimer& clock) {
+    setRunControlsEnabled(true);
+    form_.MatchRunning = 0;
+    search->btnstartstop->setText("Find");
+    form_.Gauge1->hide();
+    form_.Gauge1->setValue(0);
+    form_.StatusBar1->setPanelText(kProgressPanel,
+                                   QString::fromStdString(formatElapsed(clock.elapsed())));
+    search->lbcount->setText(QString::number(model_->rowCount()));
+    if (search->cbsymbols->isChecked() && source() != FontSource::System) {
+        showBalloonAt(sampleText->ListView, "Information about filtered fonts",
+                      "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
+                      "button to include all fons in search.",
+                      kSymbolBalloonMs);
+        QApplication::beep();
+    }
+    model_->sortRows(kBestFirst);
+}
+
+void RunPage::hideBalloons() {
+    form_.BalloonHint1->hideBalloon();
+    form_.hints->balloon().hideBalloon();
+}
+
+void RunPage::showBalloonAt(QWidget* control, const QString& title, const QString& text, int ms) {
+    const QPoint anchor = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
+    form_.BalloonHint1->showBalloon(anchor, title, text, ms);
+}
+
+// ---- the page's controls ----
+
+void RunPage::sepercentageChange(int threshold) {
+    form_.storedSettings().sepercentage = threshold;
+    model_->pruneBelow(threshold);
+}
+
+void RunPage::sespeedChange(int mode) {
+    form_.storedSettings().sespeed = mode;
+    if (!isVisible())
+        return;
+    search->sespeed->setToolTip({}); // the balloons say more from now on
+    for (const SpeedModeNote& note : kSpeedModeNotes)
+        if (note.mode == mode)
+            showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
+                          kSpeedBalloonMs);
+}
+
+void RunPage::cbsysytemClick() {
+    if (source() == FontSource::Database && databaseRecords(form_.database()) == 0 &&
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 "Font database is empty. Would you like to create database now?",
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        openDatabaseWizard();
+    Updateinfo();
+    model_->clear();
+    if (source() == FontSource::System)
+        search->cbsymbols->setChecked(false);
+}
+
+void RunPage::openDatabaseWizard() {
+    // The wizard is freed when it closes and made again when it is needed next.
+    auto* wizard = form_.findChild<QDialog*>("Databaseform");
+    if (!wizard) {
+        wizard = new TDatabaseform(&form_);
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    wizard->exec();
+}
+
+void RunPage::Updateinfo() {
+    const QString systemFonts = QString::fromStdString(paths::systemFontsFolder().string());
+    if (searchFolder_.isEmpty())
+        setSearchFolder(systemFonts);
+    sources->showFolders(searchFolder_, systemFonts);
+    int count = 0;
+    try {
+        count = countSourceFonts(runRegistry_, sourceForRun());
+    } catch (const Error&) {
+        count = 0; // an unreadable database offers nothing
+    }
+    sources->lbfonts->setText(QString("Fonts: %1").arg(count));
+    links->xppreview->setEnabled(source() != FontSource::System);
+}
+
+void RunPage::btnBrowseClick() {
+    const QString folder = QFileDialog::getExistingDirectory(this, "Select folder", searchFolder_);
+    if (folder.isEmpty())
+        return;
+    setSearchFolder(folder);
+    Updateinfo();
+}
+
+void RunPage::btnfilterClick() {
+    if (auto* filter = form_.findChild<QDialog*>("formfilter"))
+        filter->exec();
+}
+
+// ---- the match list and the sample preview ----
+
+void RunPage::ListViewClick() {
+    const std::optional<int> selected = sampleText->ListView->selectedRow();
+    if (!selected)
+        return;
+    const MatchRow& row = model_->rows()[std::size_t(*selected)];
+    if (source() == FontSource::System) {
+        form_.fsamplename = QString::fromStdString(row.faceName);
+    } else if (previewFont_.load(fontResourceSpec(row.path))) {
+        form_.fsamplename = QString::fromStdString(
+            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_));
+        sampleText->setTitle("Font: " + QString::fromStdString(row.faceName) + "  Size:" +
+                             QString::number(std::abs(sampleText->tracksample->value())));
+    }
+    PaintBox2Paint();
+}
+
+void RunPage::PaintBox2Paint() {
+    SampleLook look;
+    look.faceName = form_.fsamplename;
+    look.points = sampleText->tracksample->value();
+    look.bold = sampleText->btnbold->isChecked();
+    look.italic = sampleText->btnitalic->isChecked();
+    look.text = form_.edsample->text();
+    look.textColour = form_.SampleTextColor;
+    look.backColour = form_.SampleBackColor;
+    sampleText->PaintBox2->setLook(look);
+}
+
+void RunPage::ListViewDblClick() {
+    if (source() != FontSource::System)
+        acviewfontExecute();
+}
+
+void RunPage::acviewfontExecute() {
+    if (const std::optional<int> selected = sampleText->ListView->selectedRow())
+        openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path));
+}
+
+} // namespace glyphscope

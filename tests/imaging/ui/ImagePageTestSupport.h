@@ -1,0 +1,139 @@
+#pragma once
+
+// A run of the desktop program for the image page's tests: private per-user, config and
+// temporary folders, the shipped sample pictures in the samples folder (as the run command
+// puts them there), the windows created in order and the main window shown on the image page.
+
+#include "app/ApplicationWindows.h"
+#include "app/ImageForm.h"
+#include "app/WizardPages.h"
+#include "imaging/ui/CroppedList.h"
+#include "imaging/ui/CroppedPanel.h"
+#include "imaging/ui/ImageFileCommands.h"
+#include "imaging/ui/ImagePage.h"
+#include "imaging/ui/PictureView.h"
+#include "imaging/ui/ToolColumn.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace glyphscope::testing {
+
+// Points XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR at a fresh temporary folder while it lives.
+class PrivateFolders {
+public:
+    PrivateFolders() {
+        for (const char* name : kVariables)
+            saved_.push_back(qgetenv(name));
+        qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
+        qputenv("TMPDIR", (dir_.path() + "/tmp").toUtf8());
+        QDir().mkpath(dir_.path() + "/tmp");
+    }
+    ~PrivateFolders() {
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            qputenv(kVariables[i], saved_[i]);
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
+    QTemporaryDir dir_;
+    std::vector<QByteArray> saved_;
+};
+
+// Waits for the next modal file dialog and accepts it with path, or cancels it when path is
+// empty.
+class FileDialogAnswerer {
+public:
+    explicit FileDialogAnswerer(QString path) : path_(std::move(path)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer_.stop();
+            title_ = dialog->windowTitle();
+            if (path_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed into the file name box: the dialog's list of the folder fills in later.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path_);
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted); // hidden in QFileDialog
+        });
+        timer_.start();
+    }
+    QString title() const { return title_; }
+
+private:
+    QString path_;
+    QString title_;
+    QTimer timer_;
+};
+
+// Lets the event loop go idle (wait for events) for a moment, as between two user actions: the
+// window re-evaluates its actions' enabled states then.
+inline void idle() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class ImagePageRun {
+public:
+    ImagePageRun() {
+        const std::filesystem::path samples = paths::samplesFolder();
+        std::filesystem::create_directories(samples);
+        for (const char* name :
+             {"sample_1.bmp", "sample_brown.bmp", "sample_pink.bmp", "sample_green.bmp"})
+            std::filesystem::copy_file(std::filesystem::path(GLYPHSCOPE_SAMPLES) / name,
+                                       samples / name);
+        // The mouse rests outside the window, so no control under it is entered as it appears.
+        QCursor::setPos(0, 0);
+        windows_ = std::make_unique<ApplicationWindows>();
+        form().show();
+        form().Wizard->setActivePage(WizardPages::ImageLoadPage);
+        if (!QTest::qWaitForWindowExposed(&form()))
+            qWarning("the main window was not exposed");
+    }
+
+    TImageForm& form() const { return windows_->ImageForm(); }
+    ApplicationWindows& windows() const { return *windows_; }
+    ImagePage& page() const { return *form().ImageLoad->findChild<ImagePage*>(); }
+    ToolColumn& tools() const { return *page().tools(); }
+    CroppedPanel& cropped() const { return *page().cropped(); }
+    ImageModel& images() const { return form().images; }
+
+    static QString samplePath(const char* name) {
+        return QString::fromStdString((paths::samplesFolder() / name).string());
+    }
+
+    // "Sample images" with the given sample picked in its dialog.
+    void openSample(const char* name) const {
+        FileDialogAnswerer answer(samplePath(name));
+        form().actions.Sampleimages1->trigger();
+    }
+    // "Open" with the given file picked.
+    void openFile(const QString& path) const {
+        FileDialogAnswerer answer(path);
+        form().actions.Open1->trigger();
+    }
+
+private:
+    PrivateFolders folders_;
+    std::unique_ptr<ApplicationWindows> windows_;
+};
+
+} // namespace glyphscope::testing

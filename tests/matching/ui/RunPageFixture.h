@@ -1,0 +1,122 @@
+#pragma once
+
+// What the Run page tests share: private per-user, temporary and system-fonts folders, a
+// folder of real font files, a sample drawn in a real face and the program's windows with the
+// Run page shown.
+
+#include "app/AppTestSupport.h"
+#include "app/ApplicationWindows.h"
+#include "app/ImageForm.h"
+#include "app/WizardPages.h"
+#include "imaging/InkRuns.h"
+#include "matching/ui/MatchListModel.h"
+#include "matching/ui/RunPage.h"
+#include "matching/ui/SearchSettingsPanel.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <QEventLoop>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+namespace glyphscope::testing {
+
+namespace fs = std::filesystem;
+
+// XDG_DATA_HOME, XDG_CONFIG_HOME, TMPDIR and the system fonts folder (GLYPHSCOPE_FONTS_DIR) in
+// a temporary folder. The fonts folder holds copies of Debian's DejaVu and Liberation fonts,
+// C059 in a subfolder, a raster font and a text file that no run takes.
+class RunPageFolders {
+public:
+    RunPageFolders() : home_() {
+        qputenv("TMPDIR", (home_.path() + "/tmp").toUtf8());
+        qputenv("GLYPHSCOPE_FONTS_DIR", fonts().string().c_str());
+        fs::create_directories(home_.path().toStdString() + "/tmp");
+        fs::create_directories(fonts() / "more");
+        for (const char* folder :
+             {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
+            for (const auto& entry : fs::directory_iterator(folder))
+                fs::copy_file(entry.path(), fonts() / entry.path().filename());
+        fs::copy_file("/usr/share/fonts/opentype/urw-base35/C059-Roman.otf",
+                      fonts() / "more" / "C059-Roman.otf");
+        fs::copy_file("/usr/share/wine/fonts/sserife.fon", fonts() / "sserife.fon");
+        std::ofstream(fonts() / "readme.txt") << "not a font";
+    }
+
+    fs::path fonts() const { return fs::path(home_.path().toStdString()) / "fonts"; }
+    fs::path root() const { return home_.path().toStdString(); }
+    // Font files a "Folders" run over fonts() takes.
+    int fontFileCount() const {
+        int count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(fonts())) {
+            const std::string ext = entry.path().extension().string();
+            count += ext == ".ttf" || ext == ".otf";
+        }
+        return count;
+    }
+
+private:
+    TempHome home_;
+};
+
+// The character as a user would cut it from a picture set in that installed face.
+inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
+    FontRegistry registry;
+    TextRenderer text(registry);
+    Bitmap canvas(200, 200);
+    text.draw(canvas.view(), 10, 10, LogicalFont{face, pixelHeightForPoints(48), false, false},
+              std::u32string(1, character));
+    Bitmap sample;
+    CropCharacter(canvas, sample);
+    return sample;
+}
+
+// Lets the window go idle (wait for events), when it re-evaluates its actions.
+inline void idle() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The program's windows with the main window shown on the Run page.
+class RunPageProgram {
+public:
+    RunPageProgram() {
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        form().Wizard->setActivePage(WizardPages::RunPage);
+    }
+    TImageForm& form() const { return windows_.ImageForm(); }
+    RunPage& page() const { return *form().findChild<RunPage*>(); }
+    MatchListModel& rows() const { return page().matchList(); }
+
+    // What the image page does when the user picks a character and moves on; then the user
+    // gives its codepoint.
+    void chooseSample(const Bitmap& sample, char32_t codepoint) const {
+        form().images.sampleBitmap = sample;
+        emit form().sampleChosen();
+        page().search->secodepoint->setValue(int(codepoint));
+    }
+    // "Find"; returns when the run has ended.
+    void find() const { page().search->btnstartstop->click(); }
+
+    // Closes the main window as the user does and stores what the program stores at exit.
+    bool close() {
+        QSignalSpy closed(&form(), &TImageForm::closed);
+        form().close();
+        if (closed.isEmpty())
+            return false;
+        windows_.storeAtExit();
+        return true;
+    }
+
+private:
+    ApplicationWindows windows_;
+};
+
+} // namespace glyphscope::testing
