@@ -223,7 +223,7 @@ void RunPage::connectWindow() {
 }
 
 void RunPage::setDatabaseFilter(const FontFilter* filter) {
-    databaseFilter_ = filter;
+    databaseFilter_ = filter ? filter : &startFilter_;
 }
 
 bool RunPage::eventFilter(QObject* watched, QEvent* event) {
@@ -279,7 +279,7 @@ void RunPage::showDefaultImage() {
 
 void RunPage::btnstartstopClick() {
     // A stopped run ends at its next check; a new one starts once it has.
-    if (form_.MatchRunning == 0 && runsUnwinding_ > 0) {
+    if (form_.MatchRunning == 0 && runsInProgress_ > 0) {
         startAfterUnwind_ = true;
         return;
     }
@@ -307,7 +307,7 @@ void RunPage::btnstartstopClick() {
     form_.MatchRunning = 1;
     runSelectedSource();
     endOfRun(clock);
-    if (startAfterUnwind_ && runsUnwinding_ == 0) {
+    if (startAfterUnwind_ && runsInProgress_ == 0) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
     }
@@ -319,7 +319,7 @@ MatchingRunSource RunPage::sourceForRun() const {
     run.folder = searchFolder_.toStdString();
     run.database = form_.database();
     run.filter = databaseFilter_;
-    run.filterActive = databaseFilter_ && databaseFilter_->computeFilterActive();
+    run.filterActive = databaseFilter_->computeFilterActive();
     run.decimalSeparator = model_->decimalSeparator();
     return run;
 }
@@ -332,13 +332,13 @@ void RunPage::runSelectedSource() {
     // The run's own list is a scratch copy: the match list takes each row as it is found and
     // prunes, deletes and sorts its own rows.
     std::vector<MatchRow> found;
-    ++runsUnwinding_;
+    ++runsInProgress_;
     try {
         MatchingRun(runRegistry_, comparer_).run(sample, run, host, found);
     } catch (const Error& error) {
         showError(this, QString::fromStdString(error.what()));
     }
-    --runsUnwinding_;
+    --runsInProgress_;
 }
 
 void RunPage::setRunControlsEnabled(bool enabled) {

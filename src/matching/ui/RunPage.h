@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontdb/FontFilter.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
 #include "matching/ui/PreviewFontSlot.h"
@@ -15,7 +16,6 @@ class QLabel;
 namespace glyphscope {
 
 class CompareImagePanel;
-class FontFilter;
 class FontSourceGroup;
 class MatchListModel;
 class RunTaskLinks;
@@ -33,7 +33,8 @@ public:
     explicit RunPage(TImageForm& form);
     ~RunPage() override;
 
-    // The database filter that a "Database" run applies; none passes every record.
+    // The database filter that a "Database" run applies (the filter window's); without one the
+    // page's own filter, as every program start has it: nothing excluded.
     void setDatabaseFilter(const FontFilter* filter);
 
     QGroupBox* gbsamplechar;
@@ -90,7 +91,8 @@ private:
     void showBalloonAt(QWidget* control, const QString& title, const QString& text, int ms);
 
     TImageForm& form_;
-    const FontFilter* databaseFilter_ = nullptr;
+    FontFilter startFilter_;
+    const FontFilter* databaseFilter_ = &startFilter_;
     QString searchFolder_;
 
     FontRegistry runRegistry_;
@@ -101,7 +103,7 @@ private:
     std::string canvasFaceName_; // the window canvas's face, which face-name lookups start from
 
     MatchListModel* model_;
-    int runsUnwinding_ = 0;         // runs on the stack (a stopped one ends at its next check)
+    int runsInProgress_ = 0;        // runs on the stack (a stopped one ends at its next check)
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
     bool storedSettingsRestored_ = false;
 };

@@ -60,7 +60,12 @@ public:
     explicit FileDialogAnswerer(QString path) : path_(std::move(path)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            // Any visible file dialog: another modal window on top must not hide it from us.
+            QFileDialog* dialog = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* candidate = qobject_cast<QFileDialog*>(window);
+                    candidate && candidate->isVisible())
+                    dialog = candidate;
             if (!dialog)
                 return;
             timer_.stop();
