@@ -38,30 +38,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One run of the program: its windows created in order and the main window shown.
-class ProgramRun {
+// One run of the program with the main window shown.
+class ProgramRun : public glyphscope::testing::ProgramWindows {
 public:
     ProgramRun() {
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
-    TImageForm& form() const { return windows_.ImageForm(); }
-    TGSSettings& settings() const { return windows_.GSSettings(); }
     WizardPages& wizard() const { return *form().Wizard; }
     int page() const { return wizard().activePageIndex(); }
-
-    // Closes the main window; true when the close was allowed. Ends the run like main().
-    bool close() {
-        QSignalSpy closed(&form(), &TImageForm::closed);
-        form().close();
-        if (closed.isEmpty())
-            return false;
-        windows_.storeAtExit();
-        return true;
-    }
-
-private:
-    ApplicationWindows windows_;
 };
 
 // Runs the event loop for a moment so that it goes idle (waits for events), as the program's
@@ -295,9 +280,8 @@ private slots:
         TImageForm& form = run.form();
         const MainActions& a = form.actions;
         bool previewSelection = false;
-        form.contentState.push_back([&previewSelection](ActionInputs& in) {
-            in.previewHasSelection = previewSelection;
-        });
+        form.contentState.push_back(
+            [&previewSelection](ActionInputs& in) { in.previewHasSelection = previewSelection; });
         for (int page = 0; page < 4; ++page) {
             for (bool selection : {false, true}) {
                 previewSelection = selection;

@@ -4,6 +4,7 @@
 // temporary folders, the shipped sample pictures in the samples folder (as the run command
 // puts them there), the windows created in order and the main window shown on the image page.
 
+#include "app/AppTestSupport.h"
 #include "app/ApplicationWindows.h"
 #include "app/ImageForm.h"
 #include "app/WizardPages.h"
@@ -17,41 +18,15 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 namespace glyphscope::testing {
-
-// Points XDG_DATA_HOME, XDG_CONFIG_HOME and TMPDIR at a fresh temporary folder while it lives.
-class PrivateFolders {
-public:
-    PrivateFolders() {
-        for (const char* name : kVariables)
-            saved_.push_back(qgetenv(name));
-        qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
-        qputenv("TMPDIR", (dir_.path() + "/tmp").toUtf8());
-        QDir().mkpath(dir_.path() + "/tmp");
-    }
-    ~PrivateFolders() {
-        for (std::size_t i = 0; i < saved_.size(); ++i)
-            qputenv(kVariables[i], saved_[i]);
-    }
-    QString path() const { return dir_.path(); }
-
-private:
-    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
-    QTemporaryDir dir_;
-    std::vector<QByteArray> saved_;
-};
 
 // Waits for the next modal file dialog and accepts it with path, or cancels it when path is
 // empty.
@@ -137,7 +112,7 @@ public:
     }
 
 private:
-    PrivateFolders folders_;
+    TempHome folders_;
     std::unique_ptr<ApplicationWindows> windows_;
 };
 

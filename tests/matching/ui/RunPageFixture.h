@@ -33,10 +33,8 @@ namespace fs = std::filesystem;
 // C059 in a subfolder, a raster font and a text file that no run takes.
 class RunPageFolders {
 public:
-    RunPageFolders() : home_() {
-        qputenv("TMPDIR", (home_.path() + "/tmp").toUtf8());
+    RunPageFolders() {
         qputenv("GLYPHSCOPE_FONTS_DIR", fonts().string().c_str());
-        fs::create_directories(home_.path().toStdString() + "/tmp");
         fs::create_directories(fonts() / "more");
         for (const char* folder :
              {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
@@ -84,14 +82,13 @@ inline void idle() {
 }
 
 // The program's windows with the main window shown on the Run page.
-class RunPageProgram {
+class RunPageProgram : public ProgramWindows {
 public:
     RunPageProgram() {
         form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().Wizard->setActivePage(WizardPages::RunPage);
     }
-    TImageForm& form() const { return windows_.ImageForm(); }
     RunPage& page() const { return *form().findChild<RunPage*>(); }
     MatchListModel& rows() const { return page().matchList(); }
 
@@ -104,19 +101,6 @@ public:
     }
     // "Find"; returns when the run has ended.
     void find() const { page().search->btnstartstop->click(); }
-
-    // Closes the main window as the user does and stores what the program stores at exit.
-    bool close() {
-        QSignalSpy closed(&form(), &TImageForm::closed);
-        form().close();
-        if (closed.isEmpty())
-            return false;
-        windows_.storeAtExit();
-        return true;
-    }
-
-private:
-    ApplicationWindows windows_;
 };
 
 } // namespace glyphscope::testing
