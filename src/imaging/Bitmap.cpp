@@ -6,7 +6,8 @@
 namespace glyphscope {
 
 std::ptrdiff_t Bitmap::strideFor(int width, Format format) {
-    const std::ptrdiff_t bytes = std::ptrdiff_t(std::max(width, 0)) * (format == Format::Bgr24 ? 3 : 4);
+    const std::ptrdiff_t bytes =
+        std::ptrdiff_t(std::max(width, 0)) * (format == Format::Bgr24 ? 3 : 4);
     return (bytes + 3) & ~std::ptrdiff_t(3);
 }
 

@@ -17,9 +17,15 @@ inline constexpr Colour kRed = 0x0000FF;
 // What reading outside a bitmap gives: neither black nor white, so never ink and never paper.
 inline constexpr Colour kInvalidColour = 0xFFFFFFFF;
 
-constexpr std::uint8_t redOf(Colour c) { return c & 0xFF; }
-constexpr std::uint8_t greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t redOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr std::uint8_t greenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t blueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 constexpr Colour rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Colour(r) | (Colour(g) << 8) | (Colour(b) << 16);
 }

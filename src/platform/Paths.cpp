@@ -18,11 +18,21 @@ fs::path xdgFolder(const char* name, const char* fallback) {
 
 } // namespace
 
-fs::path dataFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share") / "Corvane" / "Glyphscope"; }
-fs::path databaseFolder() { return dataFolder() / "Data"; }
-fs::path databaseFile() { return databaseFolder() / "CBase.DAT"; }
-fs::path samplesFolder() { return dataFolder() / "samples"; }
-fs::path settingsFile() { return dataFolder() / "glyphscope.ini"; }
+fs::path dataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share") / "Corvane" / "Glyphscope";
+}
+fs::path databaseFolder() {
+    return dataFolder() / "Data";
+}
+fs::path databaseFile() {
+    return databaseFolder() / "CBase.DAT";
+}
+fs::path samplesFolder() {
+    return dataFolder() / "samples";
+}
+fs::path settingsFile() {
+    return dataFolder() / "glyphscope.ini";
+}
 
 fs::path sampleTextStore() {
     return xdgFolder("XDG_CONFIG_HOME", ".config") / "Corvane" / "Glyphscope4.conf";
@@ -34,7 +44,9 @@ fs::path tempFolder() {
     return "/tmp";
 }
 
-fs::path croppedFolder() { return tempFolder() / "Qelt_Cropped_3"; }
+fs::path croppedFolder() {
+    return tempFolder() / "Qelt_Cropped_3";
+}
 
 fs::path executableFolder() {
     std::error_code error;
@@ -47,8 +59,12 @@ fs::path programFilesFolder() {
     return ::access(folder.c_str(), W_OK) == 0 ? folder : dataFolder();
 }
 
-fs::path interruptedBuildMarker() { return programFilesFolder() / "lastreadeddatabasefile.log"; }
-fs::path problemFontsFolder() { return programFilesFolder() / "Problem Fonts"; }
+fs::path interruptedBuildMarker() {
+    return programFilesFolder() / "lastreadeddatabasefile.log";
+}
+fs::path problemFontsFolder() {
+    return programFilesFolder() / "Problem Fonts";
+}
 
 fs::path systemFontsFolder() {
     if (const char* value = std::getenv("GLYPHSCOPE_FONTS_DIR"); value && *value)
