@@ -26,12 +26,15 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
     fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
     if (error)
         return;
-    for (const fs::directory_entry& entry : entries) {
-        if (entry.is_directory(error) && !entry.is_symlink(error)) {
+    // Advanced with an error code: a folder that fails half-way is passed over, not thrown out of.
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
+        std::error_code typeError;
+        if (entry.is_directory(typeError) && !entry.is_symlink(typeError)) {
             beforeFolder();
             if (includeSubfolders)
                 walkFontFolder(entry.path(), includeSubfolders, beforeFolder, visit);
-        } else if (entry.is_regular_file(error)) {
+        } else if (entry.is_regular_file(typeError)) {
             visit(entry.path());
         }
     }
