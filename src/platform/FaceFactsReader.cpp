@@ -1,5 +1,6 @@
 #include "platform/FaceFactsReader.h"
 
+#include "platform/FaceMetrics.h"
 #include "platform/FaceNames.h"
 
 #include <algorithm>
@@ -185,6 +186,18 @@ void readRasterFacts(FT_Face face, FaceFacts& facts) {
     facts.charsets = {header.charset};
 }
 
+// The descent of the face at the height it is enumerated with.
+int enumeratedDescent(FT_Face face) {
+    FT_WinFNT_HeaderRec header;
+    if (FT_Get_WinFNT_Header(face, &header) == 0)
+        return header.pixel_height - header.ascent;
+    const auto [ascent, descent] = designCell(face);
+    if (ascent + descent <= 0)
+        return 0;
+    constexpr long kEnumeratedCellHeight = 16;
+    return int((descent * kEnumeratedCellHeight + (ascent + descent) / 2) / (ascent + descent));
+}
+
 } // namespace
 
 std::vector<int> charsetsOfCodePages(unsigned long codePageRange1) {
@@ -258,6 +271,7 @@ FaceFacts readFaceFacts(FT_Face face, const PfmMetrics* metrics) {
     }
     if (facts.charsets.empty())
         facts.charsets.push_back(kAnsiCharset);
+    facts.descent = enumeratedDescent(face);
     return facts;
 }
 

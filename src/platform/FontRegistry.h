@@ -22,6 +22,9 @@ struct FaceFacts {
     bool bold = false;   // fsSelection bit 5 / FON weight >= 700 / Type 1 weight name
     int typeCode = 0;    // 0 unknown, 1 Type 1, 2 FON raster, 3 TrueType, 4 CFF, 5 TrueType + DSIG
     std::vector<int> charsets; // GDI charset numbers, from ulCodePageRange; 2 for a symbol cmap
+    // Pixels below the baseline at the height faces are enumerated with: a 16-pixel cell for a
+    // scalable face, the (first) strike for a raster face.
+    int descent = 0;
     bool isPrivate = false;    // loaded through add(), not installed
 };
 

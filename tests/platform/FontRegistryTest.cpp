@@ -229,5 +229,21 @@ TEST(FontRegistry, FamilyNameOfFileReadsTheFirstFaceWithoutLoadingIt) {
     EXPECT_EQ(registry.familyNameOfFile("/no/such/file.ttf"), "");
 }
 
+TEST(FontRegistry, DescentAtTheEnumeratedHeight) {
+    FontRegistry registry;
+    ASSERT_GT(registry.add(kDejaVuSans), 0);
+    // usWinAscent 1901, usWinDescent 483: 483 / 2384 of a 16-pixel cell is 3.24 pixels.
+    EXPECT_EQ(registry.firstFace("DejaVu Sans")->descent, 3);
+
+    // Each strike of a raster font has its own: cell height less ascent (13 - 11, 16 - 13,
+    // 20 - 16 in the headers of its 8, 10 and 12 point strikes).
+    ASSERT_EQ(registry.add(kMsSansSerifFon), 3);
+    std::vector<int> descents;
+    for (const FaceFacts& face : registry.enumerate("MS Sans Serif"))
+        descents.push_back(face.descent);
+    std::sort(descents.begin(), descents.end());
+    EXPECT_EQ(descents, (std::vector<int>{2, 3, 4}));
+}
+
 } // namespace
 } // namespace glyphscope
