@@ -3,12 +3,11 @@
 // same files (open, set the size, render the glyph, close). Both report items per second, one
 // item per font file, so their ratio is the cost of a candidate over the floor.
 
-#include "imaging/InkRuns.h"
 #include "matching/FontFiles.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
 #include "platform/FontRegistry.h"
-#include "platform/TextRenderer.h"
+#include "support/DrawnCharacter.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -23,12 +22,7 @@ const std::string kFontTree = "/usr/share/fonts";
 
 Bitmap sampleOfDejaVuSansR() {
     FontRegistry registry;
-    TextRenderer text(registry);
-    Bitmap canvas(160, 160);
-    text.draw(canvas.view(), 10, 10, LogicalFont{"DejaVu Sans", pixelHeightForPoints(52)}, U"R");
-    Bitmap sample;
-    CropCharacter(canvas, sample);
-    return sample;
+    return testing::drawnCharacter(registry, "DejaVu Sans", U'R', 52);
 }
 
 std::vector<std::string> fontFilesOfTree() {

@@ -2,12 +2,11 @@
 // candidate needs (open the file, set the size, render the glyph, close); a whole candidate of
 // a file source (load, name, draw, compare, unload) should stay within 1.5 times of it.
 
-#include "imaging/InkRuns.h"
 #include "matching/FontFiles.h"
 #include "matching/GlyphComparer.h"
 #include "matching/GlyphRenderer.h"
 #include "platform/FontRegistry.h"
-#include "platform/TextRenderer.h"
+#include "support/DrawnCharacter.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -26,13 +25,7 @@ constexpr int kSampleSide = 70;
 // A 70 x 70 sample: "R" of DejaVu Sans, cut out and fitted into the sample box.
 Bitmap makeSample() {
     FontRegistry registry;
-    TextRenderer text(registry);
-    const LogicalFont font{"DejaVu Sans", pixelHeightForPoints(60)};
-    const TextExtent extent = text.extent(font, U"R");
-    Bitmap drawing(extent.width + 4, extent.height + 4);
-    text.draw(drawing.view(), 2, 2, font, U"R");
-    Bitmap crop;
-    CropCharacter(drawing, crop);
+    const Bitmap crop = testing::drawnCharacter(registry, "DejaVu Sans", kCodepoint, 60);
     Bitmap sample(kSampleSide, kSampleSide);
     FitKeepingAspect(crop, sample);
     return sample;

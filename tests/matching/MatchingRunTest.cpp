@@ -2,15 +2,15 @@
 
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
-#include "imaging/InkRuns.h"
 #include "platform/FontRegistry.h"
-#include "platform/TextRenderer.h"
+#include "support/DrawnCharacter.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 using namespace glyphscope;
+using glyphscope::testing::drawnCharacter;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,18 +42,6 @@ public:
     void noFontFiles(const std::string& folder) override { emptyFolders.push_back(folder); }
     void databaseFilterActive() override { filterNotice = true; }
 };
-
-// The sample a user would cut from a picture set in the face: the character drawn large and
-// cut to its ink.
-Bitmap sampleDrawnIn(FontRegistry& registry, const std::string& face, char32_t character) {
-    TextRenderer text(registry);
-    Bitmap canvas(160, 160);
-    text.draw(canvas.view(), 10, 10, LogicalFont{face, pixelHeightForPoints(48), false, false},
-              std::u32string(1, character));
-    Bitmap sample;
-    CropCharacter(canvas, sample);
-    return sample;
-}
 
 class MatchingRunTest : public ::testing::Test {
 protected:
@@ -91,7 +79,7 @@ protected:
 };
 
 TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
     ASSERT_FALSE(sample.empty());
     // Four candidates: three beside each other and one in a subfolder; ".FON", text and a broken
     // ".ttf" are not compared (the broken one fails to load and is skipped).
@@ -117,7 +105,7 @@ TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
 
 TEST_F(MatchingRunTest, SymbolToggleComparesOnlyTheMatchingKind) {
     fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "symbol.ttf", folder / "symbol.ttf");
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
 
     host.symbols = true;
     MatchingRunOutcome outcome = run.run(sample, folderSource(), host, rows);
@@ -132,7 +120,7 @@ TEST_F(MatchingRunTest, SymbolToggleComparesOnlyTheMatchingKind) {
 }
 
 TEST_F(MatchingRunTest, StopKeepsTheRowsFoundSoFarSorted) {
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
     host.settings.threshold = 50;
     host.stopAfterTurns = 3;
     const MatchingRunOutcome outcome = run.run(sample, folderSource(), host, rows);
@@ -144,7 +132,7 @@ TEST_F(MatchingRunTest, StopKeepsTheRowsFoundSoFarSorted) {
 }
 
 TEST_F(MatchingRunTest, EmptyFolderIsReported) {
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
     MatchingRunSource source = folderSource();
     source.folder = (folder / "nothing-here").string();
     fs::create_directories(source.folder);
@@ -154,7 +142,7 @@ TEST_F(MatchingRunTest, EmptyFolderIsReported) {
 }
 
 TEST_F(MatchingRunTest, SystemSourceComparesInstalledFamiliesAsSystemFonts) {
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
     host.stopAfterTurns = 5;
     host.settings.threshold = 50;
     const MatchingRunOutcome outcome = run.run(sample, MatchingRunSource{}, host, rows);
@@ -173,7 +161,7 @@ TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) 
     database.WriteNewCompRec(record("DejaVuSans.ttf", "Swiss"));
     database.WriteNewCompRec(record("gone.ttf", "Swiss"));
     database.WriteNewCompRec(record("DejaVuSerif.ttf", "Roman"));
-    const Bitmap sample = sampleDrawnIn(registry, "DejaVu Sans", U'R');
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
 
     FontFilter filter;
     MatchingRunSource source;

@@ -4,14 +4,13 @@
 // gap is how long the window can seem frozen.
 
 #include "app/ImageForm.h"
-#include "imaging/InkRuns.h"
 #include "matching/FontFiles.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListModel.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
-#include "platform/TextRenderer.h"
+#include "support/DrawnCharacter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,12 +52,7 @@ void fillFontFolder(const fs::path& folder) {
 
 Bitmap sampleOfDejaVuSansR() {
     FontRegistry registry;
-    TextRenderer text(registry);
-    Bitmap canvas(160, 160);
-    text.draw(canvas.view(), 10, 10, LogicalFont{"DejaVu Sans", pixelHeightForPoints(48)}, U"R");
-    Bitmap sample;
-    CropCharacter(canvas, sample);
-    return sample;
+    return testing::drawnCharacter(registry, "DejaVu Sans", U'R');
 }
 
 void BM_WindowFolderRun(benchmark::State& state) {

@@ -8,12 +8,11 @@
 #include "app/ApplicationWindows.h"
 #include "app/ImageForm.h"
 #include "app/WizardPages.h"
-#include "imaging/InkRuns.h"
 #include "matching/ui/MatchListModel.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
-#include "platform/TextRenderer.h"
+#include "support/DrawnCharacter.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -65,13 +64,7 @@ private:
 // The character as a user would cut it from a picture set in that installed face.
 inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
     FontRegistry registry;
-    TextRenderer text(registry);
-    Bitmap canvas(200, 200);
-    text.draw(canvas.view(), 10, 10, LogicalFont{face, pixelHeightForPoints(48), false, false},
-              std::u32string(1, character));
-    Bitmap sample;
-    CropCharacter(canvas, sample);
-    return sample;
+    return drawnCharacter(registry, face, character);
 }
 
 // Lets the window go idle (wait for events), when it re-evaluates its actions.
