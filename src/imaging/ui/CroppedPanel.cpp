@@ -89,35 +89,35 @@ void CroppedPanel::showCount() {
     lbthumbcount->setText(QString::number(thumb->count()));
 }
 
-void CroppedPanel::cropChars() {
+bool CroppedPanel::saveFromModifiedImage(const std::function<void(const Bitmap&)>& save) {
     emit aboutToReadModifiedImage();
     if (model().modifiedImage.empty())
-        return;
+        return false;
     model().keepSampleSource();
     emit modifiedImageRedrawn();
     try {
-        SaveCroppedCharacters(model().modifiedImage, paths::croppedFolder(), "imgmod");
+        save(model().modifiedImage);
     } catch (const Error& error) {
         showFailure(this, error);
     }
     reloadList();
+    return true;
+}
+
+void CroppedPanel::cropChars() {
+    const bool cropped = saveFromModifiedImage([](const Bitmap& picture) {
+        SaveCroppedCharacters(picture, paths::croppedFolder(), "imgmod");
+    });
+    if (!cropped)
+        return;
     thumb->selectRow(thumb->count() - 1);
     showCount();
 }
 
 void CroppedPanel::addModified() {
-    emit aboutToReadModifiedImage();
-    if (model().modifiedImage.empty())
-        return;
-    model().keepSampleSource();
-    emit modifiedImageRedrawn();
-    try {
-        saveAddedImage(model().modifiedImage, paths::croppedFolder());
-    } catch (const Error& error) {
-        showFailure(this, error);
-    }
-    reloadList();
-    showCount();
+    if (saveFromModifiedImage(
+            [](const Bitmap& picture) { saveAddedImage(picture, paths::croppedFolder()); }))
+        showCount();
 }
 
 void CroppedPanel::deleteOne() {

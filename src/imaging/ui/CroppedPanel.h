@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
 
 namespace glyphscope {
 
+class Bitmap;
 class CroppedList;
 class ImageModel;
 class TImageForm;
@@ -44,6 +46,9 @@ signals:
 
 private:
     ImageModel& model() const;
+    // Lets waiting slider work land, keeps the sample source and hands the modified image to
+    // save; false when there is no modified image. The list is reloaded afterwards.
+    bool saveFromModifiedImage(const std::function<void(const Bitmap&)>& save);
     void applyTitlePlacement();
     void reloadList();
     void showCount();
