@@ -5,36 +5,22 @@
 #include "imaging/BmpWriter.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
+#include "support/CliRun.h"
+#include "support/TempFolder.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace glyphscope;
+using namespace glyphscope::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome runCli(const std::string& arguments) {
-    const std::string command = std::string(GLYPHSCOPE_CLI) + " identify " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    std::array<char, 4096> buffer;
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        outcome.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+// "glyphscope-cli identify <arguments>".
+CliRun identify(const std::string& arguments) {
+    return runCli("identify " + arguments);
 }
 
 std::string firstLine(const std::string& text) {
@@ -44,10 +30,6 @@ std::string firstLine(const std::string& text) {
 class IdentifyCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("glyphscope-identify-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
         fs::create_directories(folder / "fonts");
         for (const char* file :
              {"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSerif.ttf",
@@ -56,7 +38,6 @@ protected:
             fs::copy_file(fs::path("/usr/share/fonts") / file,
                           folder / "fonts" / fs::path(file).filename());
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // A word set in the face, black on white, saved as a picture a user might open.
     std::string pictureOf(const std::string& face, const std::u32string& word) {
@@ -70,23 +51,24 @@ protected:
         return path.string();
     }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
     const std::string picture = pictureOf("Liberation Serif", U"Hamburg");
     // The last character cut is the "g", the default pick; --pick 1 takes the "H".
     for (const std::string& choice : {std::string("--char g"), std::string("--char H --pick 1")}) {
-        const Outcome outcome =
-            runCli(picture + " " + choice + " --fonts " + (folder / "fonts").string());
+        const CliRun outcome =
+            identify(picture + " " + choice + " --fonts " + (folder / "fonts").string());
         ASSERT_EQ(outcome.exitCode, 0) << choice << outcome.output;
         EXPECT_EQ(firstLine(outcome.output),
                   "Liberation Serif\t100.00\t" +
                       (folder / "fonts" / "LiberationSerif-Regular.ttf").string())
             << choice;
     }
-    const Outcome json =
-        runCli(picture + " --char g --top 1 --format json --fonts " + (folder / "fonts").string());
+    const CliRun json = identify(picture + " --char g --top 1 --format json --fonts " +
+                                 (folder / "fonts").string());
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),
               std::string::npos)
@@ -115,7 +97,7 @@ TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
         {picture + " --char A --fonts " + (folder / "empty").string(), 5},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(runCli(c.arguments).exitCode, c.exitCode) << c.arguments;
+        EXPECT_EQ(identify(c.arguments).exitCode, c.exitCode) << c.arguments;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "fontdb/BuildMarker.h"
 
-#include "TempFolder.h"
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

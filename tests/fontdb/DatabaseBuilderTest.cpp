@@ -1,11 +1,11 @@
 #include "fontdb/DatabaseBuilder.h"
 
-#include "TempFolder.h"
 #include "fontdb/AddFonts.h"
 #include "fontdb/BuildMarker.h"
 #include "fontdb/DatabaseFile.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
+#include "support/TempFolder.h"
 
 #include <cstring>
 #include <functional>

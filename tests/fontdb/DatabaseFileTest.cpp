@@ -1,7 +1,7 @@
 #include "fontdb/DatabaseFile.h"
 
-#include "TempFolder.h"
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

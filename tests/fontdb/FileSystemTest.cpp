@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "fontdb/FontFilter.h"
 
-#include "TempFolder.h"
 #include "fontdb/DatabaseFile.h"
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

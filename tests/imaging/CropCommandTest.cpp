@@ -2,44 +2,16 @@
 
 #include "ImagingTestSupport.h"
 #include "imaging/ImageLoader.h"
+#include "support/CliRun.h"
+#include "support/TempFolder.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 
-using glyphscope::testing::ScratchFolder;
-
-namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together
-};
-
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string("'") + GLYPHSCOPE_CLI + "' " + arguments + " 2>&1";
-    CliRun run;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe.get()))
-        run.output += buffer.data();
-    const int status = pclose(pipe.release());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-} // namespace
+using namespace glyphscope::testing;
 
 TEST(CropCommand, CutsTheExamplePictureIntoNumberedCharacterFiles) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const std::string example = std::string(GLYPHSCOPE_EXAMPLES) + "/glyphscope.png";
     const CliRun run =
         runCli("crop " + quoted(example) + " " + quoted(scratch.file("chars")) + " --to-black");
@@ -66,7 +38,7 @@ TEST(CropCommand, CutsTheExamplePictureIntoNumberedCharacterFiles) {
 }
 
 TEST(CropCommand, RefusesMissingImagesAndBadArguments) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     struct Case {
         std::string arguments;
         int exitCode;

@@ -4,6 +4,7 @@
 #include "imaging/BmpWriter.h"
 #include "imaging/ImageLoader.h"
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 using namespace glyphscope;
 using glyphscope::testing::bitmapFromRows;
 using glyphscope::testing::rowsOf;
-using glyphscope::testing::ScratchFolder;
+using glyphscope::testing::TempFolder;
 
 namespace {
 
@@ -35,7 +36,7 @@ Bitmap black(int width, int height) {
 } // namespace
 
 TEST(CroppedCharacters, EachInkRunBecomesTheNextNumberedFile) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const auto folder = scratch.path() / "Qelt_Cropped_3"; // created on first use
     const Bitmap ab = bitmapFromRows({"......", ".#..#.", ".#.##.", "......"});
 
@@ -56,7 +57,7 @@ TEST(CroppedCharacters, EachInkRunBecomesTheNextNumberedFile) {
 }
 
 TEST(CroppedCharacters, NumberingCountsPlainFilesAndSkipsTakenNames) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const auto& folder = scratch.path();
     EXPECT_EQ(CountCroppedFiles(folder / "missing"), 0);
 
@@ -71,7 +72,7 @@ TEST(CroppedCharacters, NumberingCountsPlainFilesAndSkipsTakenNames) {
 }
 
 TEST(CroppedCharacters, AddedImageKeepsTheWholePicture) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const Bitmap picture = bitmapFromRows({"....", ".#..", "...."});
     const CroppedFile added = saveAddedImage(picture, scratch.path() / "new");
     EXPECT_EQ(added.name, "imgmod_001.BMP");
@@ -104,7 +105,7 @@ TEST(CroppedCharacters, SampleIsFittedToItsBoxOnlyWhenLarger) {
 }
 
 TEST(BmpWriter, WritesAStandardBottomUpFileThatReadsBackExactly) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     for (int width : {1, 2, 3, 4, 5}) {
         Bitmap b(width, 3);
         b.setPixel(0, 0, kBlack);

@@ -6,6 +6,7 @@
 
 #include "ImagingTestSupport.h"
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace glyphscope;
-using glyphscope::testing::ScratchFolder;
+using glyphscope::testing::TempFolder;
 
 namespace {
 
@@ -37,7 +38,7 @@ QImage testPicture() {
     return image;
 }
 
-std::string save(const ScratchFolder& scratch, const QImage& image, const std::string& name,
+std::string save(const TempFolder& scratch, const QImage& image, const std::string& name,
                  const char* format, int quality = -1) {
     const std::string path = scratch.file(name);
     EXPECT_TRUE(image.save(QString::fromStdString(path), format, quality)) << name;
@@ -57,7 +58,7 @@ bool near(Colour a, Colour b, int tolerance) {
 } // namespace
 
 TEST(ImageLoader, LosslessFilesKeepEveryColourAndTransparencyBecomesWhite) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     struct Case {
         const char* name;
         const char* format;
@@ -82,7 +83,7 @@ TEST(ImageLoader, LosslessFilesKeepEveryColourAndTransparencyBecomesWhite) {
 }
 
 TEST(ImageLoader, JpegOpensUnderEverySpellingOfItsExtension) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     QImage picture(32, 32, QImage::Format_RGB32);
     picture.fill(Qt::white);
     for (int y = 0; y < 32; ++y)
@@ -120,7 +121,7 @@ TEST(ImageLoader, GifAndMetafilesFromFixtures) {
 }
 
 TEST(ImageLoader, MissingFileGivesTheRedCrossPlaceholder) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const Bitmap b = LoadImageAsBitmap(scratch.file("nothing-here.png"));
     EXPECT_EQ(b, missingImagePlaceholder());
     ASSERT_EQ(b.width(), 32);
@@ -145,7 +146,7 @@ TEST(ImageLoader, ExtensionIsTheLastThreeCharactersExceptForJpeg) {
 }
 
 TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
-    ScratchFolder scratch;
+    TempFolder scratch;
     const std::string tiff = scratch.file("scan.tif");
     writeBytes(tiff, "II*\0");
     try {

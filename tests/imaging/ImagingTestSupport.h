@@ -1,38 +1,13 @@
 #pragma once
 
-// Small helpers shared by the imaging tests: a scratch folder and bitmaps drawn from text.
+// Small helpers shared by the imaging tests: bitmaps drawn from text.
 
 #include "imaging/Bitmap.h"
 
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace glyphscope::testing {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("glyphscope-imaging-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A bitmap drawn from rows of text: '#' black, '.' white, 'o' the colour (1, 1, 1), 'r' red.
 inline Bitmap bitmapFromRows(const std::vector<std::string>& rows,

@@ -4,6 +4,7 @@
 #include "fontdb/FontFilter.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 using namespace glyphscope;
 using glyphscope::testing::drawnCharacter;
+using glyphscope::testing::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,11 +48,6 @@ public:
 class MatchingRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("glyphscope-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         fs::create_directories(folder / "more");
         for (const char* name : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSansMono.ttf"})
             fs::copy_file(kDejaVu + name, folder / name);
@@ -61,7 +58,6 @@ protected:
         host.settings.codepoint = U'R';
         host.settings.threshold = 50;
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     MatchingRunSource folderSource() const {
         MatchingRunSource source;
@@ -70,7 +66,8 @@ protected:
         return source;
     }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path& folder = temp.path();
     FontRegistry registry;
     GlyphComparer comparer{registry};
     MatchingRun run{registry, comparer};
