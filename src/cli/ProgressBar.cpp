@@ -36,8 +36,12 @@ void ProgressBar::draw() {
 }
 
 void ProgressBar::finish() {
-    if (enabled_ && drawnPercent_ >= 0)
-        std::fputs("\n", stderr);
+    if (!enabled_ || drawnPercent_ < 0)
+        return;
+    // A run counts one step more than it has candidates; its end is the whole bar.
+    done_ = total_;
+    draw();
+    std::fputs("\n", stderr);
 }
 
 } // namespace glyphscope::cli
