@@ -1,8 +1,8 @@
 #include "app/AboutForm.h"
 
 #include "app/AppIcon.h"
-#include "app/HoverLabel.h"
 #include "app/MakerLinks.h"
+#include "widgets/HoverLabel.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/GSSettings.h"
 
-#include "app/RadioGroup.h"
 #include "app/SettingsFile.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,9 +16,6 @@
 namespace glyphscope {
 
 namespace {
-
-constexpr std::array<QSize, 4> kSampleBoxSizes{QSize(70, 70), QSize(80, 80), QSize(90, 80),
-                                               QSize(100, 80)};
 
 QCheckBox* checkBox(const QString& caption, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
@@ -51,6 +48,11 @@ TGSSettings::TGSSettings(QWidget* parent) : QDialog(parent) {
 
     setValues(readGSSettings(readSettingsFile()));
     connect(cbminimize, &QCheckBox::toggled, this, &TGSSettings::minimizeToTrayChanged);
+    for (QCheckBox* box : {cbminimize, cbtitle, cbotf, cbps, cbttc, cbfon, cberror})
+        connect(box, &QCheckBox::toggled, this, &TGSSettings::valuesChanged);
+    for (RadioGroup* group : {rgresize, rgcapture})
+        connect(group, &RadioGroup::itemIndexChanged, this, &TGSSettings::valuesChanged);
+    connect(sepercentage, &QSpinBox::valueChanged, this, &TGSSettings::valuesChanged);
 }
 
 QWidget* TGSSettings::createGeneralTab() {
@@ -139,8 +141,8 @@ void TGSSettings::setValues(const GSSettingsValues& v) {
 }
 
 QSize TGSSettings::sampleBoxSize() const {
-    const int index = rgresize->itemIndex();
-    return kSampleBoxSizes.at(index >= 0 && index < int(kSampleBoxSizes.size()) ? index : 0);
+    const BoxSize box = glyphscope::sampleBoxSize(values());
+    return QSize(box.width, box.height);
 }
 
 void TGSSettings::storeSettings() {

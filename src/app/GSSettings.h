@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GSSettingsValues.h"
+#include "workspace/GSSettingsValues.h"
 
 #include <QDialog>
 
@@ -13,10 +13,10 @@ namespace glyphscope {
 
 class RadioGroup;
 
-// The settings dialog "Settings". Its controls are the live settings: other windows read
-// them when they need a value, so a change takes effect at once. The values are read from
-// the settings file when the dialog is created and written back when it closes and when the
-// program ends.
+// The settings dialog "Settings". Its controls are the live settings: the frame copies every
+// change into the workspace, where the pages read them, so a change takes effect at once. The
+// values are read from the settings file when the dialog is created and written back when it closes
+// and when the program ends.
 class TGSSettings : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +47,8 @@ public:
 signals:
     // cbminimize changed: the notification-area icon follows it at once.
     void minimizeToTrayChanged(bool on);
+    // Any control changed: values() differs from what it was.
+    void valuesChanged();
 
 protected:
     void done(int result) override;

@@ -1,7 +1,7 @@
 #include "app/GlyphscopeApplication.h"
 
-#include "app/MessageBoxes.h"
 #include "platform/Error.h"
+#include "widgets/MessageBoxes.h"
 
 namespace glyphscope {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/BalloonHint.h"
+#include "widgets/BalloonHint.h"
 
 #include <QObject>
 #include <QPointer>

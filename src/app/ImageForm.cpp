@@ -2,13 +2,12 @@
 
 #include "app/AboutForm.h"
 #include "app/AppIcon.h"
-#include "app/BalloonHint.h"
+#include "app/DatabaseForm.h"
 #include "app/GSSettings.h"
 #include "app/HintDispatcher.h"
-#include "app/HoverLabel.h"
 #include "app/IntroductionPage.h"
+#include "app/MainMenus.h"
 #include "app/MakerLinks.h"
-#include "app/MessageBoxes.h"
 #include "app/SampleTextStore.h"
 #include "app/SettingsFile.h"
 #include "app/StartupFolders.h"
@@ -20,6 +19,10 @@
 #include "matching/ui/RunPage.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/MessageBoxes.h"
+#include "workspace/Workspace.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -28,7 +31,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,14 +48,26 @@ constexpr QSize kFirstStartClientSize(980, 725);
 constexpr QPoint kFirstStartPosition(100, 100);
 constexpr QSize kMinimumOuterSize(690, 578);
 constexpr int kDatabaseErrorDelayMs = 2000;
-constexpr int kColourSamplerMs = 50;
-constexpr int kProgressPanel = 1;
-constexpr int kHintPanel = 2;
+constexpr int kProgressPanel = int(StatusPanel::Progress);
+constexpr int kHintPanel = int(StatusPanel::Hint);
 
 QWidget* emptyPage(const char* name, QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(name);
     return page;
+}
+
+// The user's decimal separator, where it is one plain character.
+char userDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
+}
+
+// Lays a page out to fill its container.
+void fillContainer(QWidget* container, QWidget* page) {
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
 }
 
 bool onSomeScreen(const QRect& rect) {
@@ -64,7 +79,9 @@ bool onSomeScreen(const QRect& rect) {
 
 } // namespace
 
-TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
+TImageForm::TImageForm(QWidget* parent)
+    : QMainWindow(parent), actions_(this),
+      workspace_(std::make_unique<Workspace>(userDecimalSeparator())) {
     setObjectName("ImageForm");
     setWindowTitle("Glyphscope 4");
     setWindowIcon(appIcon());
@@ -72,28 +89,21 @@ TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
     move(kFirstStartPosition);
 
     setCentralWidget(createPages());
-    actions.buildMainMenu(menuBar());
+    buildMainMenu(actions_, menuBar());
     StatusBar1 = new StatusPanels(this);
     setStatusBar(StatusBar1);
     Gauge1 = StatusBar1->gauge();
-    Tray = new TrayIcon(*this, actions.buildTrayMenu(this));
+    Tray = new TrayIcon(*this, buildTrayMenu(actions_, this));
     hints = new HintDispatcher(this);
     BalloonHint1 = new BalloonHint(this);
-    edsample = new QLineEdit(Run);
-    edsample->setObjectName("edsample");
-    edsample->hide();
     timerdatabaseerror = new QTimer(this);
     timerdatabaseerror->setObjectName("timerdatabaseerror");
     timerdatabaseerror->setSingleShot(true);
     timerdatabaseerror->setInterval(kDatabaseErrorDelayMs);
-    PickTmr = new QTimer(this);
-    PickTmr->setObjectName("PickTmr");
-    PickTmr->setInterval(kColourSamplerMs);
-    new ImagePage(*this); // fills ImageLoad; a child of it from here on
 
     connectActions();
     FormCreate();
-    new RunPage(*this); // fills Run; a child of it from here on
+    createPageContent();
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TImageForm::updateActions);
@@ -102,6 +112,8 @@ TImageForm::TImageForm(QWidget* parent) : QMainWindow(parent), actions(this) {
 
 TImageForm::~TImageForm() {
     qApp->removeEventFilter(this);
+    // The pages go while the workspace they read is still there.
+    delete Wizard;
 }
 
 QWidget* TImageForm::createPages() {
@@ -121,13 +133,20 @@ QWidget* TImageForm::createPages() {
     return Wizard;
 }
 
+void TImageForm::createPageContent() {
+    imagePage_ = new ImagePage(*workspace_, *this);
+    fillContainer(ImageLoad, imagePage_);
+    runPage_ = new RunPage(*workspace_, *this);
+    fillContainer(Run, runPage_);
+}
+
 void TImageForm::createButtonBarItems() {
     const HoverLabel::Look iconLook{palette().color(QPalette::WindowText)};
     auto* icon = new HoverLabel("", iconLook, iconLook, Wizard);
     icon->setObjectName("JvImage2");
     icon->setPixmap(appIcon().pixmap(32, 32));
     icon->setToolTip("Informations about the program");
-    connect(icon, &HoverLabel::clicked, actions.acAbout, &QAction::trigger);
+    connect(icon, &HoverLabel::clicked, actions_.acAbout, &QAction::trigger);
     JvImage2 = icon;
 
     Label8 = new HoverLabel(kMakerName, {kLinkGrey, false, false}, {QColor(Qt::blue), false, true},
@@ -141,9 +160,9 @@ void TImageForm::createButtonBarItems() {
 }
 
 void TImageForm::connectActions() {
-    connect(actions.Close1, &QAction::triggered, this, &QWidget::close);
-    connect(actions.acRestore, &QAction::triggered, this, &TImageForm::bringToFront);
-    connect(actions.Exit1, &QAction::triggered, this, [this] {
+    connect(actions_.Close1, &QAction::triggered, this, &QWidget::close);
+    connect(actions_.acRestore, &QAction::triggered, this, &TImageForm::bringToFront);
+    connect(actions_.Exit1, &QAction::triggered, this, [this] {
         bringToFront();
         close();
     });
@@ -155,11 +174,15 @@ void TImageForm::connectActions() {
 void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
     gsSettings_ = settings;
     about_ = about;
-    connect(actions.Settings1, &QAction::triggered, settings, &QDialog::exec);
-    connect(actions.acAbout, &QAction::triggered, about, [about] {
+    connect(actions_.Settings1, &QAction::triggered, settings, &QDialog::exec);
+    connect(actions_.acAbout, &QAction::triggered, about, [about] {
         if (!about->isVisible())
             about->exec();
     });
+    // The dialog's controls are the live settings; the pages read them from the workspace.
+    workspace_->setSettings(settings->values());
+    connect(settings, &TGSSettings::valuesChanged, this,
+            [this, settings] { workspace_->setSettings(settings->values()); });
 }
 
 TGSSettings* TImageForm::settingsDialog() const {
@@ -167,28 +190,20 @@ TGSSettings* TImageForm::settingsDialog() const {
 }
 
 void TImageForm::FormCreate() {
-    images.FWhiteback = 255;
-
-    edsample->setText(SampleTextStore::read());
+    workspace_->setSampleText(SampleTextStore::read());
 
     // Font files are always loaded privately here, as on Windows 6 and later.
     FMajorWindowsVersion = 10;
     FMinorWindowsVersion = 0;
-    images.ToBlackApplied = false;
 
-    settings_ = defaultImageFormSettings(paths::samplesFolder().string(),
-                                         paths::systemFontsFolder().string());
+    workspace_->storedSettings() = defaultImageFormSettings(paths::samplesFolder().string(),
+                                                            paths::systemFontsFolder().string());
     try {
-        database_ = openStartupDatabase();
+        workspace_->setDatabase(openStartupDatabase());
     } catch (const Error& error) {
         // The program still starts; the database source stays unusable.
         showError(this, QString::fromStdString(error.what()));
     }
-
-    PreviewFonts.clear();
-    fsamplename = "Arial";
-    MatchRunning = 0;
-    SizeSortOrder = -1;
 }
 
 void TImageForm::setVisible(bool visible) {
@@ -242,14 +257,13 @@ void TImageForm::backClicked() {
 }
 
 void TImageForm::ImageLoadNextButtonClick() {
-    if (sampleChoice && !sampleChoice())
+    if (!imagePage_->chooseSample())
         return;
-    setBackEnabled(WizardPages::MultipreviewPage, true);
+    setBackEnabled(Page::Preview, true);
     Wizard->setActivePage(WizardPages::RunPage);
 }
 
 void TImageForm::RunBackButtonClick() {
-    PickTmr->stop();
     Wizard->setActivePage(WizardPages::ImageLoadPage);
 }
 
@@ -262,10 +276,83 @@ void TImageForm::WizardFinishButtonClick() {
     StatusBar1->setPanelText(kProgressPanel, "");
 }
 
-void TImageForm::setBackEnabled(int page, bool enabled) {
+void TImageForm::setBackEnabled(Page page, bool enabled) {
     backEnabled_.at(std::size_t(page)) = enabled;
-    if (Wizard->activePageIndex() == page)
+    if (Wizard->activePageIndex() == int(page))
         Wizard->BackButton->setEnabled(enabled);
+}
+
+void TImageForm::showBalloon(const QPoint& anchor, const QString& title, const QString& text,
+                             int ms) {
+    BalloonHint1->showBalloon(anchor, title, text, ms);
+}
+
+void TImageForm::showNote(const QString& title, const QString& text, int ms) {
+    BalloonHint1->showBalloon(JvImage2->mapToGlobal(JvImage2->rect().center()), title, text, ms);
+}
+
+void TImageForm::hideBalloons() {
+    BalloonHint1->hideBalloon();
+    hints->balloon().hideBalloon();
+}
+
+void TImageForm::setStatusText(StatusPanel panel, const QString& text) {
+    StatusBar1->setPanelText(int(panel), text);
+    // Long work on this thread reports through here: show the text before it goes on.
+    StatusBar1->repaint();
+}
+
+QString TImageForm::statusText(StatusPanel panel) const {
+    return StatusBar1->panelText(int(panel));
+}
+
+void TImageForm::showGauge() {
+    Gauge1->setValue(0);
+    Gauge1->show();
+}
+
+void TImageForm::setGaugeRange(int maximum) {
+    Gauge1->setRange(0, maximum);
+}
+
+void TImageForm::setGaugePosition(int position) {
+    Gauge1->setValue(position);
+}
+
+void TImageForm::hideGauge() {
+    Gauge1->hide();
+    Gauge1->setValue(0);
+}
+
+Page TImageForm::activePage() const {
+    return Page(Wizard->activePageIndex());
+}
+
+void TImageForm::showPage(Page page) {
+    Wizard->setActivePage(int(page));
+}
+
+void TImageForm::openWindow(Window window) {
+    switch (window) {
+    case Window::DatabaseWizard: {
+        // The wizard is freed when it closes and made again when it is needed next.
+        auto* wizard = findChild<QDialog*>("Databaseform");
+        if (!wizard) {
+            wizard = new TDatabaseform(this);
+            wizard->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        wizard->exec();
+        break;
+    }
+    case Window::DatabaseFilter:
+        if (auto* filter = findChild<QDialog*>("formfilter"))
+            filter->exec();
+        break;
+    }
+}
+
+void TImageForm::reportActionState(std::function<void(ActionInputs&)> report) {
+    actionStates_.push_back(std::move(report));
 }
 
 void TImageForm::pageChanged(int page) {
@@ -276,9 +363,9 @@ void TImageForm::updateActions() {
     ActionInputs inputs;
     inputs.page = Wizard->activePageIndex();
     inputs.aboutVisible = about_ && about_->isVisible();
-    for (const auto& reportState : contentState)
+    for (const auto& reportState : actionStates_)
         reportState(inputs);
-    actions.update(inputs);
+    actions_.update(inputs);
 }
 
 bool TImageForm::eventFilter(QObject* watched, QEvent* event) {
@@ -296,16 +383,16 @@ bool TImageForm::FormKeyDown(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (page == WizardPages::RunPage && event.key() == Qt::Key_F3 && !modifiers) {
-        emit findStopRequested();
+        runPage_->btnstartstopClick();
         return true;
     }
     if (page == WizardPages::ImageLoadPage && event.key() == Qt::Key_Z &&
         modifiers == Qt::ControlModifier) {
-        actions.acUndoModified->trigger();
+        actions_.acUndoModified->trigger();
         return true;
     }
     if (page == WizardPages::ImageLoadPage && event.key() == Qt::Key_F9 && !modifiers) {
-        emit addModifiedRequested();
+        imagePage_->addModifiedImage();
         return true;
     }
     return false;
@@ -337,8 +424,8 @@ bool TImageForm::FormCloseQuery() {
 }
 
 void TImageForm::FormClose() {
-    MatchRunning = 0; // a running search ends at its next check
-    SampleTextStore::write(edsample->text());
+    workspace_->setMatchRunning(false); // a running search ends at its next check
+    SampleTextStore::write(workspace_->sampleText());
     Tray->setActive(false);
 }
 
@@ -375,19 +462,22 @@ void TImageForm::applyMinimumOuterSize() {
 }
 
 void TImageForm::restoreSettings() {
-    readImageFormSettings(readSettingsFile(), settings_);
-    MainPanel->cbcheckshow->setChecked(settings_.cbcheckshow);
-    actions.mnsubdirs->setChecked(settings_.mnsubdirs);
-    if (settings_.placement)
-        applyPlacement(*settings_.placement);
+    ImageFormSettings stored = workspace_->storedSettings();
+    readImageFormSettings(readSettingsFile(), stored);
+    MainPanel->cbcheckshow->setChecked(stored.cbcheckshow);
+    actions_.mnsubdirs->setChecked(stored.mnsubdirs);
+    if (stored.placement)
+        applyPlacement(*stored.placement);
+    workspace_->restoreStoredSettings(stored);
 }
 
 void TImageForm::storeSettings() {
-    settings_.cbcheckshow = MainPanel->cbcheckshow->isChecked();
-    settings_.mnsubdirs = actions.mnsubdirs->isChecked();
-    settings_.wizardWidth = Wizard->width();
-    settings_.placement = placement();
-    updateSettingsFile([this](SettingsStore& store) { writeImageFormSettings(store, settings_); },
+    ImageFormSettings& stored = workspace_->storedSettings();
+    stored.cbcheckshow = MainPanel->cbcheckshow->isChecked();
+    stored.mnsubdirs = actions_.mnsubdirs->isChecked();
+    stored.wizardWidth = Wizard->width();
+    stored.placement = placement();
+    updateSettingsFile([&stored](SettingsStore& store) { writeImageFormSettings(store, stored); },
                        this);
 }
 

@@ -1,42 +1,40 @@
 #pragma once
 
-#include "app/ImageFormSettings.h"
-#include "app/MainActions.h"
-#include "imaging/Bitmap.h"
-#include "imaging/ImageModel.h"
+#include "workspace/ImageFormSettings.h"
+#include "workspace/MainActions.h"
+#include "workspace/PageHost.h"
 
-#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QTimer;
 
 namespace glyphscope {
 
 class BalloonHint;
-class DatabaseFile;
 class HintDispatcher;
 class HoverLabel;
+class ImagePage;
 class IntroductionPage;
+class RunPage;
 class StatusPanels;
 class TAboutForm;
 class TGSSettings;
 class TrayIcon;
 class WizardPages;
+class Workspace;
 
-// The main window "Glyphscope 4": four wizard pages (introduction, image, Run, preview), the
-// main menu and actions, the status bar, the notification-area icon and the hints. It owns
-// the working state of the whole run, the open database file and the persisted values of its
-// settings-file section.
-class TImageForm : public QMainWindow {
+// The main window "Glyphscope 4", the frame of the program: four wizard pages (introduction,
+// image, Run, preview), the main menu and actions, the status bar, the notification-area icon
+// and the hints. It creates the workspace and the pages, hands each page itself as its host,
+// opens the database at start-up and keeps the persisted values of its settings-file section.
+class TImageForm : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     explicit TImageForm(QWidget* parent = nullptr);
@@ -49,14 +47,13 @@ public:
     void bringToFront();
 
     // Pages. ImageLoad, Run and Multipreview are the containers the image, Run and preview
-    // pages are built in.
+    // pages are laid out in.
     WizardPages* Wizard;
     IntroductionPage* MainPanel;
     QWidget* ImageLoad;
     QWidget* Run;
     QWidget* Multipreview;
 
-    MainActions actions;
     StatusPanels* StatusBar1;
     QProgressBar* Gauge1;
     TrayIcon* Tray;
@@ -64,52 +61,43 @@ public:
     BalloonHint* BalloonHint1; // balloons the pages show at their controls
     QLabel* JvImage2;          // program icon at the bottom left: opens the about box
     HoverLabel* Label8;        // the maker's name: opens the maker's home page
-    QLineEdit* edsample;       // sample text of the previews; the Run page lays it out
     QTimer* timerdatabaseerror;
-    QTimer* PickTmr; // colour under the cursor on the Run page; stopped on leaving it
 
-    // Run-time state shared by the pages.
-    quint16 MatchRunning = 0; // 1 while a matching run is active
     quint16 FMajorWindowsVersion = 0;
     quint16 FMinorWindowsVersion = 0;
-    // The pictures of the image page, the sample among them (FWhiteback and ToBlackApplied too).
-    ImageModel images;
-    QString fsamplename;
-    int SizeSortOrder = 0;
-    QStringList PreviewFonts;
-    // Sample text and background colours of both font previews.
-    QColor SampleTextColor = Qt::black;
-    QColor SampleBackColor = Qt::white;
 
-    // The open CBase.DAT; null when it could be neither opened nor created.
-    DatabaseFile* database() const { return database_.get(); }
-    // The persisted values of this window; see ImageFormSettings for who reads them when.
-    ImageFormSettings& storedSettings() { return settings_; }
+    // The state the pages share.
+    Workspace& workspace() const { return *workspace_; }
+    ImagePage* imagePage() const { return imagePage_; }
+    RunPage* runPage() const { return runPage_; }
     // The settings dialog, whose controls are the live settings; null until attached.
     TGSSettings* settingsDialog() const;
 
-    // Page 1 "Next": the sample choice decides whether the Run page may be shown.
-    std::function<bool()> sampleChoice;
-    // Each page reports the state of its content for the enabling of the actions.
-    std::vector<std::function<void(ActionInputs&)>> contentState;
+    // PageHost: what the pages may ask of the frame.
+    void showBalloon(const QPoint& anchor, const QString& title, const QString& text,
+                     int ms) override;
+    void showNote(const QString& title, const QString& text, int ms) override;
+    void hideBalloons() override;
+    void setStatusText(StatusPanel panel, const QString& text) override;
+    QString statusText(StatusPanel panel) const override;
+    void showGauge() override;
+    void setGaugeRange(int maximum) override;
+    void setGaugePosition(int position) override;
+    void hideGauge() override;
+    Page activePage() const override;
+    void showPage(Page page) override;
+    void setBackEnabled(Page page, bool enabled) override;
+    void openWindow(Window window) override;
+    MainActions& actions() override { return actions_; }
+    void reportActionState(std::function<void(ActionInputs&)> report) override;
 
     // Page flow.
     void ImageLoadNextButtonClick();
     void RunBackButtonClick();
     void MultipreviewBackButtonClick();
     void WizardFinishButtonClick();
-    // The Back button of one page (the preview listings disable it on page 3, a run on page 2).
-    void setBackEnabled(int page, bool enabled);
 
 signals:
-    // F3 on the Run page: the same as the "Find"/"Stop" button.
-    void findStopRequested();
-    // F9 on the image page: add the modified image to the cropped characters.
-    void addModifiedRequested();
-    // The image page chose a new sample (images.sampleBitmap); the Run page shows and uses it.
-    void sampleChosen();
-    // A picture was opened, captured or taken from the samples: the default image is new.
-    void imageLoaded();
     // The interrupted-build marker was found at start-up and its 2000 ms wait is over.
     void databaseErrorTimerFired();
     // The close was allowed and the window has stored its settings.
@@ -132,6 +120,7 @@ private:
     bool FormKeyDown(const QKeyEvent& event);
 
     QWidget* createPages();
+    void createPageContent();
     void createButtonBarItems();
     void connectActions();
     void nextClicked();
@@ -146,8 +135,11 @@ private:
     void trackNormalGeometry();
     void applyMinimumOuterSize();
 
-    std::unique_ptr<DatabaseFile> database_;
-    ImageFormSettings settings_;
+    MainActions actions_;
+    std::unique_ptr<Workspace> workspace_;
+    ImagePage* imagePage_ = nullptr;
+    RunPage* runPage_ = nullptr;
+    std::vector<std::function<void(ActionInputs&)>> actionStates_;
     QPointer<TGSSettings> gsSettings_;
     QPointer<TAboutForm> about_;
     std::array<bool, 4> backEnabled_{true, true, true, true};

@@ -4,23 +4,30 @@
 #include "AppTestSupport.h"
 #include "app/AboutForm.h"
 #include "app/ApplicationWindows.h"
-#include "app/BalloonHint.h"
 #include "app/GSSettings.h"
 #include "app/HintDispatcher.h"
-#include "app/HoverLabel.h"
 #include "app/ImageForm.h"
 #include "app/IntroductionPage.h"
-#include "app/RadioGroup.h"
 #include "app/StatusPanels.h"
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
+#include "imaging/ui/CroppedList.h"
+#include "imaging/ui/CroppedPanel.h"
+#include "imaging/ui/ImagePage.h"
+#include "matching/ui/RunPage.h"
 #include "platform/Paths.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/RadioGroup.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +58,10 @@ public:
 
 // Runs the event loop for a moment so that it goes idle (waits for events), as the program's
 // own loop does: the window re-evaluates actions and hints then.
+QString sampleText(const TImageForm& form) {
+    return form.findChild<QLineEdit*>("edsample")->text();
+}
+
 void idle() {
     QEventLoop loop;
     QTimer::singleShot(20, &loop, &QEventLoop::quit);
@@ -83,11 +94,12 @@ private slots:
         QVERIFY(fs::is_directory(paths::databaseFolder()));
         QVERIFY(fs::exists(paths::databaseFile()));
         QCOMPARE(fs::file_size(paths::databaseFile()), std::uintmax_t(0));
-        QVERIFY(run.form().database());
+        QVERIFY(run.form().workspace().database());
         QVERIFY(!fs::exists(paths::samplesFolder())); // never made by the program
-        QCOMPARE(run.form().storedSettings().dlgsearchfolderDirectory,
+        QCOMPARE(run.form().workspace().storedSettings().dlgsearchfolderDirectory,
                  paths::systemFontsFolder().string());
-        QCOMPARE(run.form().storedSettings().imagedlgInitialDir, paths::samplesFolder().string());
+        QCOMPARE(run.form().workspace().storedSettings().imagedlgInitialDir,
+                 paths::samplesFolder().string());
         QCOMPARE(run.page(), int(WizardPages::MainPanelPage));
         QCOMPARE(run.form().windowTitle(), QString("Glyphscope 4"));
         QCOMPARE(run.form().size(), QSize(980, 725));
@@ -114,7 +126,7 @@ private slots:
         QVERIFY2(answer.text().contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))) ||
                      answer.text().contains(QString::fromLocal8Bit(std::strerror(EEXIST))),
                  qPrintable(answer.text()));
-        QVERIFY(!run.form().database());
+        QVERIFY(!run.form().workspace().database());
         QVERIFY(run.form().isVisible());
     }
 
@@ -131,12 +143,12 @@ private slots:
         QFETCH(QString, nextStart);
         {
             ProgramRun run;
-            QCOMPARE(run.form().edsample->text(), QString("SAMPLE abcd"));
-            run.form().edsample->setText(typed);
+            QCOMPARE(sampleText(run.form()), QString("SAMPLE abcd"));
+            run.form().findChild<QLineEdit*>("edsample")->setText(typed);
             QVERIFY(run.close());
         }
         ProgramRun again;
-        QCOMPARE(again.form().edsample->text(), nextStart);
+        QCOMPARE(sampleText(again.form()), nextStart);
     }
 
     void startPageFollowsDontShowAgain() {
@@ -162,7 +174,7 @@ private slots:
         {
             ProgramRun run;
             run.form().setGeometry(placed);
-            run.form().actions.mnsubdirs->setChecked(true);
+            run.form().actions().mnsubdirs->setChecked(true);
             TGSSettings& s = run.settings();
             QTimer::singleShot(0, &s, [&s] {
                 s.rgresize->setItemIndex(2);
@@ -170,7 +182,7 @@ private slots:
                 s.sepercentage->setValue(75);
                 s.Button1->click();
             });
-            run.form().actions.Settings1->trigger(); // modal until "Close"
+            run.form().actions().Settings1->trigger(); // modal until "Close"
             // Closing the dialog wrote its section at once.
             QVERIFY(hasLine(settingsFileText(), "rgresize_ItemIndex=2"));
             QVERIFY(hasLine(settingsFileText(), "cbfon_Checked=TRUE"));
@@ -184,7 +196,7 @@ private slots:
 
         ProgramRun run;
         QCOMPARE(run.form().geometry(), placed);
-        QVERIFY(run.form().actions.mnsubdirs->isChecked());
+        QVERIFY(run.form().actions().mnsubdirs->isChecked());
         QCOMPARE(run.settings().sampleBoxSize(), QSize(90, 80));
         QVERIFY(run.settings().cbfon->isChecked());
         QCOMPARE(run.settings().sepercentage->value(), 75);
@@ -237,19 +249,37 @@ private slots:
         QCOMPARE(run.page(), 1);
         QCOMPARE(shown(), QString("BN-"));
 
-        bool refuse = true;
-        form.sampleChoice = [&refuse] { return !refuse; };
+        // Without a picture there is nothing to choose from: the open dialog comes instead of
+        // the Run page.
+        int openDialogs = 0;
+        QTimer cancelOpenDialog;
+        cancelOpenDialog.setInterval(10);
+        connect(&cancelOpenDialog, &QTimer::timeout, [&openDialogs] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(window);
+                    dialog && dialog->isVisible()) {
+                    ++openDialogs;
+                    dialog->reject();
+                }
+        });
+        cancelOpenDialog.start();
         w.NextButton->click();
+        cancelOpenDialog.stop();
+        QCOMPARE(openDialogs, 1);
         QCOMPARE(run.page(), 1); // the sample choice refused
-        refuse = false;
+        Bitmap picture(60, 60);
+        for (int y = 15; y < 45; ++y)
+            for (int x = 20; x < 35; ++x)
+                picture.setPixel(x, y, 0);
+        form.imagePage()->takeNewPicture(picture, "bar.bmp", true);
         w.NextButton->click();
         QCOMPARE(run.page(), 2);
         QCOMPARE(shown(), QString("B--")); // no Next on the Run page
 
-        form.PickTmr->start();
+        QVERIFY(form.runPage()->PickTmr->isActive());
         w.BackButton->click();
         QCOMPARE(run.page(), 1);
-        QVERIFY(!form.PickTmr->isActive());
+        QVERIFY(!form.runPage()->PickTmr->isActive());
         w.BackButton->click();
         QCOMPARE(run.page(), 0);
 
@@ -260,7 +290,7 @@ private slots:
 
         // A preview listing disables Back on page 3 until the next move from page 1 to 2.
         w.setActivePage(WizardPages::MultipreviewPage);
-        form.setBackEnabled(WizardPages::MultipreviewPage, false);
+        form.setBackEnabled(Page::Preview, false);
         QVERIFY(!w.BackButton->isEnabled());
         form.StatusBar1->setPanelText(1, "12 fonts");
         w.FinishButton->click();
@@ -278,9 +308,9 @@ private slots:
     void actionsFollowThePageWhenIdle() {
         ProgramRun run;
         TImageForm& form = run.form();
-        const MainActions& a = form.actions;
+        const MainActions& a = form.actions();
         bool previewSelection = false;
-        form.contentState.push_back(
+        form.reportActionState(
             [&previewSelection](ActionInputs& in) { in.previewHasSelection = previewSelection; });
         for (int page = 0; page < 4; ++page) {
             for (bool selection : {false, true}) {
@@ -358,11 +388,18 @@ private slots:
         QFETCH(int, page);
         ProgramRun run;
         TImageForm& form = run.form();
-        form.contentState.push_back([](ActionInputs& in) { in.modifiedUndoEmpty = false; });
-        QSignalSpy find(&form, &TImageForm::findStopRequested);
-        QSignalSpy add(&form, &TImageForm::addModifiedRequested);
-        QSignalSpy undo(form.actions.acUndoModified, &QAction::triggered);
-        const auto fired = [&] { return find.count() + add.count() + undo.count(); };
+        form.reportActionState([](ActionInputs& in) { in.modifiedUndoEmpty = false; });
+        // A picture to add from; "Find" without a sample answers with a balloon.
+        Bitmap picture(60, 60);
+        for (int y = 15; y < 45; ++y)
+            for (int x = 20; x < 35; ++x)
+                picture.setPixel(x, y, 0);
+        form.imagePage()->takeNewPicture(picture, "bar.bmp", true);
+        const QListWidget& cropped = *form.imagePage()->cropped()->thumb;
+        const auto findCount = [&] { return form.BalloonHint1->isVisible() ? 1 : 0; };
+        const auto addCount = [&] { return cropped.count(); };
+        QSignalSpy undo(form.actions().acUndoModified, &QAction::triggered);
+        const auto fired = [&] { return findCount() + addCount() + undo.count(); };
 
         // A text box with the focus on every page: the window sees the key before it (a text
         // box keeps Ctrl+Z for its own undo otherwise).
@@ -377,8 +414,8 @@ private slots:
             if (p == page)
                 break;
         }
-        QCOMPARE(find.count(), key == Qt::Key_F3 ? 1 : 0);
-        QCOMPARE(add.count(), key == Qt::Key_F9 ? 1 : 0);
+        QCOMPARE(findCount(), key == Qt::Key_F3 ? 1 : 0);
+        QCOMPARE(addCount(), key == Qt::Key_F9 ? 1 : 0);
         QCOMPARE(undo.count(), key == Qt::Key_Z ? 1 : 0);
     }
 

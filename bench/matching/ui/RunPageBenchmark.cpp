@@ -6,11 +6,12 @@
 #include "app/ImageForm.h"
 #include "matching/FontFiles.h"
 #include "matching/ui/FontSourceGroup.h"
-#include "matching/ui/MatchListModel.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,7 +68,7 @@ void BM_WindowFolderRun(benchmark::State& state) {
     TImageForm form;
     form.show();
     RunPage& page = *form.findChild<RunPage*>();
-    form.images.sampleBitmap = sampleOfDejaVuSansR();
+    form.workspace().images().sampleBitmap = sampleOfDejaVuSansR();
     page.search->secodepoint->setValue('R');
     page.search->sespeed->setValue(int(state.range(0)));
     page.setSearchFolder(QString::fromStdString(folder.string()));

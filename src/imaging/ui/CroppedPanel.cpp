@@ -1,16 +1,14 @@
 #include "imaging/ui/CroppedPanel.h"
 
-#include "app/BalloonHint.h"
-#include "app/GSSettings.h"
-#include "app/ImageForm.h"
-#include "app/MessageBoxes.h"
-#include "app/RadioGroup.h"
-#include "app/WizardPages.h"
 #include "imaging/CroppedCharacters.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ui/CroppedList.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/RadioGroup.h"
+#include "workspace/PageHost.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +34,8 @@ void showFailure(QWidget* parent, const std::exception& error) {
 
 } // namespace
 
-CroppedPanel::CroppedPanel(TImageForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+CroppedPanel::CroppedPanel(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), host_(host) {
     setObjectName("CroppedPanel");
     setFixedWidth(kPanelWidth);
     thumb = new CroppedList(this);
@@ -67,17 +66,15 @@ CroppedPanel::CroppedPanel(TImageForm& form, QWidget* parent) : QWidget(parent),
 }
 
 ImageModel& CroppedPanel::model() const {
-    return form_.images;
+    return workspace_.images();
 }
 
 int CroppedPanel::resizeSetting() const {
-    const TGSSettings* settings = form_.settingsDialog();
-    return settings ? settings->rgresize->itemIndex() : 0;
+    return workspace_.settings().rgresize;
 }
 
 void CroppedPanel::applyTitlePlacement() {
-    const TGSSettings* settings = form_.settingsDialog();
-    thumb->setTitlesShown(!settings || settings->cbtitle->isChecked());
+    thumb->setTitlesShown(workspace_.settings().cbtitle);
 }
 
 void CroppedPanel::reloadList() {
@@ -152,13 +149,12 @@ void CroppedPanel::wipe() {
 }
 
 bool CroppedPanel::sampleChoice() {
-    form_.setBackEnabled(WizardPages::MultipreviewPage, true);
+    host_.setBackEnabled(Page::Preview, true);
     emit aboutToReadModifiedImage();
     if (model().modifiedImage.empty()) {
         emit openRequested();
         return false;
     }
-    form_.PickTmr->start();
     if (thumb->count() == 0)
         addModified();
     if (thumb->count() > 0) {
@@ -170,9 +166,9 @@ bool CroppedPanel::sampleChoice() {
             showFailure(this, error);
             return false;
         }
-        emit form_.sampleChosen();
+        workspace_.announceSampleChosen();
     }
-    form_.BalloonHint1->hideBalloon();
+    host_.hideBalloons();
     if (!model().sampleUsable()) {
         QApplication::beep();
         QMessageBox::critical(this, QCoreApplication::applicationName(),
@@ -187,8 +183,8 @@ void CroppedPanel::thumbDoubleClicked() {
     if (thumb->count() == 0)
         return;
     if (sampleChoice()) {
-        form_.setBackEnabled(WizardPages::MultipreviewPage, true);
-        form_.Wizard->setActivePage(WizardPages::RunPage);
+        host_.setBackEnabled(Page::Preview, true);
+        host_.showPage(Page::Run);
     }
 }
 

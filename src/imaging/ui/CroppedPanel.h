@@ -11,7 +11,8 @@ namespace glyphscope {
 class Bitmap;
 class CroppedList;
 class ImageModel;
-class TImageForm;
+class PageHost;
+class Workspace;
 
 // The right side of the image page: the cropped-character list over the cropped folder with
 // its count and delete buttons, and the commands that fill it ("Crop Chars", add image) and
@@ -19,7 +20,7 @@ class TImageForm;
 class CroppedPanel : public QWidget {
     Q_OBJECT
 public:
-    CroppedPanel(TImageForm& form, QWidget* parent);
+    CroppedPanel(Workspace& workspace, PageHost& host, QWidget* parent);
 
     CroppedList* thumb;
     QLabel* lbthumbcount;
@@ -55,7 +56,8 @@ private:
     int resizeSetting() const;
     void thumbDoubleClicked();
 
-    TImageForm& form_;
+    Workspace& workspace_;
+    PageHost& host_;
 };
 
 } // namespace glyphscope

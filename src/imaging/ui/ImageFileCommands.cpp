@@ -1,8 +1,5 @@
 #include "imaging/ui/ImageFileCommands.h"
 
-#include "app/BalloonHint.h"
-#include "app/ImageForm.h"
-#include "app/MessageBoxes.h"
 #include "imaging/BmpWriter.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ui/CroppedList.h"
@@ -10,6 +7,9 @@
 #include "imaging/ui/ImagePage.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "widgets/MessageBoxes.h"
+#include "workspace/PageHost.h"
+#include "workspace/Workspace.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -78,23 +78,23 @@ QString chosenFile(const QFileDialog& dialog) {
 
 } // namespace
 
-ImageFileCommands::ImageFileCommands(TImageForm& form, ImagePage& page)
-    : QObject(&page), form_(form), page_(page) {
-    imagedlg = openDialog("imagedlg", &form);
-    sampleimagedlg = openDialog("sampleimagedlg", &form);
-    dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &form);
-    dlgsavemodified = saveDialog("dlgsavemodified", "Save modified image as..", &form);
-    browsecropped = new QFileDialog(&form, "Select folder for cropped images");
+ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page)
+    : QObject(&page), workspace_(workspace), host_(host), page_(page) {
+    imagedlg = openDialog("imagedlg", &page);
+    sampleimagedlg = openDialog("sampleimagedlg", &page);
+    dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &page);
+    dlgsavemodified = saveDialog("dlgsavemodified", "Save modified image as..", &page);
+    browsecropped = new QFileDialog(&page, "Select folder for cropped images");
     browsecropped->setObjectName("browsecropped");
     browsecropped->setFileMode(QFileDialog::Directory);
     browsecropped->setOption(QFileDialog::ShowDirsOnly);
 }
 
 void ImageFileCommands::Open() {
-    imagedlg->setDirectory(QString::fromStdString(form_.storedSettings().imagedlgInitialDir));
+    imagedlg->setDirectory(QString::fromStdString(workspace_.storedSettings().imagedlgInitialDir));
     if (openWith(*imagedlg, true))
-        form_.storedSettings().imagedlgInitialDir =
-            QFileInfo(QString::fromStdString(form_.images.ImageFileName))
+        workspace_.storedSettings().imagedlgInitialDir =
+            QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
                 .absolutePath()
                 .toStdString();
 }
@@ -105,7 +105,7 @@ void ImageFileCommands::SampleImages() {
 }
 
 bool ImageFileCommands::openWith(QFileDialog& dialog, bool restartUndo) {
-    form_.BalloonHint1->hideBalloon();
+    host_.hideBalloons();
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QString path = chosenFile(dialog);
@@ -116,7 +116,7 @@ bool ImageFileCommands::openWith(QFileDialog& dialog, bool restartUndo) {
     try {
         picture = LoadImageAsBitmap(path.toStdString());
     } catch (const Error& error) {
-        showError(&form_,
+        showError(&page_,
                   QString("Cannot open \"%1\":\n%2")
                       .arg(QFileInfo(path).fileName(), QString::fromStdString(error.what())));
         return false;
@@ -130,9 +130,7 @@ void ImageFileCommands::showSampleBalloon(const QString& path) {
     for (const SampleBalloon& sample : kSampleBalloons) {
         if (path != QDir::cleanPath(samplesFolder() + "/" + sample.file))
             continue;
-        const QWidget* anchor = form_.JvImage2;
-        form_.BalloonHint1->showBalloon(anchor->mapToGlobal(anchor->rect().center()), sample.title,
-                                        sample.text, kSampleBalloonMs);
+        host_.showNote(sample.title, sample.text, kSampleBalloonMs);
         return;
     }
 }
@@ -146,32 +144,32 @@ QString ImageFileCommands::askSavePath(QFileDialog& dialog, const QString& start
 
 void ImageFileCommands::saveDefaultImage() {
     page_.settle();
-    if (form_.images.defaultImage.empty())
+    if (workspace_.images().defaultImage.empty())
         return;
     const QString path = askSavePath(*dlgSavedefault, savedefaultFolder_);
     if (path.isEmpty())
         return;
     try {
-        saveBmp(form_.images.defaultImage, path.toStdString());
+        saveBmp(workspace_.images().defaultImage, path.toStdString());
         savedefaultFolder_ = QFileInfo(path).absolutePath();
     } catch (const Error& error) {
-        showError(&form_, QString::fromStdString(error.what()));
+        showError(&page_, QString::fromStdString(error.what()));
     }
 }
 
 void ImageFileCommands::saveModifiedImage() {
     page_.settle();
-    if (form_.images.modifiedImage.empty())
+    if (workspace_.images().modifiedImage.empty())
         return;
-    std::string& folder = form_.storedSettings().dlgsavemodifiedInitialDir;
+    std::string& folder = workspace_.storedSettings().dlgsavemodifiedInitialDir;
     const QString path = askSavePath(*dlgsavemodified, QString::fromStdString(folder));
     if (path.isEmpty())
         return;
     try {
-        saveBmp(form_.images.modifiedImage, path.toStdString());
+        saveBmp(workspace_.images().modifiedImage, path.toStdString());
         folder = QFileInfo(path).absolutePath().toStdString();
     } catch (const Error& error) {
-        showError(&form_, QString::fromStdString(error.what()));
+        showError(&page_, QString::fromStdString(error.what()));
     }
 }
 

@@ -8,14 +8,15 @@ class QFileDialog;
 namespace glyphscope {
 
 class ImagePage;
-class TImageForm;
+class PageHost;
+class Workspace;
 
 // The image file commands of the main menu: "Open" and "Sample images" bring a picture into
 // the image page, the three save actions write pictures out.
 class ImageFileCommands : public QObject {
     Q_OBJECT
 public:
-    ImageFileCommands(TImageForm& form, ImagePage& page);
+    ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page);
 
     void Open();
     void SampleImages();
@@ -37,7 +38,8 @@ private:
     // Runs a save dialog from startFolder; the chosen path, or empty when cancelled.
     QString askSavePath(QFileDialog& dialog, const QString& startFolder);
 
-    TImageForm& form_;
+    Workspace& workspace_;
+    PageHost& host_;
     ImagePage& page_;
     QString savedefaultFolder_;
 };

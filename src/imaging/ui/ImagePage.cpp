@@ -1,20 +1,20 @@
 #include "imaging/ui/ImagePage.h"
 
-#include "app/ImageForm.h"
-#include "app/MessageBoxes.h"
-#include "app/StatusPanels.h"
-#include "app/WizardPages.h"
-#include "imaging/ui/BitmapPicture.h"
 #include "imaging/ui/CroppedList.h"
 #include "imaging/ui/CroppedPanel.h"
-#include "imaging/ui/DeferredCall.h"
 #include "imaging/ui/ImageFileCommands.h"
 #include "imaging/ui/ImagePane.h"
 #include "imaging/ui/Magnifier.h"
-#include "imaging/ui/PictureView.h"
-#include "imaging/ui/RollOutPanel.h"
 #include "imaging/ui/ToolColumn.h"
 #include "platform/Error.h"
+#include "widgets/BitmapPicture.h"
+#include "widgets/DeferredCall.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PictureView.h"
+#include "widgets/RollOutPanel.h"
+#include "workspace/MainActions.h"
+#include "workspace/PageHost.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,8 +35,6 @@ namespace glyphscope {
 
 namespace {
 
-constexpr int kProgressPanel = 1;
-constexpr int kImageFactsPanel = 0;
 constexpr int kGrabRestoreMs = 500;
 constexpr int kToolColumnWidth = 240;
 const QColor kHatchGrey(170, 178, 189);
@@ -56,15 +54,16 @@ QToolButton* barItem(QAction* action, QWidget* parent) {
 
 } // namespace
 
-ImagePage::ImagePage(TImageForm& form) : QWidget(form.ImageLoad), form_(form) {
+ImagePage::ImagePage(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), host_(host) {
     setObjectName("ImagePage");
     tools_ = new ToolColumn;
     defaultPane_ = new ImagePane("Image1", "Image default", this);
     modifiedPane_ = new ImagePane("ImageModified", "Image modified", this);
-    cropped_ = new CroppedPanel(form, this);
-    files_ = new ImageFileCommands(form, *this);
+    cropped_ = new CroppedPanel(workspace, host, this);
+    files_ = new ImageFileCommands(workspace, host, *this);
     magnifier_ = new Magnifier(
-        &form, [this] { return tools_->sbzoom->value(); },
+        this, [this] { return tools_->sbzoom->value(); },
         [this](const QRect& rect) { return windowPixels(rect); });
     colourChange_ = new DeferredCall(
         [this] {
@@ -84,8 +83,8 @@ ImagePage::ImagePage(TImageForm& form) : QWidget(form.ImageLoad), form_(form) {
     // The "Image" bar: opening and capturing a picture.
     auto* imageBar = new QGroupBox("Image", tools_);
     auto* barLayout = new QHBoxLayout(imageBar);
-    barLayout->addWidget(barItem(form.actions.Open1, imageBar));
-    barLayout->addWidget(barItem(form.actions.Capture1, imageBar));
+    barLayout->addWidget(barItem(host.actions().Open1, imageBar));
+    barLayout->addWidget(barItem(host.actions().Capture1, imageBar));
     static_cast<QBoxLayout*>(tools_->layout())->insertWidget(0, imageBar);
 
     auto* toolScroll = new QScrollArea(this);
@@ -104,9 +103,6 @@ ImagePage::ImagePage(TImageForm& form) : QWidget(form.ImageLoad), form_(form) {
     layout->addWidget(toolScroll);
     layout->addWidget(panes, 1);
     layout->addWidget(cropped_);
-    auto* containerLayout = new QHBoxLayout(form.ImageLoad);
-    containerLayout->setContentsMargins(0, 0, 0, 0);
-    containerLayout->addWidget(this);
 
     connectTools();
     connectWindow();
@@ -116,7 +112,7 @@ ImagePage::ImagePage(TImageForm& form) : QWidget(form.ImageLoad), form_(form) {
 ImagePage::~ImagePage() = default;
 
 ImageModel& ImagePage::model() const {
-    return form_.images;
+    return workspace_.images();
 }
 
 PictureView* ImagePage::Image1() const {
@@ -169,7 +165,7 @@ void ImagePage::connectTools() {
     }
     updateBackgroundHint();
 
-    QAction* undoAction = form_.actions.acUndoModified;
+    QAction* undoAction = host_.actions().acUndoModified;
     undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     undoAction->setToolTip("Undo modified image - CTRL+Z");
     t.btnUndoModified->setDefaultAction(undoAction);
@@ -202,23 +198,29 @@ void ImagePage::connectTools() {
 }
 
 void ImagePage::connectWindow() {
-    form_.sampleChoice = [this] { return cropped_->sampleChoice(); };
-    form_.contentState.push_back([this](ActionInputs& inputs) {
+    host_.reportActionState([this](ActionInputs& inputs) {
         inputs.defaultImageEmpty = model().defaultImage.empty();
         inputs.modifiedImageEmpty = model().modifiedImage.empty();
         inputs.croppedListEmpty = cropped_->thumb->count() == 0;
         inputs.modifiedUndoEmpty = model().ModifiedUndo.empty();
     });
-    connect(&form_, &TImageForm::addModifiedRequested, cropped_, &CroppedPanel::addModified);
-    connect(form_.actions.Open1, &QAction::triggered, files_, &ImageFileCommands::Open);
-    connect(form_.actions.Sampleimages1, &QAction::triggered, files_,
+    connect(host_.actions().Open1, &QAction::triggered, files_, &ImageFileCommands::Open);
+    connect(host_.actions().Sampleimages1, &QAction::triggered, files_,
             &ImageFileCommands::SampleImages);
-    connect(form_.actions.acSavemdefault, &QAction::triggered, files_,
+    connect(host_.actions().acSavemdefault, &QAction::triggered, files_,
             &ImageFileCommands::saveDefaultImage);
-    connect(form_.actions.acSaveModified, &QAction::triggered, files_,
+    connect(host_.actions().acSaveModified, &QAction::triggered, files_,
             &ImageFileCommands::saveModifiedImage);
-    connect(form_.actions.acSaveCropped, &QAction::triggered, files_,
+    connect(host_.actions().acSaveCropped, &QAction::triggered, files_,
             &ImageFileCommands::saveCroppedCharacters);
+}
+
+bool ImagePage::chooseSample() {
+    return cropped_->sampleChoice();
+}
+
+void ImagePage::addModifiedImage() {
+    cropped_->addModified();
 }
 
 void ImagePage::settle() {
@@ -233,9 +235,9 @@ void ImagePage::refreshPictures() {
 }
 
 void ImagePage::showDefaultImageSize() {
-    form_.StatusBar1->setPanelText(kImageFactsPanel,
-                                   QString::asprintf("%d x %d x %s", model().defaultImage.width(),
-                                                     model().defaultImage.height(), "24b"));
+    host_.setStatusText(StatusPanel::ImageFacts,
+                        QString::asprintf("%d x %d x %s", model().defaultImage.width(),
+                                          model().defaultImage.height(), "24b"));
 }
 
 // Geometry: each move rebuilds the default image from the opened picture. A move of the other
@@ -377,22 +379,21 @@ void ImagePage::picturePressed(PictureView* view, Qt::MouseButton button, const 
 void ImagePage::grab(PictureView* view, const QPoint& position) {
     settle();
     view->setEnabled(false);
-    StatusPanels& status = *form_.StatusBar1;
-    status.setPanelText(kProgressPanel, "Processing image..");
-    status.repaint();
+    const auto showProgress = [this](const QString& text) {
+        host_.setStatusText(StatusPanel::Progress, text);
+    };
+    showProgress("Processing image..");
     const auto startTime =
         std::chrono::steady_clock::now() -
         std::chrono::milliseconds(FStartTime.msecsTo(QDateTime::currentDateTime()));
     model().grab(
         view == Image1() ? GrabTarget::DefaultImage : GrabTarget::ModifiedImage, position.x(),
         position.y(), tools_->trlight->value(),
-        [&status](const std::string& elapsed) {
-            status.setPanelText(kProgressPanel,
-                                "Processing image " + QString::fromStdString(elapsed));
-            status.repaint();
+        [&showProgress](const std::string& elapsed) {
+            showProgress("Processing image " + QString::fromStdString(elapsed));
         },
         startTime);
-    status.setPanelText(kProgressPanel, "Finishing image....");
+    showProgress("Finishing image....");
     resetColourSliders();
     RollOutPanel::collapseAll(this);
     refreshPictures();
@@ -404,7 +405,7 @@ void ImagePage::pictureReleased(PictureView* view, Qt::MouseButton) {
         Timerunoimage1->start();
     } else {
         view->setEnabled(true);
-        form_.StatusBar1->setPanelText(kProgressPanel, "");
+        host_.setStatusText(StatusPanel::Progress, "");
     }
     view->setCursor(Qt::PointingHandCursor);
     Image1()->update();
@@ -416,7 +417,7 @@ void ImagePage::grabTimerFired() {
     model().restoreDefaultAfterGrab();
     Image1()->setPicture(model().defaultImage);
     Image1()->setEnabled(true);
-    form_.StatusBar1->setPanelText(kProgressPanel, "");
+    host_.setStatusText(StatusPanel::Progress, "");
 }
 
 void ImagePage::pictureMoved(PictureView* view, const QPoint& position,
@@ -460,16 +461,16 @@ void ImagePage::takeNewPicture(const Bitmap& picture, const std::string& fileNam
                                bool restartUndo) {
     settle();
     UpdateControls(false);
-    form_.StatusBar1->setPanelText(kProgressPanel, "");
+    host_.setStatusText(StatusPanel::Progress, "");
     model().ImageFileName = fileName;
     model().setNewPicture(picture);
     refreshPictures();
     showDefaultImageSize();
-    emit form_.imageLoaded();
+    workspace_.announceImageLoaded();
     if (restartUndo)
         model().restartModifiedUndo();
     cropped_->wipe();
-    form_.Wizard->setActivePage(WizardPages::ImageLoadPage);
+    host_.showPage(Page::Image);
 }
 
 void ImagePage::UpdateCroppedImages() {

@@ -15,8 +15,9 @@ class ImageFileCommands;
 class ImagePane;
 class Magnifier;
 class PictureView;
-class TImageForm;
+class PageHost;
 class ToolColumn;
+class Workspace;
 
 // Page 1 of the main window: the default image over the modified image, each in its pane,
 // the editing tools on the left and the cropped characters on the right. It moves the main
@@ -25,15 +26,19 @@ class ToolColumn;
 class ImagePage : public QWidget {
     Q_OBJECT
 public:
-    // Builds the page inside the window's ImageLoad container and connects it to the window's
-    // actions, keys and page flow.
-    explicit ImagePage(TImageForm& form);
+    // Builds the page on the workspace's pictures and connects it to the host's actions,
+    // status panels and page flow.
+    ImagePage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~ImagePage() override;
 
     ToolColumn* tools() const { return tools_; }
     PictureView* Image1() const;
     PictureView* ImageModified() const;
     CroppedPanel* cropped() const { return cropped_; }
+    // Page 1 "Next": chooses the sample; false keeps the window on this page.
+    bool chooseSample();
+    // F9: adds the modified image to the cropped characters.
+    void addModifiedImage();
     ImageFileCommands* files() const { return files_; }
     Magnifier* magnifier() const { return magnifier_; }
     QTimer* Timerunoimage1;
@@ -84,7 +89,8 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    TImageForm& form_;
+    Workspace& workspace_;
+    PageHost& host_;
     ToolColumn* tools_;
     ImagePane* defaultPane_;
     ImagePane* modifiedPane_;

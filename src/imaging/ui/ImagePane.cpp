@@ -1,6 +1,6 @@
 #include "imaging/ui/ImagePane.h"
 
-#include "imaging/ui/PictureView.h"
+#include "widgets/PictureView.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "imaging/ui/ToolColumn.h"
 
-#include "imaging/ui/RollOutPanel.h"
+#include "widgets/RollOutPanel.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "matching/ui/CompareImagePanel.h"
 
 #include "imaging/Arithmetic.h"
-#include "matching/ui/ColourSwatch.h"
 #include "platform/ScreenReader.h"
+#include "widgets/ColourSwatch.h"
 
 #include <QCursor>
 #include <QGridLayout>

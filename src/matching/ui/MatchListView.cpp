@@ -1,6 +1,6 @@
 #include "matching/ui/MatchListView.h"
 
-#include "matching/ui/MatchListModel.h"
+#include "workspace/MatchListModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

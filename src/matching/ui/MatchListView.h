@@ -1,6 +1,6 @@
 #pragma once
 
-#include "matching/ui/MatchListSorting.h"
+#include "workspace/MatchListSorting.h"
 
 #include <QTreeView>
 #include <optional>

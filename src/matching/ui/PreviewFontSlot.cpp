@@ -1,14 +1,15 @@
 #include "matching/ui/PreviewFontSlot.h"
 
 #include "platform/FontRegistry.h"
+#include "workspace/Workspace.h"
 
 namespace glyphscope {
 
-PreviewFontSlot::PreviewFontSlot(FontRegistry& registry, QStringList& previewFonts)
-    : registry_(registry), previewFonts_(previewFonts) {}
+PreviewFontSlot::PreviewFontSlot(FontRegistry& registry, Workspace& workspace)
+    : registry_(registry), workspace_(workspace) {}
 
 PreviewFontSlot::~PreviewFontSlot() {
-    // Only the registry: the main window's list may already be gone when its pages are freed.
+    // Only the registry: the workspace may already be gone when its pages are freed.
     if (!spec_.empty())
         registry_.remove(spec_);
 }
@@ -20,7 +21,9 @@ bool PreviewFontSlot::load(const std::string& spec) {
         return false;
     unload();
     spec_ = spec;
-    previewFonts_.append(QString::fromStdString(spec));
+    QStringList fonts = workspace_.previewFonts();
+    fonts.append(QString::fromStdString(spec));
+    workspace_.setPreviewFonts(fonts);
     return true;
 }
 
@@ -28,7 +31,9 @@ void PreviewFontSlot::unload() {
     if (spec_.empty())
         return;
     registry_.remove(spec_);
-    previewFonts_.removeAll(QString::fromStdString(spec_));
+    QStringList fonts = workspace_.previewFonts();
+    fonts.removeAll(QString::fromStdString(spec_));
+    workspace_.setPreviewFonts(fonts);
     spec_.clear();
 }
 

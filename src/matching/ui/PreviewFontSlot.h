@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QStringList>
 #include <string>
 
 namespace glyphscope {
 
 class FontRegistry;
+class Workspace;
 
 // The one font file loaded privately for the sample preview. Its resource spec is listed in
-// the main window's PreviewFonts (at most one entry) for as long as it is loaded; the last
+// the workspace's preview fonts (at most one entry) for as long as it is loaded; the last
 // one is unloaded when the slot goes. The registry must outlive the slot.
 class PreviewFontSlot {
 public:
-    PreviewFontSlot(FontRegistry& registry, QStringList& previewFonts);
+    PreviewFontSlot(FontRegistry& registry, Workspace& workspace);
     ~PreviewFontSlot();
     PreviewFontSlot(const PreviewFontSlot&) = delete;
     PreviewFontSlot& operator=(const PreviewFontSlot&) = delete;
@@ -28,7 +28,7 @@ private:
     void unload();
 
     FontRegistry& registry_;
-    QStringList& previewFonts_;
+    Workspace& workspace_;
     std::string spec_;
 };
 

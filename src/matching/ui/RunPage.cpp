@@ -1,22 +1,10 @@
 #include "matching/ui/RunPage.h"
 
-#include "app/BalloonHint.h"
-#include "app/DatabaseForm.h"
-#include "app/GSSettings.h"
-#include "app/HintDispatcher.h"
-#include "app/HoverLabel.h"
-#include "app/ImageForm.h"
-#include "app/MessageBoxes.h"
-#include "app/StatusPanels.h"
-#include "app/WizardPages.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
-#include "imaging/ui/BitmapPicture.h"
 #include "matching/FontFiles.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
-#include "matching/ui/FontViewer.h"
-#include "matching/ui/MatchListModel.h"
 #include "matching/ui/MatchListView.h"
 #include "matching/ui/RunTaskLinks.h"
 #include "matching/ui/SamplePreview.h"
@@ -25,6 +13,16 @@
 #include "matching/ui/WindowRunHost.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/BitmapPicture.h"
+#include "widgets/FontViewer.h"
+#include "widgets/HoverLabel.h"
+#include "widgets/MessageBoxes.h"
+#include "workspace/GSSettingsValues.h"
+#include "workspace/MainActions.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/PageHost.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,7 +48,7 @@ namespace glyphscope {
 
 namespace {
 
-constexpr int kProgressPanel = 1;
+constexpr int kColourSamplerMs = 50;
 constexpr int kLeftColumnWidth = 280;
 constexpr QSize kStartSampleBox(70, 70);
 constexpr int kSymbolBalloonMs = 9000;
@@ -70,12 +67,6 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
     {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
 }};
 
-// The user's decimal separator, where it is one plain character.
-char userDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? char(point.at(0).unicode()) : '.';
-}
-
 int databaseRecords(const DatabaseFile* database) {
     try {
         return database ? database->recordCount() : 0;
@@ -90,18 +81,16 @@ QString sampleSizeCaption(const Bitmap& sample) {
 
 } // namespace
 
-RunPage::RunPage(TImageForm& form)
-    : QWidget(form.Run), form_(form), comparer_(runRegistry_), previewText_(previewRegistry_),
-      previewFont_(previewRegistry_, form.PreviewFonts),
-      canvasFaceName_(form.fsamplename.toStdString()),
-      model_(new MatchListModel(userDecimalSeparator(), this)) {
+RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), host_(host), comparer_(runRegistry_),
+      previewText_(previewRegistry_), previewFont_(previewRegistry_, workspace),
+      canvasFaceName_(workspace.sampleFaceName().toStdString()), model_(&workspace.matchList()) {
     setObjectName("RunPage");
-    auto* container = new QVBoxLayout(form.Run);
-    container->setContentsMargins(0, 0, 0, 0);
-    container->addWidget(this);
+    PickTmr = new QTimer(this);
+    PickTmr->setObjectName("PickTmr");
+    PickTmr->setInterval(kColourSamplerMs);
 
-    sampleText = new SampleTextGroup(*model_, form.SizeSortOrder, form.edsample,
-                                     form.actions.acviewfont, previewText_, this);
+    sampleText = new SampleTextGroup(workspace, host.actions().acviewfont, previewText_, this);
     // The left column scrolls, so the window keeps its small minimum size.
     auto* leftColumn = new QScrollArea(this);
     leftColumn->setObjectName("RunSettingsColumn");
@@ -165,7 +154,7 @@ void RunPage::connectControls() {
     connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
     // The stored values follow the controls, so the window stores what they show.
     connect(search->secodepoint, &QSpinBox::valueChanged, this,
-            [this](int value) { form_.storedSettings().secodepoint = value; });
+            [this](int value) { workspace_.storedSettings().secodepoint = value; });
 
     const auto showRowCount = [this] {
         search->lbcount->setText(QString::number(model_->rowCount()));
@@ -178,7 +167,7 @@ void RunPage::connectControls() {
     connect(list, &MatchListView::selectedRowChanged, this, &RunPage::ListViewClick);
     connect(list, &QAbstractItemView::clicked, this, &RunPage::ListViewClick);
     connect(list, &QAbstractItemView::doubleClicked, this, &RunPage::ListViewDblClick);
-    connect(form_.edsample, &QLineEdit::textChanged, this, [this] {
+    connect(sampleText->edsample, &QLineEdit::textChanged, this, [this] {
         ListViewClick();
         PaintBox2Paint();
     });
@@ -190,56 +179,45 @@ void RunPage::connectControls() {
     connect(sampleText->btnbold, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
     connect(sampleText->btnitalic, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
 
-    connect(compare, &CompareImagePanel::textColourPicked, this, [this](const QColor& colour) {
-        form_.SampleTextColor = colour;
-        PaintBox2Paint();
-    });
-    connect(compare, &CompareImagePanel::backColourPicked, this, [this](const QColor& colour) {
-        form_.SampleBackColor = colour;
-        PaintBox2Paint();
-    });
+    connect(compare, &CompareImagePanel::textColourPicked, &workspace_,
+            &Workspace::setSampleTextColour);
+    connect(compare, &CompareImagePanel::backColourPicked, &workspace_,
+            &Workspace::setSampleBackColour);
+    connect(&workspace_, &Workspace::previewLookChanged, this, &RunPage::PaintBox2Paint);
 }
 
 void RunPage::connectWindow() {
-    form_.actions.acviewfont->setText("Font viewer");
-    connect(form_.actions.acviewfont, &QAction::triggered, this, &RunPage::acviewfontExecute);
+    QAction* viewFont = host_.actions().acviewfont;
+    viewFont->setText("Font viewer");
+    connect(viewFont, &QAction::triggered, this, &RunPage::acviewfontExecute);
     connect(links->viewFontItem, &HoverLabel::clicked, this, &RunPage::acviewfontExecute);
-    connect(&form_, &TImageForm::findStopRequested, this, &RunPage::btnstartstopClick);
-    connect(&form_, &TImageForm::sampleChosen, this, &RunPage::showSample);
-    connect(&form_, &TImageForm::imageLoaded, this, &RunPage::showDefaultImage);
-    connect(form_.PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
-    // The settings dialog's wanted percentage colours the list as it is drawn.
-    model_->setWantedPercentage([this] {
-        const TGSSettings* settings = form_.settingsDialog();
-        return settings ? settings->sepercentage->value()
-                        : MatchListModel::kDefaultWantedPercentage;
-    });
-    form_.contentState.push_back([this](ActionInputs& inputs) {
+    connect(&workspace_, &Workspace::sampleChosen, this, &RunPage::showSample);
+    connect(&workspace_, &Workspace::imageLoaded, this, &RunPage::showDefaultImage);
+    connect(PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
+    // The wanted percentage of the settings colours the list as it is drawn.
+    connect(&workspace_, &Workspace::settingsChanged, sampleText->ListView->viewport(),
+            qOverload<>(&QWidget::update));
+    host_.reportActionState([this](ActionInputs& inputs) {
         inputs.matchRowSelected = sampleText->ListView->selectedRow().has_value();
         inputs.systemSourceSelected = source() == FontSource::System;
     });
     // The window restores its stored values when it is first shown; the controls follow then.
-    form_.installEventFilter(this);
+    connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
 }
 
-void RunPage::setDatabaseFilter(const FontFilter* filter) {
-    databaseFilter_ = filter ? filter : &startFilter_;
+void RunPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PickTmr->start();
 }
 
-bool RunPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ && event->type() == QEvent::Show && !storedSettingsRestored_) {
-        storedSettingsRestored_ = true;
-        restoreStoredSettings();
-    }
-    // Back from a dialog (the settings may have changed the wanted percentage).
-    if (watched == &form_ && event->type() == QEvent::WindowActivate)
-        sampleText->ListView->viewport()->update();
-    return QWidget::eventFilter(watched, event);
+void RunPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    PickTmr->stop();
 }
 
 void RunPage::restoreStoredSettings() {
     // Copied first: setting a control writes its value back into the stored values.
-    const ImageFormSettings stored = form_.storedSettings();
+    const ImageFormSettings stored = workspace_.storedSettings();
     search->secodepoint->setValue(stored.secodepoint);
     search->sespeed->setValue(stored.sespeed);
     search->sepercentage->setValue(stored.sepercentage);
@@ -248,7 +226,7 @@ void RunPage::restoreStoredSettings() {
 }
 
 void RunPage::paintEvent(QPaintEvent* event) {
-    gbsamplechar->setTitle(sampleSizeCaption(form_.images.sampleBitmap));
+    gbsamplechar->setTitle(sampleSizeCaption(workspace_.images().sampleBitmap));
     QWidget::paintEvent(event);
 }
 
@@ -258,20 +236,20 @@ FontSource RunPage::source() const {
 
 void RunPage::setSearchFolder(const QString& folder) {
     searchFolder_ = folder;
-    form_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
+    workspace_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
 }
 
 void RunPage::showSample() {
-    const Bitmap& sample = form_.images.sampleBitmap;
-    const TGSSettings* settings = form_.settingsDialog();
-    sampleimage->setFixedSize(settings ? settings->sampleBoxSize() : kStartSampleBox);
+    const Bitmap& sample = workspace_.images().sampleBitmap;
+    const BoxSize box = sampleBoxSize(workspace_.settings());
+    sampleimage->setFixedSize(box.width, box.height);
     sampleimage->setPixmap(QPixmap::fromImage(bitmapPicture(sample)));
     gbsamplechar->setTitle(sampleSizeCaption(sample));
     Updateinfo();
 }
 
 void RunPage::showDefaultImage() {
-    compare->setPicture(bitmapPicture(form_.images.defaultImage));
+    compare->setPicture(bitmapPicture(workspace_.images().defaultImage));
     compare->PercentItemClick();
 }
 
@@ -279,32 +257,32 @@ void RunPage::showDefaultImage() {
 
 void RunPage::btnstartstopClick() {
     // A stopped run ends at its next check; a new one starts once it has.
-    if (form_.MatchRunning == 0 && runsInProgress_ > 0) {
+    if (!workspace_.matchRunning() && runsInProgress_ > 0) {
         startAfterUnwind_ = true;
         return;
     }
     // The preview page leads back here before any sample was chosen: there is nothing to match.
-    if (form_.MatchRunning == 0 && form_.images.sampleBitmap.empty()) {
-        showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
-                      "Invalid sample image! Cannot be used for matching.", kNoSampleBalloonMs);
+    if (!workspace_.matchRunning() && workspace_.images().sampleBitmap.empty()) {
+        host_.showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
+                            "Invalid sample image! Cannot be used for matching.",
+                            kNoSampleBalloonMs);
         return;
     }
     QElapsedTimer clock;
     clock.start();
     sampleText->setTitle("Sample");
-    form_.Gauge1->setValue(0);
-    form_.Gauge1->show();
+    host_.showGauge();
     setRunControlsEnabled(false);
     search->lbcount->setText("0");
-    hideBalloons();
-    if (form_.MatchRunning != 0) {
-        --form_.MatchRunning; // the active run sees 0 at its next check
+    host_.hideBalloons();
+    if (workspace_.matchRunning()) {
+        workspace_.setMatchRunning(false); // the active run stops at its next check
         endOfRun(clock);
         return;
     }
     search->btnstartstop->setText("Stop");
     model_->clear();
-    form_.MatchRunning = 1;
+    workspace_.setMatchRunning(true);
     runSelectedSource();
     endOfRun(clock);
     if (startAfterUnwind_ && runsInProgress_ == 0) {
@@ -317,18 +295,18 @@ MatchingRunSource RunPage::sourceForRun() const {
     MatchingRunSource run;
     run.kind = source();
     run.folder = searchFolder_.toStdString();
-    run.database = form_.database();
-    run.filter = databaseFilter_;
-    run.filterActive = databaseFilter_->computeFilterActive();
+    run.database = workspace_.database();
+    run.filter = &workspace_.databaseFilter();
+    run.filterActive = workspace_.databaseFilter().computeFilterActive();
     run.decimalSeparator = model_->decimalSeparator();
     return run;
 }
 
 void RunPage::runSelectedSource() {
     // The sample is copied: the image page may choose another one while the run gives way.
-    const Bitmap sample = form_.images.sampleBitmap;
+    const Bitmap sample = workspace_.images().sampleBitmap;
     const MatchingRunSource run = sourceForRun();
-    WindowRunHost host(*this, form_);
+    WindowRunHost host(*this, workspace_, host_);
     // The run's own list is a scratch copy: the match list takes each row as it is found and
     // prunes, deletes and sorts its own rows.
     std::vector<MatchRow> found;
@@ -343,78 +321,57 @@ void RunPage::runSelectedSource() {
 
 void RunPage::setRunControlsEnabled(bool enabled) {
     sources->setEnabled(enabled);
-    form_.setBackEnabled(WizardPages::RunPage, enabled);
+    host_.setBackEnabled(Page::Run, enabled);
     links->lbviewall->setEnabled(enabled);
     links->lbsavetofile->setEnabled(enabled);
 }
 
 void RunPage::endOfRun(const QElapsedTimer& clock) {
     setRunControlsEnabled(true);
-    form_.MatchRunning = 0;
+    workspace_.setMatchRunning(false);
     search->btnstartstop->setText("Find");
-    form_.Gauge1->hide();
-    form_.Gauge1->setValue(0);
-    form_.StatusBar1->setPanelText(kProgressPanel,
-                                   QString::fromStdString(formatElapsed(clock.elapsed())));
+    host_.hideGauge();
+    host_.setStatusText(StatusPanel::Progress,
+                        QString::fromStdString(formatElapsed(clock.elapsed())));
     search->lbcount->setText(QString::number(model_->rowCount()));
     if (search->cbsymbols->isChecked() && source() != FontSource::System) {
-        showBalloonAt(sampleText->ListView, "Information about filtered fonts",
-                      "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
-                      "button to include all fons in search.",
-                      kSymbolBalloonMs);
+        host_.showBalloonAt(sampleText->ListView, "Information about filtered fonts",
+                            "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
+                            "button to include all fons in search.",
+                            kSymbolBalloonMs);
         QApplication::beep();
     }
     model_->sortRows(kBestFirst);
 }
 
-void RunPage::hideBalloons() {
-    form_.BalloonHint1->hideBalloon();
-    form_.hints->balloon().hideBalloon();
-}
-
-void RunPage::showBalloonAt(QWidget* control, const QString& title, const QString& text, int ms) {
-    const QPoint anchor = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
-    form_.BalloonHint1->showBalloon(anchor, title, text, ms);
-}
-
 // ---- the page's controls ----
 
 void RunPage::sepercentageChange(int threshold) {
-    form_.storedSettings().sepercentage = threshold;
+    workspace_.storedSettings().sepercentage = threshold;
     model_->pruneBelow(threshold);
 }
 
 void RunPage::sespeedChange(int mode) {
-    form_.storedSettings().sespeed = mode;
+    workspace_.storedSettings().sespeed = mode;
     if (!isVisible())
         return;
     search->sespeed->setToolTip({}); // the balloons say more from now on
     for (const SpeedModeNote& note : kSpeedModeNotes)
         if (note.mode == mode)
-            showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
-                          kSpeedBalloonMs);
+            host_.showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
+                                kSpeedBalloonMs);
 }
 
 void RunPage::cbsysytemClick() {
-    if (source() == FontSource::Database && databaseRecords(form_.database()) == 0 &&
+    if (source() == FontSource::Database && databaseRecords(workspace_.database()) == 0 &&
         QMessageBox::information(this, QCoreApplication::applicationName(),
                                  "Font database is empty. Would you like to create database now?",
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        openDatabaseWizard();
+        host_.openWindow(Window::DatabaseWizard);
     Updateinfo();
     model_->clear();
     if (source() == FontSource::System)
         search->cbsymbols->setChecked(false);
-}
-
-void RunPage::openDatabaseWizard() {
-    // The wizard is freed when it closes and made again when it is needed next.
-    auto* wizard = form_.findChild<QDialog*>("Databaseform");
-    if (!wizard) {
-        wizard = new TDatabaseform(&form_);
-        wizard->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    wizard->exec();
 }
 
 void RunPage::Updateinfo() {
@@ -441,8 +398,7 @@ void RunPage::btnBrowseClick() {
 }
 
 void RunPage::btnfilterClick() {
-    if (auto* filter = form_.findChild<QDialog*>("formfilter"))
-        filter->exec();
+    host_.openWindow(Window::DatabaseFilter);
 }
 
 // ---- the match list and the sample preview ----
@@ -453,10 +409,10 @@ void RunPage::ListViewClick() {
         return;
     const MatchRow& row = model_->rows()[std::size_t(*selected)];
     if (source() == FontSource::System) {
-        form_.fsamplename = QString::fromStdString(row.faceName);
+        workspace_.setSampleFaceName(QString::fromStdString(row.faceName));
     } else if (previewFont_.load(fontResourceSpec(row.path))) {
-        form_.fsamplename = QString::fromStdString(
-            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_));
+        workspace_.setSampleFaceName(QString::fromStdString(
+            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_)));
         sampleText->setTitle("Font: " + QString::fromStdString(row.faceName) + "  Size:" +
                              QString::number(std::abs(sampleText->tracksample->value())));
     }
@@ -465,13 +421,13 @@ void RunPage::ListViewClick() {
 
 void RunPage::PaintBox2Paint() {
     SampleLook look;
-    look.faceName = form_.fsamplename;
+    look.faceName = workspace_.sampleFaceName();
     look.points = sampleText->tracksample->value();
     look.bold = sampleText->btnbold->isChecked();
     look.italic = sampleText->btnitalic->isChecked();
-    look.text = form_.edsample->text();
-    look.textColour = form_.SampleTextColor;
-    look.backColour = form_.SampleBackColor;
+    look.text = workspace_.sampleText();
+    look.textColour = workspace_.sampleTextColour();
+    look.backColour = workspace_.sampleBackColour();
     sampleText->PaintBox2->setLook(look);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fontdb/FontFilter.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
 #include "matching/ui/PreviewFontSlot.h"
@@ -10,6 +9,7 @@
 #include <QWidget>
 
 class QElapsedTimer;
+class QTimer;
 class QGroupBox;
 class QLabel;
 
@@ -18,24 +18,21 @@ namespace glyphscope {
 class CompareImagePanel;
 class FontSourceGroup;
 class MatchListModel;
+class PageHost;
 class RunTaskLinks;
 class SampleTextGroup;
 class SearchSettingsPanel;
-class TImageForm;
+class Workspace;
 
-// Page 2 of the main window, built into its Run container: the sample, the font source, the
-// search settings and "Find", the match list with the sample preview, and the default image
-// to pick preview colours from. A run goes on in the window: the page's controls are read for
-// every candidate and the window handles its events between candidates.
+// Page 2 of the main window: the sample, the font source, the search settings and "Find", the
+// match list with the sample preview, and the default image to pick preview colours from. A
+// run goes on in the window: the page's controls are read for every candidate and the window
+// handles its events between candidates.
 class RunPage : public QWidget {
     Q_OBJECT
 public:
-    explicit RunPage(TImageForm& form);
+    RunPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~RunPage() override;
-
-    // The database filter that a "Database" run applies (the filter window's); without one the
-    // page's own filter, as every program start has it: nothing excluded.
-    void setDatabaseFilter(const FontFilter* filter);
 
     QGroupBox* gbsamplechar;
     QLabel* sampleimage;
@@ -44,6 +41,8 @@ public:
     RunTaskLinks* links;
     CompareImagePanel* compare;
     SampleTextGroup* sampleText;
+    // The colour under the cursor for the compare panel, sampled while the page is shown.
+    QTimer* PickTmr;
 
     MatchListModel& matchList() const { return *model_; }
     FontSource source() const;
@@ -69,8 +68,9 @@ public:
     void acviewfontExecute();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* createLeftColumn();
@@ -81,18 +81,13 @@ private:
     void showDefaultImage();
     void sepercentageChange(int threshold);
     void sespeedChange(int mode);
-    void openDatabaseWizard();
 
     MatchingRunSource sourceForRun() const;
     void runSelectedSource();
     void setRunControlsEnabled(bool enabled);
     void endOfRun(const QElapsedTimer& clock);
-    void hideBalloons();
-    void showBalloonAt(QWidget* control, const QString& title, const QString& text, int ms);
-
-    TImageForm& form_;
-    FontFilter startFilter_;
-    const FontFilter* databaseFilter_ = &startFilter_;
+    Workspace& workspace_;
+    PageHost& host_;
     QString searchFolder_;
 
     FontRegistry runRegistry_;
@@ -105,7 +100,6 @@ private:
     MatchListModel* model_;
     int runsInProgress_ = 0;        // runs on the stack (a stopped one ends at its next check)
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
-    bool storedSettingsRestored_ = false;
 };
 
 } // namespace glyphscope

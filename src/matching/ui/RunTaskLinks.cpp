@@ -1,6 +1,6 @@
 #include "matching/ui/RunTaskLinks.h"
 
-#include "app/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

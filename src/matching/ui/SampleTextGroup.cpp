@@ -2,6 +2,7 @@
 
 #include "matching/ui/MatchListView.h"
 #include "matching/ui/SamplePreview.h"
+#include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,11 +26,18 @@ QToolButton* styleToggle(const char* name, const QString& caption, QWidget* pare
 
 } // namespace
 
-SampleTextGroup::SampleTextGroup(MatchListModel& model, int& sizeSortOrder, QLineEdit* sampleText,
-                                 QAction* viewFont, TextRenderer& previewText, QWidget* parent)
-    : QGroupBox("Sample", parent), edsample(sampleText) {
+SampleTextGroup::SampleTextGroup(Workspace& workspace, QAction* viewFont, TextRenderer& previewText,
+                                 QWidget* parent)
+    : QGroupBox("Sample", parent) {
     setObjectName("gbsampletext");
-    ListView = new MatchListView(model, sizeSortOrder, this);
+    ListView = new MatchListView(workspace.matchList(), workspace.sizeSortOrder(), this);
+    edsample = new QLineEdit(workspace.sampleText(), this);
+    edsample->setObjectName("edsample");
+    connect(edsample, &QLineEdit::textChanged, &workspace, &Workspace::setSampleText);
+    connect(&workspace, &Workspace::sampleTextChanged, edsample, [this](const QString& text) {
+        if (edsample->text() != text)
+            edsample->setText(text);
+    });
 
     tracksample = new QSlider(Qt::Horizontal, this);
     tracksample->setObjectName("tracksample");
@@ -73,7 +81,6 @@ SampleTextGroup::SampleTextGroup(MatchListModel& model, int& sizeSortOrder, QLin
     split->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
-    edsample->show(); // the main window made it hidden until a page laid it out
 }
 
 } // namespace glyphscope

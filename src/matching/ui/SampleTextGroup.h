@@ -9,14 +9,14 @@ class QToolButton;
 
 namespace glyphscope {
 
-class MatchListModel;
 class MatchListView;
 class SamplePreview;
 class TextRenderer;
+class Workspace;
 
 // `gbsampletext`: the match list over the sample preview and its controls: the sample text
-// (`edsample`, the main window's), the size slider `tracksample` (10..200 points, 40), the
-// style toggles `btnbold` and `btnitalic`, and the button of the font viewer action.
+// (`edsample`, the workspace's sample text), the size slider `tracksample` (10..200 points, 40),
+// the style toggles `btnbold` and `btnitalic`, and the button of the font viewer action.
 class SampleTextGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -24,8 +24,8 @@ public:
     static constexpr int kSizeMax = 200;
     static constexpr int kSizeStart = 40;
 
-    SampleTextGroup(MatchListModel& model, int& sizeSortOrder, QLineEdit* edsample,
-                    QAction* viewFont, TextRenderer& previewText, QWidget* parent = nullptr);
+    SampleTextGroup(Workspace& workspace, QAction* viewFont, TextRenderer& previewText,
+                    QWidget* parent = nullptr);
 
     MatchListView* ListView;
     QLineEdit* edsample;

@@ -1,6 +1,6 @@
 #include "matching/ui/SearchSettingsPanel.h"
 
-#include "matching/ui/DigitsOnlyKeys.h"
+#include "widgets/DigitsOnlyKeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,15 +1,14 @@
 #include "matching/ui/WindowRunHost.h"
 
-#include "app/BalloonHint.h"
-#include "app/ImageForm.h"
 #include "matching/ui/FontSourceGroup.h"
-#include "matching/ui/MatchListModel.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/PageHost.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -29,7 +28,7 @@ CompareSettings WindowRunHost::candidateSettings() {
     settings.mode = search.sespeed->value();
     settings.bold = search.chrbold->isChecked();
     settings.italic = search.chritalic->isChecked();
-    settings.toBlackApplied = form_.images.ToBlackApplied;
+    settings.toBlackApplied = workspace_.images().ToBlackApplied;
     settings.threshold = search.sepercentage->value();
     return settings;
 }
@@ -40,19 +39,19 @@ bool WindowRunHost::symbolFontsWanted() {
 
 bool WindowRunHost::continueRun() {
     QCoreApplication::processEvents();
-    return form_.MatchRunning != 0;
+    return workspace_.matchRunning();
 }
 
 void WindowRunHost::progressRange(int maximum) {
-    form_.Gauge1->setRange(0, maximum);
+    host_.setGaugeRange(maximum);
 }
 
 void WindowRunHost::progressPosition(int position) {
-    form_.Gauge1->setValue(position);
+    host_.setGaugePosition(position);
 }
 
 void WindowRunHost::rowAdded(const MatchRow& row) {
-    page_.matchList().append(row);
+    workspace_.matchList().append(row);
 }
 
 void WindowRunHost::noFontFiles(const std::string& folder) {
@@ -62,10 +61,8 @@ void WindowRunHost::noFontFiles(const std::string& folder) {
 }
 
 void WindowRunHost::databaseFilterActive() {
-    QWidget* button = page_.sources->btnfilter;
-    form_.BalloonHint1->showBalloon(
-        button->mapToGlobal(QPoint(button->width() / 2, button->height())),
-        "Database filter status", "Database filter is activated!", kFilterBalloonMs);
+    host_.showBalloonAt(page_.sources->btnfilter, "Database filter status",
+                        "Database filter is activated!", kFilterBalloonMs);
 }
 
 } // namespace glyphscope

@@ -4,15 +4,17 @@
 
 namespace glyphscope {
 
+class PageHost;
 class RunPage;
-class TImageForm;
+class Workspace;
 
 // The matching run inside the window: settings come from the Run page's controls, and before
 // each candidate the window handles its pending events, in which a "Stop" click, a threshold
-// change or a close may arrive; the run goes on while MatchRunning is not 0.
+// change or a close may arrive; the run goes on while the workspace says a run is going on.
 class WindowRunHost : public MatchingRunHost {
 public:
-    WindowRunHost(RunPage& page, TImageForm& form) : page_(page), form_(form) {}
+    WindowRunHost(RunPage& page, Workspace& workspace, PageHost& host)
+        : page_(page), workspace_(workspace), host_(host) {}
 
     CompareSettings candidateSettings() override;
     bool symbolFontsWanted() override;
@@ -25,7 +27,8 @@ public:
 
 private:
     RunPage& page_;
-    TImageForm& form_;
+    Workspace& workspace_;
+    PageHost& host_;
 };
 
 } // namespace glyphscope

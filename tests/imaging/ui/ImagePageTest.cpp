@@ -5,11 +5,13 @@
 
 #include "../../app/AppTestSupport.h"
 #include "ImagePageTestSupport.h"
-#include "app/BalloonHint.h"
 #include "app/StatusPanels.h"
 #include "imaging/ImageLoader.h"
 #include "imaging/ui/Magnifier.h"
-#include "imaging/ui/RollOutPanel.h"
+#include "matching/ui/RunPage.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/RollOutPanel.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QCursor>
@@ -134,11 +136,11 @@ private slots:
         QCOMPARE(run.cropped().lbthumbcount->text(), QString::number(letters));
         QCOMPARE(list.selectedRow(), letters - 1);
 
-        QSignalSpy chosen(&run.form(), &TImageForm::sampleChosen);
+        QSignalSpy chosen(&run.form().workspace(), &Workspace::sampleChosen);
         click(run.form().Wizard->NextButton);
         QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::RunPage));
         QCOMPARE(chosen.count(), 1);
-        QVERIFY(run.form().PickTmr->isActive());
+        QVERIFY(run.form().runPage()->PickTmr->isActive());
         // The rightmost character, cut from the black-on-white picture, fitted to 70 x 70.
         const Bitmap last = LoadImageAsBitmap(list.fileAt(letters - 1).string());
         QCOMPARE(run.images().SampleSource, last);
@@ -170,13 +172,13 @@ private slots:
         QCOMPARE(run.images().modifiedImage, first);
         QVERIFY(run.images().ModifiedUndo.empty());
         idle();
-        QVERIFY(!run.form().actions.acUndoModified->isEnabled());
+        QVERIFY(!run.form().actions().acUndoModified->isEnabled());
 
         run.openFile(ImagePageRun::samplePath("sample_green.bmp"));
         // Open starts afresh
         QCOMPARE(run.images().ModifiedUndo.size(), std::size_t(1));
         idle();
-        QVERIFY(run.form().actions.acUndoModified->isEnabled());
+        QVERIFY(run.form().actions().acUndoModified->isEnabled());
     }
 
     void backgroundMinusStopsAtZeroAndToBlackHidesTheButtons() {
@@ -246,10 +248,10 @@ private slots:
         run.openSample("sample_1.bmp");
         CroppedPanel& panel = run.cropped();
         idle();
-        QVERIFY(!run.form().actions.acSaveCropped->isEnabled());
+        QVERIFY(!run.form().actions().acSaveCropped->isEnabled());
         click(run.tools().btnCropchars);
         idle();
-        QVERIFY(run.form().actions.acSaveCropped->isEnabled());
+        QVERIFY(run.form().actions().acSaveCropped->isEnabled());
 
         {
             MessageBoxAnswerer no(QMessageBox::No);

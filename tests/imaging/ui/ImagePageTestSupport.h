@@ -12,9 +12,10 @@
 #include "imaging/ui/CroppedPanel.h"
 #include "imaging/ui/ImageFileCommands.h"
 #include "imaging/ui/ImagePage.h"
-#include "imaging/ui/PictureView.h"
 #include "imaging/ui/ToolColumn.h"
 #include "platform/Paths.h"
+#include "widgets/PictureView.h"
+#include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -94,7 +95,7 @@ public:
     ImagePage& page() const { return *form().ImageLoad->findChild<ImagePage*>(); }
     ToolColumn& tools() const { return *page().tools(); }
     CroppedPanel& cropped() const { return *page().cropped(); }
-    ImageModel& images() const { return form().images; }
+    ImageModel& images() const { return form().workspace().images(); }
 
     static QString samplePath(const char* name) {
         return QString::fromStdString((paths::samplesFolder() / name).string());
@@ -103,12 +104,12 @@ public:
     // "Sample images" with the given sample picked in its dialog.
     void openSample(const char* name) const {
         FileDialogAnswerer answer(samplePath(name));
-        form().actions.Sampleimages1->trigger();
+        form().actions().Sampleimages1->trigger();
     }
     // "Open" with the given file picked.
     void openFile(const QString& path) const {
         FileDialogAnswerer answer(path);
-        form().actions.Open1->trigger();
+        form().actions().Open1->trigger();
     }
 
 private:

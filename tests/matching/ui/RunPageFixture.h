@@ -8,11 +8,12 @@
 #include "app/ApplicationWindows.h"
 #include "app/ImageForm.h"
 #include "app/WizardPages.h"
-#include "matching/ui/MatchListModel.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/Workspace.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -83,13 +84,13 @@ public:
         form().Wizard->setActivePage(WizardPages::RunPage);
     }
     RunPage& page() const { return *form().findChild<RunPage*>(); }
-    MatchListModel& rows() const { return page().matchList(); }
+    MatchListModel& rows() const { return form().workspace().matchList(); }
 
     // What the image page does when the user picks a character and moves on; then the user
     // gives its codepoint.
     void chooseSample(const Bitmap& sample, char32_t codepoint) const {
-        form().images.sampleBitmap = sample;
-        emit form().sampleChosen();
+        form().workspace().images().sampleBitmap = sample;
+        form().workspace().announceSampleChosen();
         page().search->secodepoint->setValue(int(codepoint));
     }
     // "Find"; returns when the run has ended.

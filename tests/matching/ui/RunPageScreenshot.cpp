@@ -3,14 +3,15 @@
 // screen. Saves the window as a screenshot where GLYPHSCOPE_SCREENSHOT says.
 
 #include "RunPageFixture.h"
-#include "app/BalloonHint.h"
 #include "app/HintDispatcher.h"
-#include "matching/ui/ColourSwatch.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListView.h"
 #include "matching/ui/SamplePreview.h"
 #include "matching/ui/SampleTextGroup.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/ColourSwatch.h"
+#include "workspace/Workspace.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -55,10 +56,10 @@ private slots:
         TImageForm& form = run.form();
         RunPage& page = run.page();
 
-        form.images.defaultImage = lettering("Liberation Serif", U"Rag Font");
-        emit form.imageLoaded();
+        form.workspace().images().defaultImage = lettering("Liberation Serif", U"Rag Font");
+        form.workspace().announceImageLoaded();
         run.chooseSample(sampleDrawnIn("Liberation Serif", U'R'), U'R');
-        form.PickTmr->start();
+        page.PickTmr->start();
         page.search->sepercentage->setValue(70);
         page.sources->setSource(FontSource::Folders);
         run.find();
@@ -67,7 +68,7 @@ private slots:
                  (folders.fonts() / "LiberationSerif-Regular.ttf").string());
         MatchListView& list = *page.sampleText->ListView;
         list.selectRow(0);
-        form.edsample->setText("Rag Font 123");
+        page.sampleText->edsample->setText("Rag Font 123");
 
         // The colour under the cursor comes from the screen itself here.
         QLabel& picture = *page.compare->imgcompare;

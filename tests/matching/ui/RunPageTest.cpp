@@ -3,20 +3,21 @@
 // sample preview.
 
 #include "RunPageFixture.h"
-#include "app/BalloonHint.h"
 #include "app/GSSettings.h"
-#include "app/HoverLabel.h"
 #include "app/StatusPanels.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "matching/FontFiles.h"
-#include "matching/ui/ColourSwatch.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListView.h"
 #include "matching/ui/RunTaskLinks.h"
 #include "matching/ui/SamplePreview.h"
 #include "matching/ui/SampleTextGroup.h"
+#include "widgets/BalloonHint.h"
+#include "widgets/ColourSwatch.h"
+#include "widgets/HoverLabel.h"
+#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -126,7 +127,7 @@ class RunPageTest : public QObject {
 
     // A database of records for some of the copied fonts and one whose file is gone.
     void fillDatabase(TImageForm& form) const {
-        DatabaseFile& database = *form.database();
+        DatabaseFile& database = *form.workspace().database();
         for (const char* name : {"DejaVuSans.ttf", "LiberationSerif-Regular.ttf",
                                  "LiberationSans-Regular.ttf", "DejaVuSerif.ttf", "gone.ttf"})
             database.WriteNewCompRec({"Face", "Roman", "Regular", fontFile(name), "3", "400"});
@@ -176,7 +177,7 @@ private slots:
         // Step 6 put the page back for the next run.
         QCOMPARE(page.search->lbcount->text(), QString::number(rows.rowCount()));
         QCOMPARE(page.search->btnstartstop->text(), QString("Find"));
-        QCOMPARE(run.form().MatchRunning, 0);
+        QVERIFY(!run.form().workspace().matchRunning());
         QVERIFY(!run.form().Gauge1->isVisible());
         QVERIFY(page.sources->isEnabled());
         QVERIFY(run.form().Wizard->BackButton->isEnabled());
@@ -199,7 +200,7 @@ private slots:
 
         FontFilter filter;
         filter.setChecked(*FontFilter::boxIndex("cbroman"), false);
-        page.setDatabaseFilter(&filter);
+        run.form().workspace().setDatabaseFilter(filter);
         run.find();
         QCOMPARE(run.rows().rowCount(), 0);
         QCOMPARE(run.form().BalloonHint1->text(), QString("Database filter is activated!"));
@@ -221,7 +222,7 @@ private slots:
             elapsedAtStop = form.StatusBar1->panelText(1);
             // The stop is done at once; the run ends at its next check.
             QCOMPARE(page.search->btnstartstop->text(), QString("Find"));
-            QCOMPARE(form.MatchRunning, 0);
+            QVERIFY(!form.workspace().matchRunning());
         });
         QTest::keyClick(&form, Qt::Key_F3);
 
@@ -269,7 +270,7 @@ private slots:
                      std::size_t(std::count_if(found.begin(), found.end(),
                                                [&](double p) { return p >= raised; })));
         QCOMPARE(page.search->lbcount->text(), QString::number(kept.size()));
-        QCOMPARE(run.form().storedSettings().sepercentage, raised);
+        QCOMPARE(run.form().workspace().storedSettings().sepercentage, raised);
 
         threshold.setValue(50); // lowering brings nothing back
         QCOMPARE(run.rows().rowCount(), int(kept.size()));
@@ -371,18 +372,20 @@ private slots:
             clickRow(view, i);
             const MatchRow& chosen = run.rows().rows()[std::size_t(i)];
             specs.push_back(fontResourceSpec(chosen.path));
-            QCOMPARE(form.PreviewFonts, QStringList{QString::fromStdString(specs.back())});
-            QCOMPARE(form.fsamplename.toStdString(), chosen.faceName);
+            QCOMPARE(form.workspace().previewFonts(),
+                     QStringList{QString::fromStdString(specs.back())});
+            QCOMPARE(form.workspace().sampleFaceName().toStdString(), chosen.faceName);
             QCOMPARE(page.sampleText->title(),
                      QString::fromStdString("Font: " + chosen.faceName + "  Size:40"));
-            QCOMPARE(page.sampleText->PaintBox2->look().faceName, form.fsamplename);
+            QCOMPARE(page.sampleText->PaintBox2->look().faceName,
+                     form.workspace().sampleFaceName());
         }
         for (int i = 0; i < 3; ++i)
             QCOMPARE(page.previewRegistry().resourceDescription(specs[std::size_t(i)]).empty(),
                      i < 2);
 
         idle();
-        QVERIFY(form.actions.acviewfont->isEnabled());
+        QVERIFY(form.actions().acviewfont->isEnabled());
         QCOMPARE(page.sampleText->btnviewfont->text(), QString("Font viewer"));
 
         // The size slider names the size in the caption.
@@ -397,18 +400,18 @@ private slots:
         page.sources->setSource(FontSource::System);
         run.rows().append(row("Liberation Mono", "95.00", kSystemFontPath));
         clickRow(*page.sampleText->ListView, 0);
-        QCOMPARE(form.fsamplename, QString("Liberation Mono"));
-        QVERIFY(form.PreviewFonts.isEmpty());
+        QCOMPARE(form.workspace().sampleFaceName(), QString("Liberation Mono"));
+        QVERIFY(form.workspace().previewFonts().isEmpty());
         QCOMPARE(page.sampleText->title(), QString("Sample"));
         idle();
-        QVERIFY(!form.actions.acviewfont->isEnabled()); // installed faces have no file to show
+        QVERIFY(!form.actions().acviewfont->isEnabled()); // installed faces have no file to show
     }
 
     void thePreviewRepaintsOnTyping() {
         RunPageProgram run;
         RunPage& page = run.page();
         SamplePreview& preview = *page.sampleText->PaintBox2;
-        QLineEdit& text = *run.form().edsample;
+        QLineEdit& text = *page.sampleText->edsample;
         int paints = 0;
         struct PaintCounter : QObject {
             int& count;
@@ -441,28 +444,28 @@ private slots:
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 40; ++x)
                 picture.setPixel(x, y, x < 20 ? rgb(0, 0, 255) : rgb(255, 0, 0));
-        form.images.defaultImage = picture;
-        emit form.imageLoaded();
+        form.workspace().images().defaultImage = picture;
+        form.workspace().announceImageLoaded();
         CompareImagePanel& compare = *page.compare;
         compare.TrackBar1->setValue(200);
         QCOMPARE(compare.imgcompare->size(), QSize(80, 40));
         QCOMPARE(compare.PercentItem->text(), QString("200%"));
 
-        form.PickTmr->start();
+        page.PickTmr->start();
         const auto pickAt = [&](QPoint point, Qt::MouseButton button) {
             QCursor::setPos(compare.imgcompare->mapToGlobal(point));
             QTRY_COMPARE(compare.MagPnl->colour(), compare.picture().pixelColor(point / 2));
             QTest::mouseClick(compare.imgcompare, button, {}, point);
         };
         pickAt(QPoint(10, 10), Qt::LeftButton);
-        QCOMPARE(form.SampleTextColor, QColor(0, 0, 255));
+        QCOMPARE(form.workspace().sampleTextColour(), QColor(0, 0, 255));
         pickAt(QPoint(70, 30), Qt::RightButton);
-        QCOMPARE(form.SampleBackColor, QColor(255, 0, 0));
+        QCOMPARE(form.workspace().sampleBackColour(), QColor(255, 0, 0));
         const QImage preview = page.sampleText->PaintBox2->grab().toImage();
         QVERIFY(imageHolds(preview, qRgb(0, 0, 255), preview.rect()));
         QCOMPARE(preview.pixel(0, preview.height() - 1), qRgb(255, 0, 0));
 
-        emit form.imageLoaded(); // a new picture comes at 100 %
+        form.workspace().announceImageLoaded(); // a new picture comes at 100 %
         QCOMPARE(compare.TrackBar1->value(), 100);
         QCOMPARE(compare.imgcompare->size(), QSize(40, 20));
     }

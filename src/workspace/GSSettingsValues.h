@@ -24,6 +24,13 @@ struct GSSettingsValues {
     bool operator==(const GSSettingsValues&) const = default;
 };
 
+// The sample box that rgresize selects, in pixels.
+struct BoxSize {
+    int width = 70;
+    int height = 70;
+};
+BoxSize sampleBoxSize(const GSSettingsValues& values);
+
 // Missing or unreadable keys give the defaults above; numbers are held to their control's
 // range.
 GSSettingsValues readGSSettings(const SettingsStore& store);

@@ -1,4 +1,4 @@
-#include "app/ImageFormSettings.h"
+#include "workspace/ImageFormSettings.h"
 
 #include "platform/SettingsStore.h"
 

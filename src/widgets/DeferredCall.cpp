@@ -1,4 +1,4 @@
-#include "imaging/ui/DeferredCall.h"
+#include "widgets/DeferredCall.h"
 
 namespace glyphscope {
 

@@ -1,4 +1,4 @@
-#include "matching/ui/MatchListSorting.h"
+#include "workspace/MatchListSorting.h"
 
 #include <limits>
 

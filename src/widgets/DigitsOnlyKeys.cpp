@@ -1,4 +1,4 @@
-#include "matching/ui/DigitsOnlyKeys.h"
+#include "widgets/DigitsOnlyKeys.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "matching/ui/MatchListModel.h"
+#include "workspace/MatchListModel.h"
 
 #include <QColor>
 #include <QFont>

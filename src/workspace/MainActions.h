@@ -1,8 +1,6 @@
 #pragma once
 
 class QAction;
-class QMenu;
-class QMenuBar;
 class QObject;
 class QWidget;
 
@@ -23,9 +21,9 @@ struct ActionInputs {
     bool systemSourceSelected = true; // font source "System"
 };
 
-// The main window's actions and the menu items of its main menu and notification-area menu.
-// Handlers are connected by the windows that own the work; an item whose work is not there
-// does nothing.
+// The main window's actions: the items of its main menu and notification-area menu. The frame
+// builds the menus from them; handlers are connected by the pages and windows that own the
+// work.
 struct MainActions {
     QAction* acAbout;
     QAction* acCapture;
@@ -53,10 +51,6 @@ struct MainActions {
     QAction* Exit1;            // notification-area menu: Exit
 
     explicit MainActions(QWidget* owner);
-
-    void buildMainMenu(QMenuBar* bar) const;
-    // The notification-area menu popupminimized: about, -, Exit, Restore, -, capture (default).
-    QMenu* buildTrayMenu(QWidget* parent) const;
 
     // Applies the enabling rules to every action.
     void update(const ActionInputs& inputs) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "matching/MatchList.h"
-#include "matching/ui/MatchListSorting.h"
+#include "workspace/MatchListSorting.h"
 
 #include <QAbstractTableModel>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "imaging/ui/PictureView.h"
+#include "widgets/PictureView.h"
 
-#include "imaging/ui/BitmapPicture.h"
+#include "widgets/BitmapPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "matching/ui/ColourSwatch.h"
+#include "widgets/ColourSwatch.h"
 
 #include <QPainter>
 

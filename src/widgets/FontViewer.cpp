@@ -1,4 +1,4 @@
-#include "matching/ui/FontViewer.h"
+#include "widgets/FontViewer.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "app/HoverLabel.h"
+#include "widgets/HoverLabel.h"
 
 #include <QMouseEvent>
 

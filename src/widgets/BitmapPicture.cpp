@@ -1,4 +1,4 @@
-#include "imaging/ui/BitmapPicture.h"
+#include "widgets/BitmapPicture.h"
 
 namespace glyphscope {
 

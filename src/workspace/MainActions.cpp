@@ -1,8 +1,7 @@
-#include "app/MainActions.h"
+#include "workspace/MainActions.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
+#include <QWidget>
 
 namespace glyphscope {
 
@@ -52,48 +51,6 @@ MainActions::MainActions(QWidget* owner)
       refreshdatabase1(action(owner, "refreshdatabase1", "Refresh database")),
       Exit1(action(owner, "Exit1", "Exit")) {
     QObject::connect(Capture1, &QAction::triggered, acCapture, &QAction::trigger);
-}
-
-void MainActions::buildMainMenu(QMenuBar* bar) const {
-    QMenu* file = bar->addMenu("File");
-    QMenu* save = file->addMenu("Save ..");
-    save->addActions({acSavemdefault, acSaveModified, acSaveCropped});
-    file->addSeparator();
-    file->addAction(Close1);
-
-    QMenu* image = bar->addMenu("Image");
-    image->addActions({Open1, Capture1});
-    image->addSeparator();
-    image->addAction(Sampleimages1);
-
-    QMenu* preview = bar->addMenu("Fonts Preview");
-    preview->addAction(Windowsfonts1);
-    preview->addSeparator();
-    preview->addActions({mnbrowse, mnsubdirs});
-    preview->addSeparator();
-    preview->addActions({acnames, accustom});
-    preview->addSeparator();
-    preview->addAction(acpane);
-    preview->addSeparator();
-    preview->addAction(accopy);
-
-    QMenu* options = bar->addMenu("Options");
-    options->addActions({Settings1, refreshdatabase1});
-
-    QMenu* help = bar->addMenu("Help");
-    help->addAction(acAbout);
-}
-
-QMenu* MainActions::buildTrayMenu(QWidget* parent) const {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName("popupminimized");
-    menu->addAction(acAbout);
-    menu->addSeparator();
-    menu->addActions({Exit1, acRestore});
-    menu->addSeparator();
-    menu->addAction(acCapture);
-    menu->setDefaultAction(acCapture);
-    return menu;
 }
 
 void MainActions::update(const ActionInputs& in) const {

@@ -1,4 +1,4 @@
-#include "imaging/ui/RollOutPanel.h"
+#include "widgets/RollOutPanel.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

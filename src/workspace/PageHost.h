@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace glyphscope {
+
+struct ActionInputs;
+struct MainActions;
+
+// The pages of the main window, in their order.
+enum class Page { Introduction = 0, Image = 1, Run = 2, Preview = 3 };
+
+// The panels of the main window's status bar.
+enum class StatusPanel { ImageFacts = 0, Progress = 1, Hint = 2 };
+
+// The windows a page may ask the frame to open.
+enum class Window { DatabaseWizard, DatabaseFilter };
+
+// What a page or window may ask of the frame that holds it. The frame implements it and hands
+// it to every page it creates; pages reach the frame only through it (and share state through
+// the workspace), so a page can be built and tested with a small host of its own.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    // A balloon pointing at global screen position anchor; ms: how long it stays (0: until
+    // closed).
+    virtual void showBalloon(const QPoint& anchor, const QString& title, const QString& text,
+                             int ms) = 0;
+    // A balloon at the program icon, for notes that belong to no control.
+    virtual void showNote(const QString& title, const QString& text, int ms) = 0;
+    // Hides the pages' balloon and any hint balloon.
+    virtual void hideBalloons() = 0;
+
+    virtual void setStatusText(StatusPanel panel, const QString& text) = 0;
+    virtual QString statusText(StatusPanel panel) const = 0;
+
+    // The progress gauge over the progress panel: shown at position 0, given its range, moved,
+    // and hidden again.
+    virtual void showGauge() = 0;
+    virtual void setGaugeRange(int maximum) = 0;
+    virtual void setGaugePosition(int position) = 0;
+    virtual void hideGauge() = 0;
+
+    virtual Page activePage() const = 0;
+    virtual void showPage(Page page) = 0;
+    // The Back button of one page (a run disables it on the Run page).
+    virtual void setBackEnabled(Page page, bool enabled) = 0;
+
+    virtual void openWindow(Window window) = 0;
+
+    // The actions of the main menu; a page connects the ones whose work it owns.
+    virtual MainActions& actions() = 0;
+    // A page reports the state of its content whenever the actions' enabling is worked out.
+    virtual void reportActionState(std::function<void(ActionInputs&)> report) = 0;
+
+    // A balloon under the middle of a control.
+    void showBalloonAt(const QWidget* control, const QString& title, const QString& text, int ms);
+};
+
+} // namespace glyphscope

@@ -1,0 +1,83 @@
+// The Run page built without the main window: a workspace and a test page host are all it
+// needs to search a folder and report through the host.
+
+#include "matching/FontFiles.h"
+#include "matching/ui/FontSourceGroup.h"
+#include "matching/ui/RunPage.h"
+#include "matching/ui/SearchSettingsPanel.h"
+#include "platform/FontRegistry.h"
+#include "support/DrawnCharacter.h"
+#include "support/TempHome.h"
+#include "support/TestPageHost.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/Workspace.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <filesystem>
+
+using namespace glyphscope;
+namespace fs = std::filesystem;
+
+class RunPageAloneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsOverAFolderThroughTheWorkspaceAndHost() {
+        testing::TempHome home;
+        const fs::path fonts = home.path().toStdString() + "/fonts";
+        fs::create_directories(fonts / "sub");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+                      fonts / "sub" / "DejaVuSerif.ttf");
+        // The sample is drawn with the very file the run searches.
+        FontRegistry registry;
+        QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
+        const Bitmap sample = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
+
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.show();
+        page.setSearchFolder(QString::fromStdString(fonts.string()));
+        page.sources->setSource(FontSource::Folders);
+        workspace.images().sampleBitmap = sample;
+        workspace.announceSampleChosen();
+        page.search->secodepoint->setValue('R');
+        page.search->sepercentage->setValue(50);
+        QSignalSpy running(&workspace, &Workspace::matchRunningChanged);
+
+        page.search->btnstartstop->click();
+
+        const std::vector<MatchRow>& rows = workspace.matchList().rows();
+        QVERIFY(!rows.empty());
+        QCOMPARE(rows.front().path, (fonts / "DejaVuSans.ttf").string());
+        QCOMPARE(rows.front().percentageText, std::string("100.00"));
+        QCOMPARE(running.count(), 2); // on for the run, off at its end
+        QVERIFY(!workspace.matchRunning());
+        QVERIFY(!host.gaugeVisible);
+        QVERIFY(host.backEnabled[std::size_t(Page::Run)]);
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$")
+                    .match(host.statusText(StatusPanel::Progress))
+                    .hasMatch());
+    }
+
+    void findWithoutASampleSaysSoInABalloon() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.search->btnstartstop->click();
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QCOMPARE(host.balloons.front().text,
+                 QString("Invalid sample image! Cannot be used for matching."));
+        QVERIFY(!workspace.matchRunning());
+    }
+};
+
+QTEST_MAIN(RunPageAloneTest)
+#include "RunPageAloneTest.moc"
