@@ -402,6 +402,13 @@ void TImageForm::bringToFront() {
     Tray->restoreWindow();
 }
 
+void TImageForm::openPictures(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    bringToFront();
+    imagePage_->openPicture(paths.first());
+}
+
 void TImageForm::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();

@@ -45,6 +45,9 @@ public:
 
     // Brings the window to the front, restoring it from the notification area or the task bar.
     void bringToFront();
+    // Pictures given on the command line (of this start or of a later one): the first is
+    // opened on the image page as "Open" would open it.
+    void openPictures(const QStringList& paths);
 
     // Pages. ImageLoad, Run and Multipreview are the containers the image, Run and preview
     // pages are laid out in.

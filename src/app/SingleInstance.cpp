@@ -27,14 +27,14 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::handOffToRunningInstance(const QStringList& arguments) {
+bool SingleInstance::handOffToRunningInstance(const QStringList& pictures) {
     QLocalSocket socket;
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
     QByteArray message;
     QDataStream stream(&message, QIODevice::WriteOnly);
-    stream << arguments;
+    stream << pictures;
     socket.write(message);
     if (!socket.waitForBytesWritten(kHandOffTimeoutMs))
         return false;

@@ -8,7 +8,7 @@ class QLocalServer;
 namespace glyphscope {
 
 // Keeps the program to one running instance per user and data folder. The first instance
-// listens on a local socket; a later start hands it its command line and ends.
+// listens on a local socket; a later start hands it the pictures of its command line and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -19,14 +19,14 @@ public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when a running instance took the arguments: this process should end.
-    bool handOffToRunningInstance(const QStringList& arguments);
+    // True when a running instance took the pictures: this process should end.
+    bool handOffToRunningInstance(const QStringList& pictures);
     // Becomes the running instance; false when the socket cannot be created.
     bool listen();
 
 signals:
-    // A later start handed over its command line (which the program ignores).
-    void secondStart(const QStringList& arguments);
+    // A later start handed over the pictures of its command line (absolute paths).
+    void secondStart(const QStringList& pictures);
 
 private:
     void readHandOff();

@@ -1,6 +1,7 @@
 // glyphscope: the desktop program.
 
 #include "app/ApplicationWindows.h"
+#include "app/CommandLine.h"
 #include "app/GlyphscopeApplication.h"
 #include "app/ImageForm.h"
 #include "app/SingleInstance.h"
@@ -9,9 +10,10 @@ using namespace glyphscope;
 
 int main(int argc, char** argv) {
     GlyphscopeApplication app(argc, argv);
+    const QStringList pictures = picturesFromCommandLine(app.arguments());
 
     SingleInstance instance;
-    if (instance.handOffToRunningInstance(app.arguments()))
+    if (instance.handOffToRunningInstance(pictures))
         return 0;
     // Without the socket the program still runs; it just cannot be found by a later start.
     instance.listen();
@@ -22,9 +24,13 @@ int main(int argc, char** argv) {
     ApplicationWindows windows;
     TImageForm& main = windows.ImageForm();
     QObject::connect(&main, &TImageForm::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-    // A second start's command line is not used; it only brings this window forward.
-    QObject::connect(&instance, &SingleInstance::secondStart, &main, &TImageForm::bringToFront);
+    // A later start brings this window forward with the pictures it was given.
+    QObject::connect(&instance, &SingleInstance::secondStart, &main, [&main](const QStringList& p) {
+        main.bringToFront();
+        main.openPictures(p);
+    });
     main.show();
+    main.openPictures(pictures);
     const int result = app.exec();
     windows.storeAtExit();
     return result;

@@ -419,6 +419,25 @@ private slots:
         QCOMPARE(undo.count(), key == Qt::Key_Z ? 1 : 0);
     }
 
+    void aPictureGivenOnTheCommandLineOpensOnTheImagePage() {
+        ProgramRun run;
+        TImageForm& form = run.form();
+        const QString picture = QString(GLYPHSCOPE_SAMPLES) + "/sample_1.bmp";
+        form.openPictures({picture});
+        QCOMPARE(run.page(), int(WizardPages::ImageLoadPage));
+        QCOMPARE(QString::fromStdString(form.workspace().images().ImageFileName), picture);
+        QVERIFY(!form.workspace().images().defaultImage.empty());
+
+        // A file that is no picture is refused with its name; the open picture stays.
+        const QString notAPicture = home_->path() + "/notes.png";
+        std::ofstream(notAPicture.toStdString()) << "plain text";
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        form.openPictures({notAPicture});
+        QCOMPARE(answer.count(), 1);
+        QVERIFY(answer.text().contains("notes.png"));
+        QCOMPARE(QString::fromStdString(form.workspace().images().ImageFileName), picture);
+    }
+
     void notificationIconFollowsTheSettingAtOnceAndNextStart() {
         {
             ProgramRun run;

@@ -3,11 +3,14 @@
 #include "app/SingleInstance.h"
 
 #include "AppTestSupport.h"
+#include "app/CommandLine.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
+#include <future>
 
 using namespace glyphscope;
 
@@ -38,7 +41,7 @@ private slots:
 
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(GLYPHSCOPE_EXECUTABLE, {"--ignored", "picture.png"});
+        second.start(GLYPHSCOPE_EXECUTABLE, {"picture.png"});
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -57,6 +60,25 @@ private slots:
         third.kill();
         third.waitForFinished(10000);
         QLocalServer::removeServer(name);
+    }
+
+    void picturesReachTheRunningInstanceAsAbsolutePaths() {
+        testing::TempHome home;
+        const QStringList pictures =
+            picturesFromCommandLine({"glyphscope", "lettering.png", "/data/sign.jpg"});
+        QCOMPARE(pictures, QStringList({QDir::current().absoluteFilePath("lettering.png"),
+                                        "/data/sign.jpg"}));
+
+        SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy handedOver(&running, &SingleInstance::secondStart);
+        // The later start blocks on its socket; the running instance answers from its loop.
+        std::future<bool> later = std::async(std::launch::async, [&pictures] {
+            return SingleInstance().handOffToRunningInstance(pictures);
+        });
+        QTRY_COMPARE(handedOver.count(), 1);
+        QVERIFY(later.get());
+        QCOMPARE(handedOver.first().first().toStringList(), pictures);
     }
 };
 

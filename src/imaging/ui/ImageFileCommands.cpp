@@ -109,8 +109,10 @@ bool ImageFileCommands::openWith(QFileDialog& dialog, bool restartUndo) {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QString path = chosenFile(dialog);
-    if (path.isEmpty())
-        return false;
+    return !path.isEmpty() && openFile(path, restartUndo);
+}
+
+bool ImageFileCommands::openFile(const QString& path, bool restartUndo) {
     // Decoded before anything changes, so a file that cannot be read leaves the page as it was.
     Bitmap picture;
     try {

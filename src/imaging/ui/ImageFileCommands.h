@@ -23,6 +23,9 @@ public:
     void saveDefaultImage();
     void saveModifiedImage();
     void saveCroppedCharacters();
+    // Loads the picture at path as "Open" does once its dialog is accepted; false when it
+    // could not be loaded (the user was told why, and the picture state is unchanged).
+    bool openFile(const QString& path, bool restartUndo);
 
     QFileDialog* imagedlg;
     QFileDialog* sampleimagedlg;

@@ -219,6 +219,11 @@ bool ImagePage::chooseSample() {
     return cropped_->sampleChoice();
 }
 
+bool ImagePage::openPicture(const QString& path) {
+    host_.showPage(Page::Image);
+    return files_->openFile(path, true);
+}
+
 void ImagePage::addModifiedImage() {
     cropped_->addModified();
 }

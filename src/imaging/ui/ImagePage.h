@@ -37,6 +37,8 @@ public:
     CroppedPanel* cropped() const { return cropped_; }
     // Page 1 "Next": chooses the sample; false keeps the window on this page.
     bool chooseSample();
+    // Opens the picture at path as "Open" does (a picture given on the command line).
+    bool openPicture(const QString& path);
     // F9: adds the modified image to the cropped characters.
     void addModifiedImage();
     ImageFileCommands* files() const { return files_; }
