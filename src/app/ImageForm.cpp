@@ -190,6 +190,7 @@ TGSSettings* TImageForm::settingsDialog() const {
 }
 
 void TImageForm::FormCreate() {
+    provideSampleImages();
     workspace_->setSampleText(SampleTextStore::read());
 
     // Font files are always loaded privately here, as on Windows 6 and later.

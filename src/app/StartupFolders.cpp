@@ -17,4 +17,16 @@ std::unique_ptr<DatabaseFile> openStartupDatabase() {
     return std::make_unique<DatabaseFile>(paths::databaseFile());
 }
 
+void provideSampleImages() {
+    namespace fs = std::filesystem;
+    const fs::path shipped = paths::shippedSamplesFolder();
+    const fs::path samples = paths::samplesFolder();
+    std::error_code error;
+    if (fs::exists(samples, error) || !fs::is_directory(shipped, error))
+        return;
+    // A copy that fails leaves the folder as far as it came; the menu still opens it.
+    fs::create_directories(samples.parent_path(), error);
+    fs::copy(shipped, samples, fs::copy_options::recursive, error);
+}
+
 } // namespace glyphscope

@@ -11,4 +11,8 @@ class DatabaseFile;
 // system's text when the folder or the file cannot be made or opened.
 std::unique_ptr<DatabaseFile> openStartupDatabase();
 
+// Gives a user without a samples folder the sample pictures an installed program ships, so that
+// "Sample images" has them; a user's own samples folder is never touched.
+void provideSampleImages();
+
 } // namespace glyphscope

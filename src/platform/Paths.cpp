@@ -30,6 +30,9 @@ fs::path databaseFile() {
 fs::path samplesFolder() {
     return dataFolder() / "samples";
 }
+fs::path shippedSamplesFolder() {
+    return (executableFolder() / ".." / "share" / "glyphscope" / "samples").lexically_normal();
+}
 fs::path settingsFile() {
     return dataFolder() / "glyphscope.ini";
 }

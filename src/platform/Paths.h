@@ -10,7 +10,10 @@ std::filesystem::path dataFolder();
 std::filesystem::path databaseFolder(); // <data>/Data
 std::filesystem::path databaseFile();   // <data>/Data/CBase.DAT
 std::filesystem::path samplesFolder();  // <data>/samples
-std::filesystem::path settingsFile();   // <data>/glyphscope.ini
+// The sample pictures an installed program ships: <prefix>/share/glyphscope/samples beside the
+// <prefix>/bin the program runs from.
+std::filesystem::path shippedSamplesFolder();
+std::filesystem::path settingsFile(); // <data>/glyphscope.ini
 
 // "<XDG_CONFIG_HOME or ~/.config>/Corvane/Glyphscope4.conf": holds the sample text.
 std::filesystem::path sampleTextStore();
