@@ -25,7 +25,7 @@ struct FaceFacts {
     // Pixels below the baseline at the height faces are enumerated with: a 16-pixel cell for a
     // scalable face, the (first) strike for a raster face.
     int descent = 0;
-    bool isPrivate = false;    // loaded through add(), not installed
+    bool isPrivate = false; // loaded through add(), not installed
 };
 
 // Stands in for the system's font table: faces loaded privately from font files by add()
