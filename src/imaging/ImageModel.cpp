@@ -37,6 +37,15 @@ void ImageModel::restartModifiedUndo() {
     PushModifiedUndo();
 }
 
+void ImageModel::takeScreenCrop(const Bitmap& captured) {
+    if (captured.width() > 1) {
+        ModifiedBase = captured;
+        ModifiedBase.setFormat(Bitmap::Format::Bgr24);
+        modifiedImage = ModifiedBase;
+    }
+    ToBlackApplied = false;
+}
+
 bool ImageModel::resizeDefault(int scalePercent, int angleDegrees) {
     if (RotatedBitmap.empty() || OpenedBitmap.empty() || ModifiedBase.empty())
         return false;

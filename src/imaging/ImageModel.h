@@ -55,6 +55,10 @@ public:
     void clearPictures();
     // "Open" and "Capture" start the undo history afresh with the new picture as its one entry.
     void restartModifiedUndo();
+    // A crop from the screen (the caller pushed the undo entry before capturing): a capture more
+    // than one pixel wide becomes the modified image and its base; a narrower one changes no
+    // picture. The default image and the opened picture stay; "To Black" no longer applies.
+    void takeScreenCrop(const Bitmap& captured);
 
     // The resize slider moved to scalePercent with the rotate slider at angleDegrees, and the
     // other way round. Both rebuild the default image from the opened picture and make it the

@@ -143,6 +143,33 @@ TEST(ImageModel, NewPictureReplacesEveryPictureAndApplyCopiesTheDefaultImage) {
     EXPECT_FALSE(model.resizeDefault(50, 0)) << "nothing to resize";
 }
 
+TEST(ImageModel, ScreenCropReplacesOnlyTheModifiedImageAndIgnoresSlivers) {
+    ImageModel model = opened();
+    const Pictures before(model);
+    model.toBlack();
+    const Bitmap blackened = model.modifiedImage;
+    Bitmap sliver(1, 40, Bitmap::Format::Bgr32);
+    sliver.fill(kBlack);
+    model.PushModifiedUndo();
+    model.takeScreenCrop(sliver);
+    EXPECT_EQ(model.modifiedImage, blackened) << "nothing taken";
+    EXPECT_FALSE(model.ToBlackApplied);
+    EXPECT_EQ(model.ModifiedUndo.size(), 3u) << "the undo entry of the crop stays";
+
+    Bitmap captured(2, 3, Bitmap::Format::Bgr32);
+    captured.setPixel(1, 2, rgb(1, 2, 3));
+    model.PushModifiedUndo();
+    model.takeScreenCrop(captured);
+    EXPECT_EQ(model.modifiedImage.format(), Bitmap::Format::Bgr24);
+    EXPECT_EQ(model.modifiedImage.width(), 2);
+    EXPECT_EQ(model.modifiedImage.pixel(1, 2), rgb(1, 2, 3));
+    EXPECT_EQ(model.ModifiedBase, model.modifiedImage);
+    EXPECT_EQ(model.defaultImage, before.defaultImage);
+    EXPECT_EQ(model.OpenedBitmap, before.opened);
+    model.undo();
+    EXPECT_EQ(model.modifiedImage, blackened);
+}
+
 TEST(ImageModel, UndoEntriesComeOnlyFromTheToolsThatPush) {
     struct Case {
         const char* tool;
