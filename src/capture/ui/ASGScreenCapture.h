@@ -70,6 +70,15 @@ private:
     void takeObjectGeometry();
     // The screen's pixels of area now; nothing (with failure_ set) where they cannot be read.
     std::optional<Bitmap> readScreen(const capture::Rect& area);
+    // The still picture an overlay shows: of the requested monitor (by the monitor rule), or
+    // of the primary one.
+    static constexpr int kPrimaryMonitor = -2;
+    struct FrozenMonitor {
+        int index;
+        capture::Rect area;
+        Bitmap picture;
+    };
+    std::optional<FrozenMonitor> freezeMonitor(int requested);
 
     Bitmap fBitmap{0, 0, Bitmap::Format::Bgr32};
     int fWidth = 32;

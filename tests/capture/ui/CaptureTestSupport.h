@@ -17,8 +17,11 @@ inline bool samePixels(const Bitmap& bitmap, const QImage& image, QRect area = {
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const QRgb p = image.pixel(area.x() + x, area.y() + y);
-            if (bitmap.pixel(x, y) != rgb(qRed(p), qGreen(p), qBlue(p)))
+            if (bitmap.pixel(x, y) != rgb(qRed(p), qGreen(p), qBlue(p))) {
+                qWarning("first difference at (%d, %d) of %d x %d", x, y, area.width(),
+                         area.height());
                 return false;
+            }
         }
     return true;
 }
