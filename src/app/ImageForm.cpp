@@ -14,8 +14,10 @@
 #include "app/StatusPanels.h"
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
+#include "capture/ui/ScreenCaptureCommands.h"
 #include "fontdb/DatabaseFile.h"
 #include "imaging/ui/ImagePage.h"
+#include "imaging/ui/ToolColumn.h"
 #include "matching/ui/RunPage.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -138,6 +140,23 @@ void TImageForm::createPageContent() {
     fillContainer(ImageLoad, imagePage_);
     runPage_ = new RunPage(*workspace_, *this);
     fillContainer(Run, runPage_);
+
+    // "Capture" and the image page's crop-from-screen buttons take their pictures from the
+    // screen; the image page takes them in.
+    screenCapture_ = new ScreenCaptureCommands(*workspace_, *this, this);
+    connect(actions_.acCapture, &QAction::triggered, screenCapture_,
+            &ScreenCaptureCommands::acCaptureExecute);
+    for (QPushButton* button : {imagePage_->tools()->btncropdefault, imagePage_->tools()->btncrop2})
+        connect(button, &QPushButton::clicked, screenCapture_,
+                &ScreenCaptureCommands::btncropClick);
+    connect(screenCapture_, &ScreenCaptureCommands::balloonHintsEnabled, hints,
+            &HintDispatcher::setBalloonHints);
+    connect(screenCapture_, &ScreenCaptureCommands::pictureCaptured, imagePage_,
+            [this](const Bitmap& picture) {
+                imagePage_->takeNewPicture(picture, workspace_->images().ImageFileName, true);
+            });
+    connect(screenCapture_, &ScreenCaptureCommands::modifiedImageCropped, imagePage_,
+            &ImagePage::refreshPictures);
 }
 
 void TImageForm::createButtonBarItems() {

@@ -23,6 +23,7 @@ class HoverLabel;
 class ImagePage;
 class IntroductionPage;
 class RunPage;
+class ScreenCaptureCommands;
 class StatusPanels;
 class TAboutForm;
 class TGSSettings;
@@ -73,6 +74,7 @@ public:
     Workspace& workspace() const { return *workspace_; }
     ImagePage* imagePage() const { return imagePage_; }
     RunPage* runPage() const { return runPage_; }
+    ScreenCaptureCommands* screenCapture() const { return screenCapture_; }
     // The settings dialog, whose controls are the live settings; null until attached.
     TGSSettings* settingsDialog() const;
 
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<Workspace> workspace_;
     ImagePage* imagePage_ = nullptr;
     RunPage* runPage_ = nullptr;
+    ScreenCaptureCommands* screenCapture_ = nullptr;
     std::vector<std::function<void(ActionInputs&)>> actionStates_;
     QPointer<TGSSettings> gsSettings_;
     QPointer<TAboutForm> about_;

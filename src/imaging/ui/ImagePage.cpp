@@ -174,9 +174,8 @@ void ImagePage::connectTools() {
 
     connect(t.btnaddmodified, &QPushButton::clicked, cropped_, &CroppedPanel::addModified);
     connect(t.btnCropchars, &QPushButton::clicked, cropped_, &CroppedPanel::cropChars);
-    // The screen crop buttons belong to the screen capture, which connects them.
-    t.btncropdefault->setEnabled(false);
-    t.btncrop2->setEnabled(false);
+    // The screen crop buttons (btncropdefault, btncrop2) run the screen capture's command,
+    // which the frame connects.
 
     for (PictureView* view : {Image1(), ImageModified()}) {
         connect(view, &PictureView::pressed, this,
