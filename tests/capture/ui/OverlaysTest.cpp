@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
 #include <QTest>
 
 using namespace glyphscope;
@@ -167,6 +168,10 @@ private slots:
             // Off the frame the still picture shows.
             const QImage shown = o.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.pixel(100, 80), screenPattern().pixel(100, 80));
+            // The screen as the user sees it, frame and size hint, where the caller asks.
+            const QByteArray screenshot = qgetenv("GLYPHSCOPE_SCREENSHOT");
+            if (!screenshot.isEmpty())
+                QVERIFY(o.screen()->grabWindow(0, 0, 0, 320, 220).save(screenshot));
             d.release(o, {220, 130});
         });
         QVERIFY(capture.CaptureSelection());
