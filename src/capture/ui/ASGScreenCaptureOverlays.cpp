@@ -9,6 +9,8 @@
 #include "capture/ui/CaptureRectForm.h"
 #include "capture/ui/ScreenPoints.h"
 
+#include <QPointer>
+
 namespace glyphscope {
 
 using namespace capture;
@@ -108,13 +110,14 @@ std::optional<Bitmap> TASGScreenCapture::CaptureDesktop() {
             auto frozen = freezeMonitor(MonitorNum);
             if (!frozen)
                 return std::nullopt;
-            auto* prompt = new TfrmPosition;
+            // The overlay deletes the prompt when the user clicks; otherwise it goes here.
+            QPointer<TfrmPosition> prompt = new TfrmPosition;
             const QRect monitor = windowRect(frozen->area);
             prompt->move(monitor.right() + 1 - prompt->frameGeometry().width(), monitor.top());
             prompt->show();
             TCaptureDesktopForm overlay(frozen->index, frozen->area, frozen->picture, prompt);
             const bool ok = overlay.runModal();
-            delete prompt; // already gone when the overlay closed with OK
+            delete prompt.data();
             if (!ok)
                 return std::nullopt;
             pause(Delay);

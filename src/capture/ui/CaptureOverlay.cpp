@@ -64,6 +64,13 @@ QRect CaptureOverlay::toLocalRect(const Rect& picture) const {
     return QRect(from, to - QPoint(1, 1));
 }
 
+QRect CaptureOverlay::toLocalInnerRect(const Rect& picture) const {
+    const QPoint from(int(std::ceil(picture.left / scale_)), int(std::ceil(picture.top / scale_)));
+    const QPoint to(int(std::floor(picture.right / scale_)),
+                    int(std::floor(picture.bottom / scale_)));
+    return QRect(from, to - QPoint(1, 1));
+}
+
 void CaptureOverlay::showHint(const QString& text, const QPoint& globalPosition) {
     hint_->setText(text);
     hint_->adjustSize();

@@ -38,8 +38,10 @@ protected:
     Point toPicture(const QPointF& local) const;
     // A picture position as a window position on the overlay.
     QPoint toLocal(Point picture) const;
-    // A picture rectangle as the window rectangle that covers it.
+    // A picture rectangle as the window rectangle that covers it, and as the largest window
+    // rectangle inside it.
     QRect toLocalRect(const Rect& picture) const;
+    QRect toLocalInnerRect(const Rect& picture) const;
     void showHint(const QString& text, const QPoint& globalPosition);
     void hideHint();
     void closeWithOk() { accept(); }

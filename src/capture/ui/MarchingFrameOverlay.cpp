@@ -18,7 +18,7 @@ void MarchingFrameOverlay::repaintRing() {
     const FrameRing ring = frameRing(X1, Y1, X2, Y2);
     QRegion region(toLocalRect(ring.outer));
     if (!ring.inner.empty())
-        region -= QRegion(toLocalRect(ring.inner).adjusted(1, 1, -1, -1));
+        region -= QRegion(toLocalInnerRect(ring.inner));
     repaint(region);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -240,6 +241,29 @@ private slots:
         QVERIFY(sized);
         QCOMPARE(capture.requestedWidth(), 70);
         QVERIFY(samePixels(*sized, screenPattern(), QRect(40, 50, 70, 45)));
+    }
+
+    void desktopWithTheCursorWaitsForTheUsersClick() {
+        TASGScreenCapture capture;
+        quick(capture);
+        capture.ShowCursor = true;
+        QString prompt;
+        OverlayDriver driver([&prompt](CaptureOverlay& o, OverlayDriver& d) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowTitle() == "Position Mouse")
+                    prompt = w->findChild<QLabel*>("Label2")->text();
+            d.move(o, {100, 100});
+            d.release(o, {100, 100}, Qt::RightButton);
+        });
+        const auto picture = capture.CaptureDesktop();
+        QVERIFY(picture);
+        QVERIFY(prompt.startsWith("Position the mouse cursor then click"));
+        QCOMPARE(picture->width(), 1280);
+        QCOMPARE(picture->height(), 1024);
+        // The cursor sits on the still picture at the mouse; elsewhere the picture is the screen.
+        QVERIFY(
+            !samePixels(picture->copyRect(90, 90, 40, 40), screenPattern(), QRect(90, 90, 40, 40)));
+        QVERIFY(samePixels(picture->copyRect(0, 0, 80, 80), screenPattern(), QRect(0, 0, 80, 80)));
     }
 
     void clickedWindowIsCutFromTheStillPicture() {
