@@ -122,7 +122,7 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json) {
 int runIdentify(const std::vector<std::string>& words) {
     const Arguments args(words, {"to-black", "bold", "italic", "symbols", "database"},
                          {"codepoint", "char", "pick", "source", "fonts", "mode", "threshold",
-                          "box", "background", "format", "top"});
+                          "box", "background", "format", "top", "jobs"});
     if (args.positional().size() != 1)
         throw UsageError("give exactly one image file");
     const std::string imagePath = args.positional()[0];
@@ -151,6 +151,7 @@ int runIdentify(const std::vector<std::string>& words) {
     if (format != "tsv" && format != "json")
         throw UsageError("--format must be tsv or json");
     const int top = args.intOption("top", 1000000, 1, 1000000);
+    const int jobs = args.intOption("jobs", allCores(), 1, 256);
 
     MatchingRunSource source;
     std::string sourceName = args.option("source", args.option("fonts") ? "folders" : "system");
@@ -234,8 +235,7 @@ int runIdentify(const std::vector<std::string>& words) {
         return kEmptySource;
     }
 
-    GlyphComparer comparer(registry);
-    MatchingRun run(registry, comparer);
+    MatchingRun run(jobs);
     CommandLineHost host(settings, symbols);
     std::vector<MatchRow> rows;
     run.run(sample, source, host, rows);

@@ -18,7 +18,8 @@ const Command kCommands[] = {
     {"identify",
      "identify IMAGE (--codepoint N | --char C) [--pick K] [--to-black] [--background LEVEL]\n"
      "      [--source system|folders|database] [--fonts DIR] [--mode 1|3|5|7] [--threshold P]\n"
-     "      [--bold] [--italic] [--symbols] [--box 0..3] [--format tsv|json] [--top N]",
+     "      [--bold] [--italic] [--symbols] [--box 0..3] [--format tsv|json] [--top N]\n"
+     "      [--jobs N]",
      runIdentify},
     {"fontinfo", "fontinfo FILE...", runFontInfo},
     {"db", "db build [ROOT...] | add DIR | list | count [FILTER] | drives", runDb},

@@ -43,7 +43,7 @@ const char* styleName(bool bold, bool italic) {
 } // namespace
 
 int GetFontTypeForDatabase(const FontRegistry& registry, const std::string& fontname) {
-    for (const FaceFacts& face : registry.enumerate(fontname))
+    for (const FaceFacts& face : registry.drawnFaces(fontname))
         if (isKnownTypeCode(face.typeCode))
             return face.typeCode;
     return 0;

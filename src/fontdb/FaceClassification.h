@@ -9,8 +9,9 @@ namespace glyphscope {
 
 class FontRegistry;
 
-// Type code of the first enumerated face with a known type: 1 Type 1, 2 raster, 3 TrueType,
-// 4 PostScript-flavoured OpenType, 5 TrueType-flavoured OpenType; 0 when none is enumerated.
+// Type code of the first face drawn under fontname (a loaded file's own faces shadow installed
+// ones) with a known type: 1 Type 1, 2 raster, 3 TrueType, 4 PostScript-flavoured OpenType,
+// 5 TrueType-flavoured OpenType; 0 when none is found.
 // (databaseFontType gives ".TTC" files their 7.)
 int GetFontTypeForDatabase(const FontRegistry& registry, const std::string& fontname);
 

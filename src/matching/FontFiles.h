@@ -45,7 +45,8 @@ std::string GetFontNameFromFile(const FontRegistry& registry, const std::string&
 // "ANSI_CHARSET" ... for the 19 known charsets, "Unknown charset %d" otherwise.
 std::string charsetName(int charset);
 // Adds the names of the charsets the face is offered with to list (no duplicates, list not
-// cleared) and returns whether "SYMBOL_CHARSET" is among them.
+// cleared) and returns whether "SYMBOL_CHARSET" is among them. The faces are those a drawing
+// under fontname uses: a loaded file's own faces shadow installed ones of the same name.
 bool IsSymbolFont(const FontRegistry& registry, const std::string& fontname,
                   std::vector<std::string>& list);
 

@@ -3,13 +3,17 @@
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "imaging/Arithmetic.h"
+#include "matching/CandidateExaminer.h"
 #include "matching/FontFiles.h"
+#include "matching/OrderedWorkers.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <thread>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
@@ -65,17 +69,29 @@ int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& sour
     return 0;
 }
 
-// The state of one run: the gauge steps, the canvas face name that carries over from one
-// candidate to the next, the symbol test's charset list.
+// The state of one run: the gauge steps and the workers the candidates are handed to. The
+// candidates are found and handed out on the calling thread; their results come back in the
+// order they were handed out, so the rows are those one thread would give.
 class MatchingRun::Pass {
 public:
     Pass(MatchingRun& run, const Bitmap& sample, const MatchingRunSource& source,
          MatchingRunHost& host, std::vector<MatchRow>& rows, MatchingRunOutcome& outcome)
-        : registry_(run.registry_), comparer_(run.comparer_), sample_(sample), source_(source),
-          host_(host), rows_(rows), outcome_(outcome) {}
+        : source_(source), host_(host), rows_(rows), outcome_(outcome),
+          workers_(run.jobs_ > 1 ? std::size_t(run.jobs_) : 0,
+                   [this, &sample](std::size_t worker, const Candidate& candidate) {
+                       return examiners_[worker]->examine(sample, candidate,
+                                                          source_.decimalSeparator);
+                   }) {
+        if (run.registry_)
+            examiners_.push_back(
+                std::make_unique<CandidateExaminer>(*run.registry_, *run.comparer_));
+        else
+            for (int i = 0; i < std::max(run.jobs_, 1); ++i)
+                examiners_.push_back(std::make_unique<CandidateExaminer>());
+    }
 
     void runSystem() {
-        const std::vector<std::string> names = registry_.installedFamilies();
+        const std::vector<std::string> names = installedFamilies();
         const int range = int(names.size()) + 1;
         host_.progressRange(range);
         int step = int(roundHalfEven(range / 10.0));
@@ -85,7 +101,7 @@ public:
                 step += range / 10;
             }
             giveHostItsTurn();
-            compare(names[std::size_t(i)], kSystemFontPath);
+            handOut(kSystemFontPath, names[std::size_t(i)]);
         }
     }
 
@@ -117,7 +133,7 @@ public:
                 std::error_code error;
                 if (fs::exists(path, error) &&
                     (!source_.filter || source_.filter->CompareFontFromDatabase(record)))
-                    compareFontFile(path);
+                    handOut(path);
             } catch (const OperationAborted&) {
                 throw;
             } catch (const std::exception&) {
@@ -125,6 +141,14 @@ public:
             }
             giveHostItsTurn();
         }
+    }
+
+    // Takes the results of every candidate handed out that finished; those not started are
+    // dropped after a stop.
+    void finish(bool stopped) {
+        if (stopped)
+            workers_.cancelQueued();
+        workers_.deliver([this](Examination& examination) { take(examination); }, true);
     }
 
 private:
@@ -137,43 +161,36 @@ private:
                 const std::string path = file.string();
                 if (!isMatchingCandidate(path))
                     return;
-                charsets_.clear();
                 giveHostItsTurn();
                 if (++counter == step) {
                     host_.progressPosition(counter);
                     step += range_ / 10;
                 }
-                try {
-                    compareFontFile(path);
-                } catch (const OperationAborted&) {
-                    throw;
-                } catch (const std::exception&) {
-                    // A file that cannot be loaded, named or drawn is skipped.
-                }
+                handOut(path);
             });
     }
 
-    // Loads the file privately, names it, applies the symbol test and compares; the font is
-    // unloaded however this ends.
-    void compareFontFile(const std::string& path) {
-        charsets_.clear();
-        LoadedFont font(registry_, fontResourceSpec(path));
-        if (!font.loaded())
-            return;
-        const std::string faceName = GetFontNameFromFile(registry_, path, canvasFaceName_);
-        if (IsSymbolFont(registry_, faceName, charsets_) == host_.symbolFontsWanted())
-            compare(faceName, path);
+    // The installed list is one per process, whichever registry reads it.
+    static std::vector<std::string> installedFamilies() {
+        return FontRegistry().installedFamilies();
     }
 
-    void compare(const std::string& faceName, const std::string& path) {
-        const CompareSettings settings = host_.candidateSettings();
-        const CompareResult result = comparer_.comparefontandimage(sample_, settings, faceName);
-        ++outcome_.candidatesCompared;
-        if (!result.matched)
+    // The candidate goes to the workers with the settings of this moment; results that are
+    // due are taken on the way.
+    void handOut(const std::string& path, const std::string& faceName = {}) {
+        Candidate candidate{path, faceName, host_.candidateSettings(), false};
+        if (candidate.isFile())
+            candidate.symbolFontsWanted = host_.symbolFontsWanted();
+        workers_.submit(std::move(candidate));
+        workers_.deliver([this](Examination& examination) { take(examination); }, false);
+    }
+
+    void take(Examination& examination) {
+        if (examination.compared)
+            ++outcome_.candidatesCompared;
+        if (!examination.row)
             return;
-        MatchRow row{faceName, result.percentage,
-                     formatPercentage(result.percentage, source_.decimalSeparator), path};
-        rows_.push_back(row);
+        rows_.push_back(std::move(*examination.row));
         host_.rowAdded(rows_.back());
     }
 
@@ -182,21 +199,23 @@ private:
             throw OperationAborted();
     }
 
-    FontRegistry& registry_;
-    GlyphComparer& comparer_;
-    const Bitmap& sample_;
     const MatchingRunSource& source_;
     MatchingRunHost& host_;
     std::vector<MatchRow>& rows_;
     MatchingRunOutcome& outcome_;
     int range_ = 1;
-    // The face name of the canvas font: a file whose name cannot be found keeps the previous one.
-    std::string canvasFaceName_ = "Arial";
-    std::vector<std::string> charsets_;
+    std::vector<std::unique_ptr<CandidateExaminer>> examiners_; // one per worker
+    OrderedWorkers<Candidate, Examination> workers_;            // last: its threads go first
 };
 
 MatchingRun::MatchingRun(FontRegistry& registry, GlyphComparer& comparer)
-    : registry_(registry), comparer_(comparer) {}
+    : registry_(&registry), comparer_(&comparer) {}
+
+MatchingRun::MatchingRun(int jobs) : jobs_(std::max(jobs, 1)) {}
+
+int allCores() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 MatchingRunOutcome MatchingRun::run(const Bitmap& sample, const MatchingRunSource& source,
                                     MatchingRunHost& host, std::vector<MatchRow>& rows) {
@@ -220,6 +239,7 @@ MatchingRunOutcome MatchingRun::run(const Bitmap& sample, const MatchingRunSourc
     } catch (const OperationAborted&) {
         outcome.stopped = true;
     }
+    pass.finish(outcome.stopped);
     sortByPercentage(rows);
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)

@@ -18,16 +18,18 @@ class FontRegistry;
 
 enum class FontSource { System, Folders, Database };
 
-// What the run asks of the window or the command line that hosts it. Settings are read anew
-// before every candidate, so changes made while the run gives the host its turn apply to the
-// candidates that follow.
+// What the run asks of the window or the command line that hosts it. Every call comes from the
+// thread that called MatchingRun::run. Settings are read anew for every candidate as it is
+// handed out, so changes made while the run gives the host its turn apply to the candidates
+// that follow.
 class MatchingRunHost {
 public:
     virtual ~MatchingRunHost() = default;
     virtual CompareSettings candidateSettings() = 0;
     // The symbol toggle: files are compared only when their symbol-font test equals it.
     virtual bool symbolFontsWanted() = 0;
-    // Gives the host its turn before each candidate (pending events); false stops the run.
+    // Gives the host its turn before each candidate (pending events, or a look at a stop
+    // request); false stops the run.
     virtual bool continueRun() = 0;
     virtual void progressRange(int /*maximum*/) {}
     virtual void progressPosition(int /*position*/) {}
@@ -63,19 +65,28 @@ int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& sour
 
 class MatchingRun {
 public:
+    // Compares every candidate on the calling thread with the caller's registry and comparer.
     MatchingRun(FontRegistry& registry, GlyphComparer& comparer);
+    // Compares on jobs worker threads, each with a registry and working bitmaps of its own;
+    // jobs 1 compares on the calling thread. The rows are the same whatever the number.
+    explicit MatchingRun(int jobs);
 
     // Runs over the source; matched rows are appended to rows (the host's match list, which it
-    // may prune while it has its turn) and sorted highest first at the end, however the run
-    // ended. Per-candidate failures are skipped.
+    // may prune while it has its turn) in candidate order, and sorted highest first at the end,
+    // however the run ended. Per-candidate failures are skipped. No worker thread outlives
+    // the call.
     MatchingRunOutcome run(const Bitmap& sample, const MatchingRunSource& source,
                            MatchingRunHost& host, std::vector<MatchRow>& rows);
 
 private:
     class Pass;
 
-    FontRegistry& registry_;
-    GlyphComparer& comparer_;
+    FontRegistry* registry_ = nullptr; // the caller's, when it lends them
+    GlyphComparer* comparer_ = nullptr;
+    int jobs_ = 1;
 };
+
+// The number of worker threads that uses every core of the machine.
+int allCores();
 
 } // namespace glyphscope

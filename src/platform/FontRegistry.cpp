@@ -168,6 +168,13 @@ std::vector<FaceFacts> FontRegistry::enumerate(std::string_view name) const {
     return facts;
 }
 
+std::vector<FaceFacts> FontRegistry::drawnFaces(std::string_view name) const {
+    std::vector<FaceFacts> facts;
+    for (const FaceChoice& choice : impl_->renderCandidates(name, false))
+        facts.push_back(*choice.facts);
+    return facts;
+}
+
 std::optional<FaceFacts> FontRegistry::firstFace(std::string_view name) const {
     // The private faces come first; the installed list is only read when none has the name.
     const std::vector<FaceChoice> faces = impl_->renderCandidates(name, false);

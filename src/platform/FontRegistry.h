@@ -60,6 +60,10 @@ public:
 
     // Facts of every face enumerated under name (family or full name), private first.
     std::vector<FaceFacts> enumerate(std::string_view name) const;
+    // Facts of the faces a drawing under name chooses from: the private faces of that name when
+    // there are any (they shadow installed ones), else the installed ones. The installed list
+    // is not read while a private face has the name, so a run over font files never waits for it.
+    std::vector<FaceFacts> drawnFaces(std::string_view name) const;
     // Facts of the first face enumerated under name, if any.
     std::optional<FaceFacts> firstFace(std::string_view name) const;
 
