@@ -38,13 +38,14 @@ Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& ca
 
 Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,
                                        const std::string& faceName, char decimalSeparator) {
-    const CompareResult result = comparer_.comparefontandimage(sample, candidate.settings, faceName);
+    const CompareResult result =
+        comparer_.comparefontandimage(sample, candidate.settings, faceName);
     Examination examination;
     examination.compared = true;
     if (result.matched)
-        examination.row = MatchRow{faceName, result.percentage,
-                                   formatPercentage(result.percentage, decimalSeparator),
-                                   candidate.path};
+        examination.row =
+            MatchRow{faceName, result.percentage,
+                     formatPercentage(result.percentage, decimalSeparator), candidate.path};
     return examination;
 }
 

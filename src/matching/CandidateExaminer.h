@@ -27,7 +27,7 @@ struct Candidate {
 };
 
 struct Examination {
-    bool compared = false;      // drawn and measured
+    bool compared = false;       // drawn and measured
     std::optional<MatchRow> row; // set when it reached the threshold
 };
 

@@ -230,7 +230,8 @@ std::string charsetName(int charset) {
 
 bool IsSymbolFont(const FontRegistry& registry, const std::string& fontname,
                   std::vector<std::string>& list) {
-    for (const FaceFacts& face : registry.drawnFaces(firstCharacters(fontname, kFaceNameCharacters)))
+    for (const FaceFacts& face :
+         registry.drawnFaces(firstCharacters(fontname, kFaceNameCharacters)))
         for (const int charset : face.charsets)
             if (std::string name = charsetName(charset);
                 std::find(list.begin(), list.end(), name) == list.end())

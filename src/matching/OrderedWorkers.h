@@ -18,8 +18,7 @@
 
 namespace glyphscope {
 
-template <class Job, class Result>
-class OrderedWorkers {
+template <class Job, class Result> class OrderedWorkers {
 public:
     // Called on a worker thread with the worker's number (0..threads-1, 0 without threads), so
     // that each worker can keep state of its own. An exception drops the job's result.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace glyphscope;
 using glyphscope::testing::drawnCharacter;
@@ -87,7 +88,8 @@ TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
 
     EXPECT_FALSE(outcome.stopped);
     EXPECT_EQ(outcome.candidatesCompared, 4);
-    EXPECT_EQ(host.settingsReads, 4); // settings are read anew for every candidate
+    // Settings are read anew for every font file as it is handed out, the broken one included.
+    EXPECT_EQ(host.settingsReads, 5);
     EXPECT_EQ(host.range, 6);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
@@ -177,6 +179,126 @@ TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) 
     EXPECT_TRUE(host.filterNotice);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
+}
+
+// Worker threads of a run: the same rows as one thread, a stop that keeps what was found and
+// leaves no thread behind, and settings that follow the host's changes.
+class ThreadedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Real fonts of several kinds, some twice so that equal percentages have to be ordered,
+        // and a file whose face name cannot be read.
+        for (const char* dir : {"truetype/dejavu", "truetype/liberation2", "opentype/urw-base35"})
+            for (const auto& entry : fs::directory_iterator(fs::path("/usr/share/fonts") / dir))
+                if (entry.path().extension() == ".ttf" || entry.path().extension() == ".otf")
+                    fs::copy_file(entry.path(), folder / entry.path().filename());
+        fs::create_directories(folder / "again");
+        for (const char* name : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "LiberationSans-Regular.ttf"})
+            fs::copy_file(folder / name, folder / "again" / name);
+        fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "no_name_table.ttf",
+                      folder / "no_name_table.ttf");
+        host.settings.codepoint = U'R';
+        host.settings.threshold = 50;
+        source.kind = FontSource::Folders;
+        source.folder = folder.string();
+    }
+
+    std::vector<MatchRow> rowsOf(int jobs, MatchingRunOutcome* outcome = nullptr) {
+        std::vector<MatchRow> found;
+        const MatchingRunOutcome ran = MatchingRun(jobs).run(sample, source, host, found);
+        if (outcome)
+            *outcome = ran;
+        return found;
+    }
+
+    static int threadsOfThisProcess() {
+        return int(
+            std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+    }
+
+    TempFolder temp;
+    const fs::path& folder = temp.path();
+    FontRegistry registry;
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
+    MatchingRunSource source;
+    RecordingHost host;
+};
+
+TEST_F(ThreadedRunTest, SeveralThreadsListTheSameRowsAsOne) {
+    MatchingRunOutcome single, threaded;
+    const std::vector<MatchRow> one = rowsOf(1, &single);
+    ASSERT_GT(one.size(), 10u);
+    const auto tie = std::adjacent_find(one.begin(), one.end(), [](auto& a, auto& b) {
+        return a.percentageText == b.percentageText;
+    });
+    ASSERT_NE(tie, one.end()) << "the folder must hold candidates of equal percentage";
+    for (const MatchRow& row : one)
+        EXPECT_NE(row.path, (folder / "no_name_table.ttf").string())
+            << "nameless files are skipped";
+
+    for (const int jobs : {2, 3}) {
+        const std::vector<MatchRow> many = rowsOf(jobs, &threaded);
+        EXPECT_EQ(threaded.candidatesCompared, single.candidatesCompared) << jobs;
+        ASSERT_EQ(many.size(), one.size()) << jobs;
+        for (std::size_t i = 0; i < one.size(); ++i)
+            EXPECT_EQ(std::tie(many[i].faceName, many[i].percentageText, many[i].path),
+                      std::tie(one[i].faceName, one[i].percentageText, one[i].path))
+                << jobs << " threads, row " << i;
+    }
+}
+
+TEST_F(ThreadedRunTest, StopKeepsTheRowsFoundAndLeavesNoThreadBehind) {
+    const std::vector<MatchRow> all = rowsOf(1);
+    const int threadsBefore = threadsOfThisProcess();
+    host.stopAfterTurns = 12;
+    host.rowsAdded = 0;
+    MatchingRunOutcome outcome;
+    const std::vector<MatchRow> found = rowsOf(2, &outcome);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_GT(outcome.candidatesCompared, 0);
+    EXPECT_LE(outcome.candidatesCompared, 12);
+    EXPECT_EQ(int(found.size()), host.rowsAdded);
+    EXPECT_LT(found.size(), all.size());
+    for (std::size_t i = 1; i < found.size(); ++i)
+        EXPECT_GE(found[i - 1].percentage, found[i].percentage);
+    for (const MatchRow& row : found)
+        EXPECT_NE(std::find_if(all.begin(), all.end(),
+                               [&](const MatchRow& r) {
+                                   return r.path == row.path &&
+                                          r.percentageText == row.percentageText;
+                               }),
+                  all.end())
+            << row.path;
+    EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
+}
+
+// Changes the character after a number of candidates, as a user typing into the Run page would.
+class ChangingHost : public RecordingHost {
+public:
+    int changeAfterTurns = 0;
+    bool continueRun() override {
+        if (++turns > changeAfterTurns)
+            settings.codepoint = U'.';
+        return true;
+    }
+};
+
+TEST_F(ThreadedRunTest, AChangeDuringTheRunReachesTheCandidatesThatFollow) {
+    // Eight copies of the sample's own font: each matches as "R", none as a full stop.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int i = 0; i < 8; ++i)
+        fs::copy_file(kDejaVu + "DejaVuSans.ttf", folder / ("copy" + std::to_string(i) + ".ttf"));
+    for (const int jobs : {1, 2}) {
+        ChangingHost changing;
+        changing.settings.codepoint = U'R';
+        changing.settings.threshold = 90;
+        changing.changeAfterTurns = 3;
+        std::vector<MatchRow> found;
+        const MatchingRunOutcome outcome = MatchingRun(jobs).run(sample, source, changing, found);
+        EXPECT_EQ(outcome.candidatesCompared, 8) << jobs;
+        EXPECT_EQ(found.size(), 3u) << jobs << " threads: the first three were handed out as R";
+    }
 }
 
 TEST(MatchList, ThresholdPrunesFromTheEndAndStopsAtUnreadableText) {
