@@ -92,12 +92,15 @@ public:
     }
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
+    void noFontFiles(const std::string&) override { noFontFiles_ = true; }
+    bool sawNoFontFiles() const { return noFontFiles_; }
 
     void finish() { progress_.finish(); }
 
 private:
     CompareSettings settings_;
     bool symbols_;
+    bool noFontFiles_ = false;
     ProgressBar progress_;
 };
 
@@ -227,11 +230,9 @@ int runIdentify(const std::vector<std::string>& words) {
         source.filter = &filter;
         source.filterActive = filter.computeFilterActive();
     }
-    if (countSourceFonts(registry, source) == 0) {
-        std::fprintf(stderr, "glyphscope-cli identify: the font source has no fonts%s\n",
-                     source.kind == FontSource::Folders
-                         ? (": There is no font files in " + source.folder + " folder!").c_str()
-                         : "");
+    // A folder is counted by the run itself, which says when it holds no font file.
+    if (source.kind != FontSource::Folders && countSourceFonts(registry, source) == 0) {
+        std::fprintf(stderr, "glyphscope-cli identify: the font source has no fonts\n");
         return kEmptySource;
     }
 
@@ -240,6 +241,13 @@ int runIdentify(const std::vector<std::string>& words) {
     std::vector<MatchRow> rows;
     run.run(sample, source, host, rows);
     host.finish();
+    if (host.sawNoFontFiles()) {
+        std::fprintf(stderr,
+                     "glyphscope-cli identify: the font source has no fonts: There is no font "
+                     "files in %s folder!\n",
+                     source.folder.c_str());
+        return kEmptySource;
+    }
     printRows(rows, std::size_t(top), format == "json");
     return kFound;
 }

@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Calls visit(path) for every regular file below folder, subfolders first met first walked;
-// beforeFolder runs before a subfolder is entered. Directory links are not followed, so a
-// link loop cannot trap the walk; unreadable folders are passed over.
+// Calls visit(path) for every font file of a run (".TTF", ".OTF", ".TTC", ".PFM") below
+// folder, subfolders first met first walked; beforeFolder runs before a subfolder is entered.
+// Directory links are not followed, so a link loop cannot trap the walk; unreadable folders
+// are passed over. Names are checked before anything is asked of the file system, and only a
+// link costs a look at what it points to: the listing tells files and folders apart.
 void walkFontFolder(const fs::path& folder, bool includeSubfolders,
                     const std::function<void()>& beforeFolder,
                     const std::function<void(const fs::path&)>& visit) {
@@ -34,11 +36,14 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::directory_entry& entry = *entries;
         std::error_code typeError;
-        if (entry.is_directory(typeError) && !entry.is_symlink(typeError)) {
+        const bool link = entry.is_symlink(typeError);
+        if (!link && entry.is_directory(typeError)) {
             beforeFolder();
             if (includeSubfolders)
                 walkFontFolder(entry.path(), includeSubfolders, beforeFolder, visit);
-        } else if (entry.is_regular_file(typeError)) {
+        } else if (isMatchingCandidate(entry.path().filename().string()) &&
+                   (link ? fs::is_regular_file(entry.path(), typeError)
+                         : entry.is_regular_file(typeError))) {
             visit(entry.path());
         }
     }
@@ -49,11 +54,7 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
     int count = 0;
     walkFontFolder(
-        folder, includeSubfolders, [] {},
-        [&](const fs::path& path) {
-            if (isMatchingCandidate(path.string()))
-                ++count;
-        });
+        folder, includeSubfolders, [] {}, [&](const fs::path&) { ++count; });
     return count;
 }
 
@@ -158,15 +159,12 @@ private:
         walkFontFolder(
             source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
             [&](const fs::path& file) {
-                const std::string path = file.string();
-                if (!isMatchingCandidate(path))
-                    return;
                 giveHostItsTurn();
                 if (++counter == step) {
                     host_.progressPosition(counter);
                     step += range_ / 10;
                 }
-                handOut(path);
+                handOut(file.string());
             });
     }
 

@@ -325,6 +325,11 @@ void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font
                     pixel[0] = pixel[1] = pixel[2] = 0;
                     continue;
                 }
+                // Over paper the blend below comes to 255 - ink; most edge pixels are on paper.
+                if ((pixel[0] & pixel[1] & pixel[2]) == 0xFF) {
+                    pixel[0] = pixel[1] = pixel[2] = std::uint8_t(255 - ink);
+                    continue;
+                }
                 // Black over what is there, in proportion to the coverage.
                 for (int channel = 0; channel < 3; ++channel)
                     pixel[channel] =
