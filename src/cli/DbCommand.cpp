@@ -8,6 +8,7 @@
 #include "fontdb/DatabaseBuilder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
+#include "matching/MatchingRun.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/FontRegistry.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kJobs =
-    "db build [ROOT...] [--include-fon] [--no-otf] [--no-ps] [--no-ttc] [--log]\n"
+    "db build [ROOT...] [--include-fon] [--no-otf] [--no-ps] [--no-ttc] [--log] [--jobs N]\n"
     "  db add DIR\n"
     "  db list\n"
     "  db count [--exclude-family Swiss,Script] [--exclude-style Bold] [--exclude-type 1,2]\n"
@@ -99,7 +100,7 @@ private:
 };
 
 int runBuild(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {"include-fon", "no-otf", "no-ps", "no-ttc", "log"}, {});
+    const Arguments arguments(args, {"include-fon", "no-otf", "no-ps", "no-ttc", "log"}, {"jobs"});
     DatabaseBuildSettings settings;
     settings.cbfon = arguments.flag("include-fon");
     settings.cbotf = !arguments.flag("no-otf");
@@ -118,7 +119,8 @@ int runBuild(const std::vector<std::string>& args) {
     DatabaseFile database = openDatabase();
     FontRegistry registry;
     TerminalBuild window(settings);
-    DatabaseBuilder builder(database, registry, window, paths::interruptedBuildMarker());
+    DatabaseBuilder builder(database, registry, window, paths::interruptedBuildMarker(),
+                            arguments.intOption("jobs", allCores(), 1, 256));
     struct sigaction action {};
     action.sa_handler = requestStop;
     action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once

@@ -5,6 +5,7 @@
 #include "fontdb/FontRecord.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/FontRegistry.h"
 
 namespace glyphscope {
 
@@ -32,8 +33,20 @@ private:
 } // namespace
 
 DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
-                                 DatabaseBuildCallbacks& callbacks, std::filesystem::path marker)
-    : database_(database), registry_(registry), callbacks_(callbacks), marker_(std::move(marker)) {}
+                                 DatabaseBuildCallbacks& callbacks, std::filesystem::path marker,
+                                 int jobs)
+    : database_(database), registry_(registry), callbacks_(callbacks), marker_(std::move(marker)) {
+    if (jobs <= 1)
+        return;
+    for (int i = 0; i < jobs; ++i)
+        registries_.push_back(std::make_unique<FontRegistry>());
+    workers_ = std::make_unique<OrderedWorkers<std::string, CompRecValues>>(
+        std::size_t(jobs), [this](std::size_t worker, const std::string& fontPath) {
+            return describeFontFile(*registries_[worker], fontPath, FaceNaming::FullBuild);
+        });
+}
+
+DatabaseBuilder::~DatabaseBuilder() = default;
 
 BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
     records_ = 0;
@@ -55,7 +68,35 @@ void DatabaseBuilder::CreateCompdatabase(const std::string& path, bool subDirFla
     root_ = path;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    scanFolder(error ? path : absolute.lexically_normal().string(), subDirFlag);
+    try {
+        scanFolder(error ? path : absolute.lexically_normal().string(), subDirFlag);
+    } catch (const OperationAborted&) {
+        writeHandedOut();
+        throw;
+    }
+    writeHandedOut();
+}
+
+void DatabaseBuilder::write(const CompRecValues& record) {
+    database_.WriteNewCompRec(record);
+    ++records_;
+}
+
+void DatabaseBuilder::writeFinished(bool waitForAll) {
+    workers_->deliver(
+        [this](CompRecValues& record) {
+            try {
+                write(record);
+            } catch (const std::exception&) {
+                // As on one thread: a failed write loses this record, not the build.
+            }
+        },
+        waitForAll);
+}
+
+void DatabaseBuilder::writeHandedOut() {
+    if (workers_)
+        writeFinished(true);
 }
 
 void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
@@ -95,11 +136,21 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
 void DatabaseBuilder::examineCandidate(const std::string& folder, const std::string& name,
                                        const DatabaseBuildSettings& settings) {
     const std::string fontPath = folder + name;
+    const auto showFile = [&] {
+        callbacks_.showProgress(ProgressLabel::Path, folder);
+        callbacks_.showProgress(ProgressLabel::FileName, "File name: " + name);
+    };
+    if (workers_ && !settings.cberror) {
+        showFile();
+        workers_->submit(fontPath);
+        writeFinished(false);
+        return;
+    }
+    // The records of the files before this one come first, and this file is read alone.
+    writeHandedOut();
     MarkerGuard marker(settings.cberror ? &marker_ : nullptr, fontPath);
-    callbacks_.showProgress(ProgressLabel::Path, folder);
-    callbacks_.showProgress(ProgressLabel::FileName, "File name: " + name);
-    database_.WriteNewCompRec(describeFontFile(registry_, fontPath, FaceNaming::FullBuild));
-    ++records_;
+    showFile();
+    write(describeFontFile(registry_, fontPath, FaceNaming::FullBuild));
 }
 
 } // namespace glyphscope

@@ -4,8 +4,11 @@
 // appending one record per candidate font file.
 
 #include "fontdb/BuildCallbacks.h"
+#include "fontdb/CompRec.h"
+#include "matching/OrderedWorkers.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,14 @@ struct BuildResult {
 
 class DatabaseBuilder {
 public:
-    // marker: where the interrupted-build marker is written when cberror is on.
+    // marker: where the interrupted-build marker is written when cberror is on. With jobs
+    // above 1 the font files are read on that many worker threads, each with a registry of
+    // its own, and written in the order they were found, so the file is the same as one thread
+    // makes; a file examined under the marker is read alone, so the marker names the file a
+    // crash happened in.
     DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
-                    DatabaseBuildCallbacks& callbacks, std::filesystem::path marker);
+                    DatabaseBuildCallbacks& callbacks, std::filesystem::path marker, int jobs = 1);
+    ~DatabaseBuilder();
 
     // Empties the database and scans each root that is ready (DiskInDrive). A stop answered
     // with No throws OperationAborted after every level has unwound; the records written so
@@ -42,6 +50,12 @@ private:
     void scanFolder(std::string path, bool subDirFlag);
     void examineCandidate(const std::string& folder, const std::string& name,
                           const DatabaseBuildSettings& settings);
+    void write(const CompRecValues& record);
+    // Writes the records of the workers that are due; a failed write loses only its record.
+    void writeFinished(bool waitForAll);
+    // Writes the records of every file handed to the workers, also after a stop: a file
+    // examined before the stop has its record, as on one thread.
+    void writeHandedOut();
 
     DatabaseFile& database_;
     FontRegistry& registry_;
@@ -50,6 +64,8 @@ private:
     std::string root_; // the root being scanned, as the caller gave it
     int records_ = 0;
     int files_ = 0;
+    std::vector<std::unique_ptr<FontRegistry>> registries_; // one per worker
+    std::unique_ptr<OrderedWorkers<std::string, CompRecValues>> workers_;
 };
 
 } // namespace glyphscope

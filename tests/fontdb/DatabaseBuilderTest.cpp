@@ -82,8 +82,8 @@ protected:
             paths.push_back(record.filePath);
         return paths;
     }
-    BuildResult build(const std::vector<fs::path>& roots) {
-        DatabaseBuilder builder(database, registry, recorder, marker);
+    BuildResult build(const std::vector<fs::path>& roots, int jobs = 1) {
+        DatabaseBuilder builder(database, registry, recorder, marker, jobs);
         return builder.buildDatabase(roots);
     }
     AddResult add(const fs::path& folder) {
@@ -266,6 +266,35 @@ TEST_F(DatabaseBuild, StopAnsweredNoEndsEveryLevelWithoutSuccess) {
     EXPECT_EQ(recorder.questions, 1);
     EXPECT_EQ(recordedPaths(), (std::vector<std::string>{(fonts / "a.ttf").string(),
                                                          (fonts / "deep/er/b.ttf").string()}));
+}
+
+TEST_F(DatabaseBuild, SeveralThreadsWriteTheSameRecordsAsOne) {
+    // Every kind of file the build meets: fonts of each type, collections, Type 1 metrics with
+    // their outlines, odd name tables, broken files, and folders in between.
+    fs::copy(kFixtures, fonts / "fixtures", fs::copy_options::recursive);
+    for (const char* dir : {"truetype/dejavu", "truetype/liberation2", "opentype/urw-base35"}) {
+        fs::create_directories(fonts / dir);
+        fs::copy(fs::path("/usr/share/fonts") / dir, fonts / dir, fs::copy_options::recursive);
+    }
+    writeFile(fonts / "broken.ttf", "not a font");
+    recorder.options.cbfon = true;
+
+    const BuildResult one = build({fonts.path()}, 1);
+    const std::vector<CompRecValues> byOne = records();
+    ASSERT_GT(byOne.size(), 50u);
+    const BuildResult three = build({fonts.path()}, 3);
+    EXPECT_EQ(three.records, one.records);
+    EXPECT_EQ(three.files, one.files);
+    EXPECT_EQ(records(), byOne);
+
+    // A stop answered No keeps the records of every file examined before it, as one thread does.
+    recorder.onEntry = [&](int entry) { recorder.stop = entry == 40; };
+    EXPECT_THROW(build({fonts.path()}, 1), OperationAborted);
+    const std::vector<CompRecValues> stoppedByOne = records();
+    recorder.entries = 0;
+    EXPECT_THROW(build({fonts.path()}, 3), OperationAborted);
+    EXPECT_EQ(records(), stoppedByOne);
+    EXPECT_LT(stoppedByOne.size(), byOne.size());
 }
 
 TEST_F(DatabaseBuild, AddTakesOnlyNewFontsOfOneFolder) {
