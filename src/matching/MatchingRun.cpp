@@ -144,11 +144,10 @@ public:
         }
     }
 
-    // Takes the results of every candidate handed out that finished; those not started are
-    // dropped after a stop.
-    void finish(bool stopped) {
-        if (stopped)
-            workers_.cancelQueued();
+    // Takes the results of every candidate handed out, also after a stop: what was handed out
+    // before the stop is compared, as one thread would have, and the few candidates waiting
+    // in the queue take milliseconds.
+    void finish() {
         workers_.deliver([this](Examination& examination) { take(examination); }, true);
     }
 
@@ -237,7 +236,7 @@ MatchingRunOutcome MatchingRun::run(const Bitmap& sample, const MatchingRunSourc
     } catch (const OperationAborted&) {
         outcome.stopped = true;
     }
-    pass.finish(outcome.stopped);
+    pass.finish();
     sortByPercentage(rows);
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)

@@ -27,7 +27,7 @@ public:
     using Take = std::function<void(Result&)>;
 
     OrderedWorkers(std::size_t threads, Work work) : work_(std::move(work)) {
-        capacity_ = 4 * std::max<std::size_t>(threads, 1);
+        capacity_ = 16 * std::max<std::size_t>(threads, 1);
         for (std::size_t i = 0; i < threads; ++i)
             threads_.emplace_back([this, i] { serve(i); });
     }
@@ -58,20 +58,17 @@ public:
             finished_.emplace(sequence, std::move(result));
             return;
         }
-        spaceFreed_.wait(lock, [&] { return queue_.size() < capacity_ || quitting_; });
-        queue_.emplace_back(sequence, std::move(job));
-        lock.unlock();
-        jobQueued_.notify_one();
-    }
-
-    // Drops the jobs no worker has started; those give no result. Jobs running go on.
-    void cancelQueued() {
-        {
-            std::lock_guard lock(mutex_);
-            dropQueued();
+        if (queue_.size() >= capacity_) {
+            ++blockedSubmitters_;
+            spaceFreed_.wait(lock, [&] { return queue_.size() < capacity_ || quitting_; });
+            --blockedSubmitters_;
         }
-        spaceFreed_.notify_all();
-        resultReady_.notify_all();
+        queue_.emplace_back(sequence, std::move(job));
+        const bool wake = idleWorkers_ > 0;
+        lock.unlock();
+        // Waking a thread is a system call: only an idle worker needs it.
+        if (wake)
+            jobQueued_.notify_one();
     }
 
     // Hands take the results that are ready and due, in submission order. With waitForAll it
@@ -95,7 +92,9 @@ public:
             }
             if (!waitForAll || delivered_ == submitted_)
                 return;
+            ++waitingDeliverers_;
             resultReady_.wait(lock, [&] { return finished_.count(delivered_) > 0; });
+            --waitingDeliverers_;
         }
     }
 
@@ -111,17 +110,25 @@ private:
     void serve(std::size_t worker) {
         std::unique_lock lock(mutex_);
         for (;;) {
-            jobQueued_.wait(lock, [&] { return quitting_ || !queue_.empty(); });
+            if (!quitting_ && queue_.empty()) {
+                ++idleWorkers_;
+                jobQueued_.wait(lock, [&] { return quitting_ || !queue_.empty(); });
+                --idleWorkers_;
+            }
             if (quitting_)
                 return;
             auto [sequence, job] = std::move(queue_.front());
             queue_.pop_front();
+            // A blocked submitter is woken when half the queue is free, not for every job.
+            const bool wakeSubmitter = blockedSubmitters_ > 0 && queue_.size() <= capacity_ / 2;
             lock.unlock();
-            spaceFreed_.notify_one();
+            if (wakeSubmitter)
+                spaceFreed_.notify_one();
             std::optional<Result> result = run(worker, job);
             lock.lock();
             finished_.emplace(sequence, std::move(result));
-            resultReady_.notify_all();
+            if (waitingDeliverers_ > 0)
+                resultReady_.notify_all();
         }
     }
 
@@ -141,6 +148,8 @@ private:
     std::map<std::size_t, std::optional<Result>> finished_;
     std::size_t submitted_ = 0;
     std::size_t delivered_ = 0;
+    // Threads waiting on each condition: a notification is only sent when one is.
+    int idleWorkers_ = 0, blockedSubmitters_ = 0, waitingDeliverers_ = 0;
     bool quitting_ = false;
 };
 

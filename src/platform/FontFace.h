@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 #include FT_FREETYPE_H
+#include FT_SYSTEM_H
 
 namespace glyphscope {
 
 // One open FreeType face and the size it is set to.
 class FontFace {
 public:
-    // Opens face index of the font file; nullptr when FreeType cannot open it.
+    // Opens face index of the font file; nullptr when FreeType cannot open it. The file is
+    // read through positioned reads rather than mapped into memory: mapping and unmapping a
+    // file for every candidate font stalls every other thread of the process.
     static std::unique_ptr<FontFace> open(FT_Library library, const std::string& path, long index);
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -29,9 +32,11 @@ public:
     bool useStrike(int index);
 
 private:
-    FontFace(FT_Face face, std::uint64_t serial) : face_(face), serial_(serial) {}
+    FontFace(FT_Face face, std::unique_ptr<FT_StreamRec> stream, std::uint64_t serial)
+        : face_(face), stream_(std::move(stream)), serial_(serial) {}
 
     FT_Face face_;
+    std::unique_ptr<FT_StreamRec> stream_; // the open file; FreeType closes it with the face
     std::uint64_t serial_;
     // The size set: ppem > 0, -(strike + 1) for a strike, 0 for none. A face keeps one size
     // object: a TrueType font runs its font program once per size object and only its

@@ -248,28 +248,28 @@ TEST_F(ThreadedRunTest, SeveralThreadsListTheSameRowsAsOne) {
 }
 
 TEST_F(ThreadedRunTest, StopKeepsTheRowsFoundAndLeavesNoThreadBehind) {
-    const std::vector<MatchRow> all = rowsOf(1);
-    const int threadsBefore = threadsOfThisProcess();
+    const std::size_t all = rowsOf(1).size();
     host.stopAfterTurns = 12;
+    MatchingRunOutcome byOne, byTwo;
+    const std::vector<MatchRow> one = rowsOf(1, &byOne);
+
+    const int threadsBefore = threadsOfThisProcess();
+    host.turns = 0;
     host.rowsAdded = 0;
-    MatchingRunOutcome outcome;
-    const std::vector<MatchRow> found = rowsOf(2, &outcome);
-    EXPECT_TRUE(outcome.stopped);
-    EXPECT_GT(outcome.candidatesCompared, 0);
-    EXPECT_LE(outcome.candidatesCompared, 12);
-    EXPECT_EQ(int(found.size()), host.rowsAdded);
-    EXPECT_LT(found.size(), all.size());
-    for (std::size_t i = 1; i < found.size(); ++i)
-        EXPECT_GE(found[i - 1].percentage, found[i].percentage);
-    for (const MatchRow& row : found)
-        EXPECT_NE(std::find_if(all.begin(), all.end(),
-                               [&](const MatchRow& r) {
-                                   return r.path == row.path &&
-                                          r.percentageText == row.percentageText;
-                               }),
-                  all.end())
-            << row.path;
+    const std::vector<MatchRow> two = rowsOf(2, &byTwo);
     EXPECT_EQ(threadsOfThisProcess(), threadsBefore);
+
+    // The candidates handed out before the stop are compared, however many threads there are.
+    EXPECT_TRUE(byTwo.stopped);
+    EXPECT_EQ(byTwo.candidatesCompared, byOne.candidatesCompared);
+    EXPECT_GT(byTwo.candidatesCompared, 0);
+    EXPECT_LE(byTwo.candidatesCompared, 12);
+    EXPECT_LT(two.size(), all);
+    EXPECT_EQ(int(two.size()), host.rowsAdded);
+    ASSERT_EQ(two.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i)
+        EXPECT_EQ(std::tie(two[i].path, two[i].percentageText),
+                  std::tie(one[i].path, one[i].percentageText));
 }
 
 // Changes the character after a number of candidates, as a user typing into the Run page would.
