@@ -39,9 +39,13 @@ protected:
                           folder / "fonts" / fs::path(file).filename());
     }
 
-    // A word set in the face, black on white, saved as a picture a user might open.
+    // A word set in the face, black on white, saved as a picture a user might open. The copied
+    // fonts are loaded first: the picture is set in the very files the search goes through,
+    // whichever other versions of them are installed.
     std::string pictureOf(const std::string& face, const std::u32string& word) {
         FontRegistry registry;
+        for (const auto& entry : fs::directory_iterator(folder / "fonts"))
+            registry.add(entry.path().string());
         TextRenderer text(registry);
         Bitmap picture(400, 120);
         text.draw(picture.view(), 20, 20, LogicalFont{face, pixelHeightForPoints(40), false, false},

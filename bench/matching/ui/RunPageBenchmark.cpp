@@ -1,4 +1,4 @@
-// A "Folders" run in the main window over a folder of 2000 font files (links to the fonts
+// A "Folders" run from the main window over a folder of 2000 font files (links to the fonts
 // Debian installed under /usr/share/fonts, repeated). Besides the files per second, it reports
 // the gaps between two turns of the window's event handling while the run goes on: the longest
 // gap is how long the window can seem frozen.
@@ -93,6 +93,8 @@ void BM_WindowFolderRun(benchmark::State& state) {
         QElapsedTimer run;
         run.start();
         page.btnstartstopClick();
+        while (page.runInProgress())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         runNs += run.nsecsElapsed();
         turn.stop();
         benchmark::DoNotOptimize(page.matchList().rowCount());

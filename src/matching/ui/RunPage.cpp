@@ -3,6 +3,7 @@
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "matching/FontFiles.h"
+#include "matching/ui/BackgroundRun.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListView.h"
@@ -10,7 +11,6 @@
 #include "matching/ui/SamplePreview.h"
 #include "matching/ui/SampleTextGroup.h"
 #include "matching/ui/SearchSettingsPanel.h"
-#include "matching/ui/WindowRunHost.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "widgets/BalloonHint.h"
@@ -54,6 +54,7 @@ constexpr QSize kStartSampleBox(70, 70);
 constexpr int kSymbolBalloonMs = 9000;
 constexpr int kSpeedBalloonMs = 4000;
 constexpr int kNoSampleBalloonMs = 4000;
+constexpr int kFilterBalloonMs = 3000;
 
 // The balloons of the four offered speed modes: title and text.
 struct SpeedModeNote {
@@ -82,8 +83,8 @@ QString sampleSizeCaption(const Bitmap& sample) {
 } // namespace
 
 RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
-    : QWidget(parent), workspace_(workspace), host_(host), comparer_(runRegistry_),
-      previewText_(previewRegistry_), previewFont_(previewRegistry_, workspace),
+    : QWidget(parent), workspace_(workspace), host_(host), previewText_(previewRegistry_),
+      previewFont_(previewRegistry_, workspace),
       canvasFaceName_(workspace.sampleFaceName().toStdString()), model_(&workspace.matchList()) {
     setObjectName("RunPage");
     PickTmr = new QTimer(this);
@@ -109,7 +110,11 @@ RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
     PaintBox2Paint();
 }
 
-RunPage::~RunPage() = default;
+// The run's thread is stopped and waited for before the page's parts go (the run is a child
+// of the page, but the rows it still sends are meant for the page's list).
+RunPage::~RunPage() {
+    delete run_;
+}
 
 QWidget* RunPage::createLeftColumn() {
     auto* column = new QWidget;
@@ -155,6 +160,16 @@ void RunPage::connectControls() {
     // The stored values follow the controls, so the window stores what they show.
     connect(search->secodepoint, &QSpinBox::valueChanged, this,
             [this](int value) { workspace_.storedSettings().secodepoint = value; });
+    // Every control a run reads keeps the run's snapshot current.
+    for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
+        connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
+    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
+        connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
+    // A close (or anyone else) ending the run is a stop request to its thread.
+    connect(&workspace_, &Workspace::matchRunningChanged, this, [this](bool running) {
+        if (!running && run_)
+            run_->requestStop();
+    });
 
     const auto showRowCount = [this] {
         search->lbcount->setText(QString::number(model_->rowCount()));
@@ -256,8 +271,8 @@ void RunPage::showDefaultImage() {
 // ---- the run ----
 
 void RunPage::btnstartstopClick() {
-    // A stopped run ends at its next check; a new one starts once it has.
-    if (!workspace_.matchRunning() && runsInProgress_ > 0) {
+    // A stopped run ends once its workers are done; a new one starts when it has.
+    if (!workspace_.matchRunning() && runInProgress()) {
         startAfterUnwind_ = true;
         return;
     }
@@ -276,19 +291,15 @@ void RunPage::btnstartstopClick() {
     search->lbcount->setText("0");
     host_.hideBalloons();
     if (workspace_.matchRunning()) {
-        workspace_.setMatchRunning(false); // the active run stops at its next check
+        workspace_.setMatchRunning(false); // the run stops before its next candidate
         endOfRun(clock);
         return;
     }
     search->btnstartstop->setText("Stop");
     model_->clear();
     workspace_.setMatchRunning(true);
+    runClock_ = clock;
     runSelectedSource();
-    endOfRun(clock);
-    if (startAfterUnwind_ && runsInProgress_ == 0) {
-        startAfterUnwind_ = false;
-        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
-    }
 }
 
 MatchingRunSource RunPage::sourceForRun() const {
@@ -302,21 +313,56 @@ MatchingRunSource RunPage::sourceForRun() const {
     return run;
 }
 
+void RunPage::updateRunSettings() {
+    CompareSettings settings;
+    settings.codepoint = char32_t(search->secodepoint->value());
+    settings.mode = search->sespeed->value();
+    settings.bold = search->chrbold->isChecked();
+    settings.italic = search->chritalic->isChecked();
+    settings.toBlackApplied = workspace_.images().ToBlackApplied;
+    settings.threshold = search->sepercentage->value();
+    runSettings_.set(settings, search->cbsymbols->isChecked());
+}
+
 void RunPage::runSelectedSource() {
-    // The sample is copied: the image page may choose another one while the run gives way.
-    const Bitmap sample = workspace_.images().sampleBitmap;
-    const MatchingRunSource run = sourceForRun();
-    WindowRunHost host(*this, workspace_, host_);
-    // The run's own list is a scratch copy: the match list takes each row as it is found and
-    // prunes, deletes and sorts its own rows.
-    std::vector<MatchRow> found;
-    ++runsInProgress_;
-    try {
-        MatchingRun(runRegistry_, comparer_).run(sample, run, host, found);
-    } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+    updateRunSettings();
+    // The run takes copies of the sample and the source: the image page may choose another
+    // sample while it goes on.
+    run_ = new BackgroundRun(workspace_.images().sampleBitmap, sourceForRun(), runSettings_, this);
+    connect(run_, &BackgroundRun::progressRange, this,
+            [this](int maximum) { host_.setGaugeRange(maximum); });
+    connect(run_, &BackgroundRun::progressPosition, this,
+            [this](int position) { host_.setGaugePosition(position); });
+    connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
+    connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 "There is no font files in " + folder + " folder!");
+    });
+    connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
+        host_.showBalloonAt(sources->btnfilter, "Database filter status",
+                            "Database filter is activated!", kFilterBalloonMs);
+    });
+    connect(run_, &BackgroundRun::failed, this,
+            [this](const QString& message) { showError(this, message); });
+    connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
+    run_->start();
+}
+
+void RunPage::rowFound(const MatchRow& row) {
+    // After a stop the list shows what was found by then; rows under a threshold raised
+    // while they were being compared are pruned as they arrive.
+    if (workspace_.matchRunning() && row.percentage >= search->sepercentage->value())
+        model_->append(row);
+}
+
+void RunPage::runEnded() {
+    delete run_; // its thread has sent its last signal: the wait is short
+    run_ = nullptr;
+    endOfRun(runClock_);
+    if (startAfterUnwind_) {
+        startAfterUnwind_ = false;
+        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
     }
-    --runsInProgress_;
 }
 
 void RunPage::setRunControlsEnabled(bool enabled) {

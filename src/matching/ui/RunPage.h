@@ -1,20 +1,21 @@
 #pragma once
 
-#include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
 #include "matching/ui/PreviewFontSlot.h"
+#include "matching/ui/RunSettingsSnapshot.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
-class QElapsedTimer;
 class QTimer;
 class QGroupBox;
 class QLabel;
 
 namespace glyphscope {
 
+class BackgroundRun;
 class CompareImagePanel;
 class FontSourceGroup;
 class MatchListModel;
@@ -26,8 +27,9 @@ class Workspace;
 
 // Page 2 of the main window: the sample, the font source, the search settings and "Find", the
 // match list with the sample preview, and the default image to pick preview colours from. A
-// run goes on in the window: the page's controls are read for every candidate and the window
-// handles its events between candidates.
+// run goes on beside the window, on threads of its own: the page's controls reach it through a
+// snapshot of the settings that the page keeps current, and its rows and progress come back
+// to the window as they are found.
 class RunPage : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +54,10 @@ public:
     // The font layer the sample preview loads its font file into.
     FontRegistry& previewRegistry() { return previewRegistry_; }
 
-    // "Find"/"Stop" and F3.
+    // "Find"/"Stop" and F3. A run goes on after the click returns.
     void btnstartstopClick();
+    // A run (perhaps a stopped one that is still ending) is going on beside the window.
+    bool runInProgress() const { return run_ != nullptr; }
     // Another source was selected.
     void cbsysytemClick();
     // The number of fonts of the source, the folder hints and the preview bar's enabling.
@@ -83,22 +87,27 @@ private:
     void sespeedChange(int mode);
 
     MatchingRunSource sourceForRun() const;
+    // The settings a run reads, as the controls show them now.
+    void updateRunSettings();
     void runSelectedSource();
+    void rowFound(const MatchRow& row);
+    void runEnded();
     void setRunControlsEnabled(bool enabled);
     void endOfRun(const QElapsedTimer& clock);
     Workspace& workspace_;
     PageHost& host_;
     QString searchFolder_;
 
-    FontRegistry runRegistry_;
-    GlyphComparer comparer_;
+    FontRegistry runRegistry_; // counts the installed fonts for the source label
     FontRegistry previewRegistry_;
     TextRenderer previewText_;
     PreviewFontSlot previewFont_;
     std::string canvasFaceName_; // the window canvas's face, which face-name lookups start from
 
     MatchListModel* model_;
-    int runsInProgress_ = 0;        // runs on the stack (a stopped one ends at its next check)
+    RunSettingsSnapshot runSettings_;
+    BackgroundRun* run_ = nullptr;  // the run going on, until it has ended
+    QElapsedTimer runClock_;        // since the click that started it
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
 };
 

@@ -52,6 +52,7 @@ private slots:
         QSignalSpy running(&workspace, &Workspace::matchRunningChanged);
 
         page.search->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
 
         const std::vector<MatchRow>& rows = workspace.matchList().rows();
         QVERIFY(!rows.empty());

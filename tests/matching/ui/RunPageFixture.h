@@ -62,9 +62,13 @@ private:
     TempHome home_;
 };
 
-// The character as a user would cut it from a picture set in that installed face.
+// The character as a user would cut it from a picture set in that face. The Liberation
+// files the fonts folder copies are loaded first, so the sample is drawn with the very files
+// the runs search, whichever other versions of them are installed.
 inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
     FontRegistry registry;
+    for (const auto& entry : fs::directory_iterator("/usr/share/fonts/truetype/liberation2"))
+        registry.add(entry.path().string());
     return drawnCharacter(registry, face, character);
 }
 
@@ -94,7 +98,15 @@ public:
         page().search->secodepoint->setValue(int(codepoint));
     }
     // "Find"; returns when the run has ended.
-    void find() const { page().search->btnstartstop->click(); }
+    void find() const {
+        page().search->btnstartstop->click();
+        waitForRunEnd();
+    }
+    // The window handles its events while the run goes on beside it, until the run has ended.
+    void waitForRunEnd() const {
+        while (page().runInProgress())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 };
 
 } // namespace glyphscope::testing

@@ -61,13 +61,13 @@ MatchRow row(const std::string& face, const std::string& percentage, const std::
     return MatchRow{face, std::stod(percentage), percentage, path};
 }
 
-// Runs once after the first row of a run arrives, in the window's turn before the next
-// candidate.
+// Runs once as the first row of a run arrives in the list: the run is surely still going on
+// then, since the end of a run reaches the window after its rows.
 void onFirstRow(MatchListModel& model, std::function<void()> action) {
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(&model, &QAbstractItemModel::rowsInserted, [=] {
         QObject::disconnect(*connection);
-        QTimer::singleShot(0, action);
+        action();
     });
 }
 
@@ -220,14 +220,15 @@ private slots:
             QTest::keyClick(&form, Qt::Key_F3);
             rowsAtStop = run.rows().rowCount();
             elapsedAtStop = form.StatusBar1->panelText(1);
-            // The stop is done at once; the run ends at its next check.
+            // The stop is done at once; the run ends before its next candidate.
             QCOMPARE(page.search->btnstartstop->text(), QString("Find"));
             QVERIFY(!form.workspace().matchRunning());
         });
         QTest::keyClick(&form, Qt::Key_F3);
+        run.waitForRunEnd();
 
         QVERIFY(rowsAtStop >= 1);
-        QCOMPARE(run.rows().rowCount(), rowsAtStop); // nothing was compared after the stop
+        QCOMPARE(run.rows().rowCount(), rowsAtStop); // no row is listed after the stop
         QVERIFY(rowsAtStop < folders->fontFileCount());
         QVERIFY(elapsedAtStop.startsWith("00:00:0"));
         QVERIFY(kElapsed.match(form.StatusBar1->panelText(1)).hasMatch());
@@ -237,6 +238,7 @@ private slots:
 
         // The next F3 is a new run over the whole folder.
         QTest::keyClick(&form, Qt::Key_F3);
+        run.waitForRunEnd();
         QVERIFY(run.rows().rowCount() > rowsAtStop);
     }
 
