@@ -13,7 +13,7 @@ packages=(
   libxcb1-dev libxcb-xfixes0-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-apps python3 python3-fonttools
-  dbus-daemon
+  dbus-daemon time
   # installing and packaging: desktop entry and metainfo checks, dpkg-shlibdeps for the package
   appstream desktop-file-utils dpkg-dev
   # fonts: test fixtures, the example pictures and the benchmark corpus

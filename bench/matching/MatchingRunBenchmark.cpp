@@ -1,7 +1,8 @@
 // A whole "Folders" run over a real font tree (every font Debian installed under
 // /usr/share/fonts, several hundred files) against the floor: the least FreeType work for the
 // same files (open, set the size, render the glyph, close). Both report items per second, one
-// item per font file, so their ratio is the cost of a candidate over the floor.
+// item per font file, so their ratio is the cost of a candidate over the floor. The run is
+// measured on one worker thread and on every core.
 
 #include "matching/FontFiles.h"
 #include "matching/GlyphComparer.h"
@@ -51,17 +52,21 @@ void BM_FolderRun(benchmark::State& state) {
     source.folder = kFontTree;
     SilentHost host(int(state.range(0)));
     const int files = GetNumberoffiles(kFontTree, true);
+    const int jobs = state.range(1) == 0 ? allCores() : int(state.range(1));
     for (auto _ : state) {
-        FontRegistry registry;
-        GlyphComparer comparer(registry);
-        MatchingRun run(registry, comparer);
+        MatchingRun run(jobs);
         std::vector<MatchRow> rows;
         benchmark::DoNotOptimize(run.run(sample, source, host, rows));
     }
     state.SetItemsProcessed(state.iterations() * files);
     state.counters["files"] = files;
+    state.counters["jobs"] = jobs;
 }
-BENCHMARK(BM_FolderRun)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
+// Arguments: the speed mode, and the worker threads (0: every core).
+BENCHMARK(BM_FolderRun)
+    ->ArgsProduct({{1, 3, 7}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_FloorOverTheSameFiles(benchmark::State& state) {
     const std::vector<std::string> files = fontFilesOfTree();

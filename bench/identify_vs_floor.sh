@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Whole-process timing of "glyphscope-cli identify" over a folder of font files against the
+# floor program over the same folder, both measured in the same run, the median of several
+# runs each after a warm-up. The folder holds COUNT links to the installed font files, in turn.
+# usage: identify_vs_floor.sh BUILD_DIR [COUNT] [RUNS] [IDENTIFY ARGUMENTS...]
+set -euo pipefail
+build=$1
+count=${2:-2000}
+runs=${3:-5}
+shift $(($# < 3 ? $# : 3))
+cli="$build/src/cli/glyphscope-cli"
+floor="$build/bench/floor/freetype_floor"
+picture="$(dirname "$0")/../examples/glyphscope.png"
+
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+mapfile -t fonts < <(find /usr/share/fonts -type f \( -iname '*.ttf' -o -iname '*.otf' \
+    -o -iname '*.ttc' \) | sort)
+for ((i = 0; i < count; i++)); do
+    font=${fonts[i % ${#fonts[@]}]}
+    ln -s "$font" "$corpus/$i-$(basename "$font")"
+done
+
+# Median wall seconds, user+sys seconds and peak resident kilobytes of a command.
+measure() {
+    local walls=() cpus=() peaks=()
+    "$@" >/dev/null 2>&1 # warm-up
+    for ((r = 0; r < runs; r++)); do
+        read -r wall cpu peak < <(/usr/bin/time -f '%e %U %S %M' "$@" 2>&1 >/dev/null |
+            tail -1 | awk '{print $1, $2 + $3, $4}')
+        walls+=("$wall") cpus+=("$cpu") peaks+=("$peak")
+    done
+    median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+    echo "$(median "${walls[@]}") $(median "${cpus[@]}") $(median "${peaks[@]}")"
+}
+
+read -r floorWall floorCpu floorPeak < <(measure "$floor" "$corpus")
+read -r runWall runCpu runPeak < <(measure "$cli" identify "$picture" --char G --fonts "$corpus" "$@")
+echo "font files: $count, runs: $runs (medians)"
+echo "floor:    wall $floorWall s, cpu $floorCpu s, peak ${floorPeak} KB"
+echo "identify: wall $runWall s, cpu $runCpu s, peak ${runPeak} KB"
+awk -v a="$runWall" -v b="$floorWall" -v c="$runCpu" -v d="$floorCpu" \
+    'BEGIN {printf "identify / floor: wall %s, cpu %s\n", b > 0 ? sprintf("%.2f", a / b) : "n/a",
+            d > 0 ? sprintf("%.2f", c / d) : "n/a"}'
