@@ -39,6 +39,5 @@ read -r runWall runCpu runPeak < <(measure "$cli" identify "$picture" --char G -
 echo "font files: $count, runs: $runs (medians)"
 echo "floor:    wall $floorWall s, cpu $floorCpu s, peak ${floorPeak} KB"
 echo "identify: wall $runWall s, cpu $runCpu s, peak ${runPeak} KB"
-awk -v a="$runWall" -v b="$floorWall" -v c="$runCpu" -v d="$floorCpu" \
-    'BEGIN {printf "identify / floor: wall %s, cpu %s\n", b > 0 ? sprintf("%.2f", a / b) : "n/a",
-            d > 0 ? sprintf("%.2f", c / d) : "n/a"}'
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a" }'; }
+echo "identify / floor: wall $(ratio "$runWall" "$floorWall"), cpu $(ratio "$runCpu" "$floorCpu")"
