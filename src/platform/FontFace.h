@@ -13,8 +13,9 @@ namespace glyphscope {
 class FontFace {
 public:
     // Opens face index of the font file; nullptr when FreeType cannot open it. The file is
-    // read through positioned reads rather than mapped into memory: mapping and unmapping a
-    // file for every candidate font stalls every other thread of the process.
+    // read through positioned reads, small ones served from a block read ahead, rather than
+    // mapped into memory: mapping and unmapping a file for every candidate font stalls every
+    // other thread of the process.
     static std::unique_ptr<FontFace> open(FT_Library library, const std::string& path, long index);
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -31,12 +32,14 @@ public:
     // Selects the bitmap strike at index of a face with fixed sizes.
     bool useStrike(int index);
 
+    struct File; // the open file FreeType reads
+
 private:
-    FontFace(FT_Face face, std::unique_ptr<FT_StreamRec> stream, std::uint64_t serial)
-        : face_(face), stream_(std::move(stream)), serial_(serial) {}
+    FontFace(FT_Face face, std::unique_ptr<File> file, std::uint64_t serial);
 
     FT_Face face_;
-    std::unique_ptr<FT_StreamRec> stream_; // the open file; FreeType closes it with the face
+    std::unique_ptr<File> file_; // FreeType closes it with the face
+
     std::uint64_t serial_;
     // The size set: ppem > 0, -(strike + 1) for a strike, 0 for none. A face keeps one size
     // object: a TrueType font runs its font program once per size object and only its
