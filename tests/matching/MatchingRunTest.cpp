@@ -170,6 +170,13 @@ TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) 
     MatchingRunOutcome outcome = run.run(sample, source, host, rows);
     EXPECT_EQ(outcome.candidatesCompared, 2);
     EXPECT_FALSE(host.filterNotice);
+    // The records' fonts go to the same workers as a folder's files.
+    std::vector<MatchRow> threaded;
+    EXPECT_EQ(MatchingRun(2).run(sample, source, host, threaded).candidatesCompared, 2);
+    ASSERT_EQ(threaded.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(std::tie(threaded[i].path, threaded[i].percentageText),
+                  std::tie(rows[i].path, rows[i].percentageText));
 
     filter.setChecked(*FontFilter::boxIndex("cbroman"), false);
     source.filterActive = filter.computeFilterActive();
