@@ -19,8 +19,12 @@ CandidateExaminer::~CandidateExaminer() = default;
 
 Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& candidate,
                                        char decimalSeparator) {
-    if (!candidate.isFile())
-        return compare(sample, candidate, candidate.faceName, decimalSeparator);
+    if (!candidate.isFile()) {
+        const Examination examination =
+            compare(sample, candidate, candidate.faceName, decimalSeparator);
+        registry_.closeInstalledFaces(); // each installed face is drawn once per run
+        return examination;
+    }
     const LoadedFont font(registry_, fontResourceSpec(candidate.path));
     if (!font.loaded())
         return {};

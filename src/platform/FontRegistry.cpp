@@ -103,6 +103,18 @@ FontFace* FontRegistry::Impl::open(const FaceChoice& choice) {
     return face.get();
 }
 
+void FontRegistry::Impl::closeInstalledFaces() {
+    bool closed = false;
+    for (std::unique_ptr<FontFace>& face : installedFaces_)
+        if (face) {
+            face.reset();
+            closed = true;
+        }
+    // Whoever resolved a name to one of them must resolve it again.
+    if (closed)
+        ++revision;
+}
+
 FontRegistry::FontRegistry() : impl_(std::make_unique<Impl>()) {}
 FontRegistry::~FontRegistry() = default;
 
@@ -181,6 +193,10 @@ std::optional<FaceFacts> FontRegistry::firstFace(std::string_view name) const {
     if (faces.empty())
         return std::nullopt;
     return *faces.front().facts;
+}
+
+void FontRegistry::closeInstalledFaces() {
+    impl_->closeInstalledFaces();
 }
 
 std::vector<std::string> FontRegistry::installedFamilies() const {

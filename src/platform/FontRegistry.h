@@ -67,6 +67,11 @@ public:
     // Facts of the first face enumerated under name, if any.
     std::optional<FaceFacts> firstFace(std::string_view name) const;
 
+    // Closes the installed faces opened for drawing, which otherwise stay open for the next
+    // drawing: a run that draws every installed face once keeps no more of them than a run
+    // over font files does.
+    void closeInstalledFaces();
+
     // Every installed family name once, sorted without regard to case. There is no "Default"
     // pseudo-face among them: it would only repeat the default sans family under a name that
     // tells the user nothing (drawing an unknown name falls back to that family anyway).

@@ -51,6 +51,7 @@ struct FontRegistry::Impl {
     FontFace* open(const FaceChoice& choice);
 
     const InstalledFonts& installed();
+    void closeInstalledFaces();
 
 private:
     void appendPrivate(std::string_view key, std::vector<FaceChoice>& out);
