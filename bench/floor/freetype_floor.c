@@ -26,8 +26,9 @@ static int isFile(const char* path, int type) {
 static int visit(const char* path, const struct stat* info, int type, struct FTW* walk) {
     (void)info, (void)walk;
     const char* dot = strrchr(path, '.');
-    if (!isFile(path, type) || !dot || (strcasecmp(dot, ".ttf") && strcasecmp(dot, ".otf") &&
-                                  strcasecmp(dot, ".ttc") && strcasecmp(dot, ".pfm")))
+    if (!isFile(path, type) || !dot ||
+        (strcasecmp(dot, ".ttf") && strcasecmp(dot, ".otf") && strcasecmp(dot, ".ttc") &&
+         strcasecmp(dot, ".pfm")))
         return 0;
     ++files;
     FT_Face face;
