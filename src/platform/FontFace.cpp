@@ -77,7 +77,7 @@ struct FontFace::File {
 };
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& path, long index) {
-    auto file = std::make_unique<File>();
+    std::unique_ptr<File> file(new File); // the block is filled before it is read
     file->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file->fd < 0)
         return nullptr;
