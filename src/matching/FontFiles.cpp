@@ -165,6 +165,10 @@ std::string GetFirstFaceName(const std::string& description) {
     return withoutLastCharacters(description.substr(0, ampersand), 1);
 }
 
+std::string cutToFaceNameLength(const std::string& name) {
+    return firstCharacters(name, kFaceNameCharacters);
+}
+
 std::string cutRasterFaceName(const std::string& description) {
     if (characterCount(description) <= 2)
         return description;
@@ -194,7 +198,7 @@ std::string GetFontNameFromFile(const FontRegistry& registry, const std::string&
     if (extension == ".TTC") {
         name = GetFirstFaceName(GetFontResourceDescription(registry, path));
     } else if (isTrueTypeOrOpenType(extension)) {
-        name = firstCharacters(GetFontResourceDescription(registry, path), kFaceNameCharacters);
+        name = cutToFaceNameLength(GetFontResourceDescription(registry, path));
         if (name.empty())
             name = GetFontNameFromFOT(registry, path);
     } else {
@@ -230,8 +234,7 @@ std::string charsetName(int charset) {
 
 bool IsSymbolFont(const FontRegistry& registry, const std::string& fontname,
                   std::vector<std::string>& list) {
-    for (const FaceFacts& face :
-         registry.drawnFaces(firstCharacters(fontname, kFaceNameCharacters)))
+    for (const FaceFacts& face : registry.drawnFaces(cutToFaceNameLength(fontname)))
         for (const int charset : face.charsets)
             if (std::string name = charsetName(charset);
                 std::find(list.begin(), list.end(), name) == list.end())

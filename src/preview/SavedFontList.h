@@ -1,0 +1,25 @@
+#pragma once
+
+// The text file "Save filtered fonts" writes: a date line, two empty lines, then one line per
+// match row (caption, tab, "Match (%)" text, tab, path), UTF-8 with CR LF line ends.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+struct SavedFontRow {
+    std::string caption;
+    std::string match;
+    std::string path;
+};
+
+std::string savedFontListText(const std::string& dateLine, const std::vector<SavedFontRow>& rows);
+
+// Writes the list to file, replacing it only once the whole text is written; throws Error (Io)
+// with the system's text when it cannot, leaving any old file as it was.
+void saveFontList(const std::filesystem::path& file, const std::string& dateLine,
+                  const std::vector<SavedFontRow>& rows);
+
+} // namespace glyphscope
