@@ -1,0 +1,83 @@
+// One screen of the multi-column preview: 2000 rows of font files (the fonts Debian installed
+// under /usr/share/fonts, repeated), four columns, sample size 25. Each cell loads its font
+// file, draws its header and sample, and unloads the file, so a screen costs one load per
+// visible cell and nothing for the rows out of sight.
+
+#include "matching/FontFiles.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+#include "preview/PreviewRowHeights.h"
+#include "preview/ui/PreviewCellPainter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace glyphscope {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRows = 2000;
+constexpr int kColumns = 4;
+const QSize kScreen(1000, 700);
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_preview_paint";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    return *app;
+}
+
+std::vector<QString> installedFontRows() {
+    std::vector<std::string> fonts;
+    for (const auto& entry : fs::recursive_directory_iterator("/usr/share/fonts"))
+        if (entry.is_regular_file() && isMatchingCandidate(entry.path().string()))
+            fonts.push_back(entry.path().string());
+    std::sort(fonts.begin(), fonts.end());
+    std::vector<QString> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back(QString::fromStdString(fonts[std::size_t(i) % fonts.size()]));
+    return rows;
+}
+
+void BM_PaintScreenOfFourColumns(benchmark::State& state) {
+    application();
+    const std::vector<QString> rows = installedFontRows();
+    FontRegistry registry;
+    TextRenderer text(registry);
+    PreviewCellPainter cells(registry, text);
+    PreviewPaintSettings settings;
+    settings.sampleText = "SAMPLE abcd";
+    settings.multiColumn = true;
+    const int rowHeight = fixedRowHeight(settings.sampleSize);
+    const int columnWidth = kScreen.width() / kColumns;
+    const int rowsPerColumn = (kScreen.height() + rowHeight - 1) / rowHeight;
+    QImage screen(kScreen, QImage::Format_RGB32);
+    int first = 0; // scrolls one screen per iteration, so no two paints show the same rows
+    int cellsPainted = 0;
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        for (int column = 0; column < kColumns; ++column)
+            for (int line = 0; line < rowsPerColumn; ++line) {
+                const int row = (first + column * rowsPerColumn + line) % kRows;
+                const QRect cell(column * columnWidth, line * rowHeight, columnWidth, rowHeight);
+                cells.paint(painter, cell, rows[std::size_t(row)], "87.50%", settings,
+                            {row == first, row == first});
+                ++cellsPainted;
+            }
+        first = (first + kColumns * rowsPerColumn) % kRows;
+    }
+    state.counters["cells_per_screen"] = kColumns * rowsPerColumn;
+    state.counters["cells"] = benchmark::Counter(cellsPainted, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PaintScreenOfFourColumns)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace glyphscope
