@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <array>
 
 namespace glyphscope {
 
@@ -111,17 +112,19 @@ int PreviewCellPainter::paintSample(QPainter& painter, const QRect& area, const 
 
     Bitmap canvas(width, height);
     text_.draw(canvas.view(), 0, 0, font, codes);
+    // One colour per grey level of the drawing.
+    std::array<QRgb, 256> colours;
+    for (int paper = 0; paper < 256; ++paper)
+        colours[std::size_t(paper)] = qRgb(mix(backColour.red(), textColour.red(), paper),
+                                           mix(backColour.green(), textColour.green(), paper),
+                                           mix(backColour.blue(), textColour.blue(), paper));
     QImage image(width, height, QImage::Format_RGB32);
     const RasterView pixels = canvas.view();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const std::uint8_t* source = pixels.row(y);
-        for (int x = 0; x < width; ++x) {
-            const int paper = source[3 * x + 1]; // green
-            line[x] = qRgb(mix(backColour.red(), textColour.red(), paper),
-                           mix(backColour.green(), textColour.green(), paper),
-                           mix(backColour.blue(), textColour.blue(), paper));
-        }
+        for (int x = 0; x < width; ++x)
+            line[x] = colours[source[3 * x + 1]]; // the green byte
     }
     painter.drawImage(area.topLeft(), image);
     return extent.height;
