@@ -1,14 +1,15 @@
 #include "app/ApplicationWindows.h"
 
 #include "app/AboutForm.h"
-#include "app/CustomTextForm.h"
 #include "app/DatabaseErrorForm.h"
 #include "app/DatabaseForm.h"
 #include "app/FormFilter.h"
 #include "app/GSSettings.h"
 #include "app/ImageForm.h"
-#include "app/ManageDialog.h"
 #include "app/TrayIcon.h"
+#include "preview/ui/CustomTextForm.h"
+#include "preview/ui/ManageDialog.h"
+#include "preview/ui/PreviewPage.h"
 
 #include <QCheckBox>
 
@@ -26,8 +27,9 @@ ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageFor
     Databaseform = new TDatabaseform(main);
     formfilter = new Tformfilter(main);
     Databaseerror = new TDatabaseerror(main);
-    Form2 = new TForm2(main);
-    managedlg = new Tmanagedlg(main);
+    // The preview page made these two with its font file commands.
+    Form2 = main->previewPage()->Form2;
+    managedlg = main->previewPage()->managedlg;
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

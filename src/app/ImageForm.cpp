@@ -18,9 +18,15 @@
 #include "fontdb/DatabaseFile.h"
 #include "imaging/ui/ImagePage.h"
 #include "imaging/ui/ToolColumn.h"
+#include "matching/ui/FontSourceGroup.h"
+#include "matching/ui/MatchListView.h"
 #include "matching/ui/RunPage.h"
+#include "matching/ui/RunTaskLinks.h"
+#include "matching/ui/SampleTextGroup.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
+#include "preview/ui/FontFileActions.h"
+#include "preview/ui/PreviewPage.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/HoverLabel.h"
 #include "widgets/MessageBoxes.h"
@@ -157,6 +163,26 @@ void TImageForm::createPageContent() {
             });
     connect(screenCapture_, &ScreenCaptureCommands::modifiedImageCropped, imagePage_,
             &ImagePage::refreshPictures);
+
+    previewPage_ = new PreviewPage(*workspace_, *this);
+    fillContainer(Multipreview, previewPage_);
+    connectPreviewPage();
+}
+
+// The Run page's links and match list act on the preview and on font files; a folder listing
+// in the preview makes "Folders" the Run page's source.
+void TImageForm::connectPreviewPage() {
+    connect(runPage_->links->lbviewall, &HoverLabel::clicked, previewPage_,
+            [this] { previewPage_->lbviewallClick(runPage_->source() == FontSource::System); });
+    FontFileActions* files = previewPage_->fileActions;
+    connect(runPage_->links->lbsavetofile, &HoverLabel::clicked, files,
+            &FontFileActions::lbsavetofileClick);
+    MatchListView* matches = runPage_->sampleText->ListView;
+    auto copyMatches = [files, matches] { files->copyMatchFonts(matches->selectedRows()); };
+    connect(matches, &MatchListView::copyRequested, files, copyMatches);
+    connect(runPage_->links->copyFontsItem, &HoverLabel::clicked, files, copyMatches);
+    connect(previewPage_, &PreviewPage::folderListingStarted, runPage_,
+            [this] { runPage_->sources->setSource(FontSource::Folders); });
 }
 
 void TImageForm::createButtonBarItems() {

@@ -22,6 +22,7 @@ class HintDispatcher;
 class HoverLabel;
 class ImagePage;
 class IntroductionPage;
+class PreviewPage;
 class RunPage;
 class ScreenCaptureCommands;
 class StatusPanels;
@@ -75,6 +76,7 @@ public:
     ImagePage* imagePage() const { return imagePage_; }
     RunPage* runPage() const { return runPage_; }
     ScreenCaptureCommands* screenCapture() const { return screenCapture_; }
+    PreviewPage* previewPage() const { return previewPage_; }
     // The settings dialog, whose controls are the live settings; null until attached.
     TGSSettings* settingsDialog() const;
 
@@ -126,6 +128,7 @@ private:
 
     QWidget* createPages();
     void createPageContent();
+    void connectPreviewPage();
     void createButtonBarItems();
     void connectActions();
     void nextClicked();
@@ -145,6 +148,7 @@ private:
     ImagePage* imagePage_ = nullptr;
     RunPage* runPage_ = nullptr;
     ScreenCaptureCommands* screenCapture_ = nullptr;
+    PreviewPage* previewPage_ = nullptr;
     std::vector<std::function<void(ActionInputs&)>> actionStates_;
     QPointer<TGSSettings> gsSettings_;
     QPointer<TAboutForm> about_;

@@ -44,7 +44,7 @@ MainActions::MainActions(QWidget* owner)
       Open1(action(owner, "Open1", "Open", QKeySequence("Ctrl+O"))),
       Capture1(action(owner, "Capture1", "Capture", QKeySequence("Ctrl+Alt+C"))),
       Sampleimages1(action(owner, "Sampleimages1", "Sample images", QKeySequence("Ctrl+Alt+S"))),
-      Windowsfonts1(action(owner, "Windowsfonts1", "Windows fonts", QKeySequence("Ctrl+W"))),
+      Windowsfonts1(action(owner, "Windowsfonts1", "System fonts", QKeySequence("Ctrl+W"))),
       mnbrowse(action(owner, "mnbrowse", "Browse folders", QKeySequence("Ctrl+B"))),
       mnsubdirs(checkAction(owner, "mnsubdirs", "Include subdirs")),
       Settings1(action(owner, "Settings1", "Settings", QKeySequence("F8"))),

@@ -43,7 +43,7 @@ struct MainActions {
     QAction* Open1;            // Image > Open
     QAction* Capture1;         // Image > Capture: runs acCapture
     QAction* Sampleimages1;    // Image > Sample images
-    QAction* Windowsfonts1;    // Fonts Preview > Windows fonts
+    QAction* Windowsfonts1;    // Fonts Preview > System fonts
     QAction* mnbrowse;         // Fonts Preview > Browse folders
     QAction* mnsubdirs;        // Fonts Preview > Include subdirs (check item)
     QAction* Settings1;        // Options > Settings

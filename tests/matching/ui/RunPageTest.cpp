@@ -14,6 +14,8 @@
 #include "matching/ui/RunTaskLinks.h"
 #include "matching/ui/SamplePreview.h"
 #include "matching/ui/SampleTextGroup.h"
+#include "preview/ui/FontFileActions.h"
+#include "preview/ui/PreviewPage.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/ColourSwatch.h"
 #include "widgets/HoverLabel.h"
@@ -353,7 +355,15 @@ private slots:
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(view.selectedRows(), (std::vector<int>{0, 1}));
         QGuiApplication::clipboard()->setText("untouched");
-        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier); // copying the fonts comes later
+        // Ctrl+C copies the selected fonts' files: it asks for a folder (cancelled here).
+        QStringList asked;
+        run.form().previewPage()->fileActions->chooseFolder = [&](const QString& title,
+                                                                  const QString&) {
+            asked.append(title);
+            return QString();
+        };
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(asked, QStringList{"Select folder to copy selected fonts"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
         QCOMPARE(rows.rowCount(), 2);
     }
