@@ -1,17 +1,25 @@
 // One screen of the multi-column preview: 2000 rows of font files (the fonts Debian installed
 // under /usr/share/fonts, repeated), four columns, sample size 25. Each cell loads its font
 // file, draws its header and sample, and unloads the file, so a screen costs one load per
-// visible cell and nothing for the rows out of sight.
+// visible cell and nothing for the rows out of sight. Measured for the cells alone and for the
+// preview page's list, which scrolls one screen further for every paint.
 
 #include "matching/FontFiles.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 #include "preview/PreviewRowHeights.h"
 #include "preview/ui/PreviewCellPainter.h"
+#include "preview/ui/PreviewFontList.h"
+#include "preview/ui/PreviewPage.h"
+#include "support/TestPageHost.h"
+#include "workspace/MatchListModel.h"
+#include "workspace/Workspace.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -24,13 +32,13 @@ constexpr int kRows = 2000;
 constexpr int kColumns = 4;
 const QSize kScreen(1000, 700);
 
-QGuiApplication& application() {
+QApplication& application() {
     static int argc = 1;
     static char name[] = "bench_preview_paint";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
@@ -78,6 +86,30 @@ void BM_PaintScreenOfFourColumns(benchmark::State& state) {
     state.counters["cells"] = benchmark::Counter(cellsPainted, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PaintScreenOfFourColumns)->Unit(benchmark::kMillisecond);
+
+void BM_PaintPageListOfFourColumns(benchmark::State& state) {
+    application();
+    Workspace workspace;
+    workspace.setSampleText("SAMPLE abcd");
+    for (const QString& row : installedFontRows())
+        workspace.matchList().append({"Face", 90, "90.00", row.toStdString()});
+    testing::TestPageHost host;
+    PreviewPage page(workspace, host);
+    page.resize(kScreen.width() + 40, kScreen.height() + 40);
+    page.show();
+    page.lbviewallClick(false);
+    page.col[kColumns - 1]->click();
+    QScrollBar& across = *page.fontbox->horizontalScrollBar();
+    for (auto _ : state) {
+        // A screen further each time: the cells shown are new to this paint.
+        across.setValue(across.value() + page.fontbox->viewport()->width() > across.maximum()
+                            ? 0
+                            : across.value() + page.fontbox->viewport()->width());
+        benchmark::DoNotOptimize(page.fontbox->viewport()->grab());
+    }
+    state.counters["rows"] = page.fontbox->rowCount();
+}
+BENCHMARK(BM_PaintPageListOfFourColumns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace glyphscope
