@@ -1,17 +1,21 @@
 #include "app/ApplicationWindows.h"
 
 #include "app/AboutForm.h"
-#include "app/DatabaseErrorForm.h"
-#include "app/DatabaseForm.h"
-#include "app/FormFilter.h"
 #include "app/GSSettings.h"
 #include "app/ImageForm.h"
 #include "app/TrayIcon.h"
+#include "fontdb/ui/DatabaseErrorForm.h"
+#include "fontdb/ui/DatabaseForm.h"
+#include "fontdb/ui/FormFilter.h"
+#include "matching/ui/FontSourceGroup.h"
+#include "matching/ui/RunPage.h"
+#include "platform/Paths.h"
 #include "preview/ui/CustomTextForm.h"
 #include "preview/ui/ManageDialog.h"
 #include "preview/ui/PreviewPage.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace glyphscope {
 
@@ -24,9 +28,13 @@ ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageFor
     aboutForm_ = new TAboutForm(main);
     main->attachWindows(gsSettings_, aboutForm_);
 
-    Databaseform = new TDatabaseform(main);
-    formfilter = new Tformfilter(main);
-    Databaseerror = new TDatabaseerror(main);
+    Databaseform = new TDatabaseform(main->workspace(), *main, main);
+    formfilter = new Tformfilter(main->workspace(), *main, main);
+    formfilter->setBalloonAnchor(main->runPage()->sources->btnfilter);
+    Databaseerror =
+        new TDatabaseerror(paths::interruptedBuildMarker(), paths::problemFontsFolder(), main);
+    QObject::connect(main, &TImageForm::databaseErrorTimerFired, Databaseerror,
+                     &TDatabaseerror::timerdatabaseerrorTimer);
     // The preview page made these two with its font file commands.
     Form2 = main->previewPage()->Form2;
     managedlg = main->previewPage()->managedlg;

@@ -2,7 +2,6 @@
 
 #include "app/AboutForm.h"
 #include "app/AppIcon.h"
-#include "app/DatabaseForm.h"
 #include "app/GSSettings.h"
 #include "app/HintDispatcher.h"
 #include "app/IntroductionPage.h"
@@ -16,6 +15,8 @@
 #include "app/WizardPages.h"
 #include "capture/ui/ScreenCaptureCommands.h"
 #include "fontdb/DatabaseFile.h"
+#include "fontdb/ui/DatabaseForm.h"
+#include "fontdb/ui/FormFilter.h"
 #include "imaging/ui/ImagePage.h"
 #include "imaging/ui/ToolColumn.h"
 #include "matching/ui/FontSourceGroup.h"
@@ -214,6 +215,8 @@ void TImageForm::connectActions() {
     connect(hints, &HintDispatcher::hintChanged, this,
             [this](const QString& hint) { StatusBar1->setPanelText(kHintPanel, hint); });
     connect(timerdatabaseerror, &QTimer::timeout, this, &TImageForm::databaseErrorTimerFired);
+    connect(actions_.refreshdatabase1, &QAction::triggered, this,
+            [this] { openWindow(Window::DatabaseWizard); });
 }
 
 void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
@@ -382,16 +385,15 @@ void TImageForm::openWindow(Window window) {
     switch (window) {
     case Window::DatabaseWizard: {
         // The wizard is freed when it closes and made again when it is needed next.
-        auto* wizard = findChild<QDialog*>("Databaseform");
-        if (!wizard) {
-            wizard = new TDatabaseform(this);
-            wizard->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        auto* wizard = findChild<TDatabaseform*>("Databaseform");
+        if (!wizard)
+            wizard = new TDatabaseform(*workspace_, *this, this);
         wizard->exec();
+        runPage_->Updateinfo(); // the database may hold other fonts now
         break;
     }
     case Window::DatabaseFilter:
-        if (auto* filter = findChild<QDialog*>("formfilter"))
+        if (auto* filter = findChild<Tformfilter*>("formfilter"))
             filter->exec();
         break;
     }
