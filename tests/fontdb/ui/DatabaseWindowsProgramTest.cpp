@@ -87,6 +87,28 @@ private slots:
         }
     }
 
+    void emptyDatabaseSourceOffersTheWizardAndCountsWhatItAdded() {
+        testing::RunPageFolders folders;
+        testing::RunPageProgram program;
+        const fs::path fonts = folders.root() / "dejavu";
+        fs::create_directories(fonts);
+        fs::copy_file(folders.fonts() / "DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+        fs::copy_file(folders.fonts() / "DejaVuSerif.ttf", fonts / "DejaVuSerif.ttf");
+        MessageBoxScript script({QMessageBox::Yes, QMessageBox::Ok});
+        ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
+            wizard.addFonts(QString::fromStdString(fonts.string()));
+            return wizard.lbRecCount->text();
+        });
+
+        program.page().sources->setSource(FontSource::Database);
+
+        QCOMPARE(script.texts(),
+                 QStringList({"Font database is empty. Would you like to create database now?",
+                              "2 new fonts add in database!"}));
+        QCOMPARE(closer.seen(), QString("Records count: 2"));
+        QCOMPARE(program.page().sources->lbfonts->text(), QString("Fonts: 2"));
+    }
+
     void databaseRunUsesTheFilter() {
         testing::RunPageFolders folders;
         testing::RunPageProgram program;

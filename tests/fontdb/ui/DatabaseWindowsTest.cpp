@@ -128,6 +128,22 @@ private slots:
             QCOMPARE(home.records(), 0);
     }
 
+    void checkingADriveThatIsNotReadyAsksForTheDisc() {
+        DatabaseHome home;
+        TDatabaseform form(home.workspace, home.host);
+        form.FillDriveList({{"Stick (/media/stick)", home.folder / "stick", false},
+                            {"Test (drive)", home.folder.path(), false}});
+        MessageBoxScript script({QMessageBox::Ok, QMessageBox::Cancel});
+        form.Listbox->item(0)->setCheckState(Qt::Checked);
+        // Asked again while the drive is still not ready, until Cancel.
+        QCOMPARE(script.texts(),
+                 QStringList({"Please insert disc in drive!", "Please insert disc in drive!"}));
+        QCOMPARE(form.Listbox->item(0)->checkState(), Qt::Unchecked);
+        form.Listbox->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(script.texts().size(), 2);
+        QCOMPARE(form.Listbox->item(1)->checkState(), Qt::Checked);
+    }
+
     void addTellsWhatItAdded() {
         DatabaseHome home;
         const fs::path fonts = home.folder / "fonts";
