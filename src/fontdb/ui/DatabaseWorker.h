@@ -22,7 +22,7 @@ class DatabaseWorker : public QObject, public DatabaseBuildCallbacks {
     Q_OBJECT
 public:
     // How often the window's labels follow the work.
-    static constexpr int kProgressIntervalMs = 50;
+    static constexpr int kProgressIntervalMs = 40;
 
     explicit DatabaseWorker(QObject* parent = nullptr);
 

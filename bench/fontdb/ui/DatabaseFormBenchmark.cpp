@@ -1,0 +1,162 @@
+// A full build in the database wizard over a folder of 1000 font files (links to the fonts
+// Debian installed under /usr/share/fonts, repeated). It reports the longest gap between two
+// turns of the window's event handling while the build goes on, how often the records label
+// changed per second, and how long the window takes to ask "Database is not complete.Continue?"
+// after the stop switch goes on.
+
+#include "fontdb/DatabaseFile.h"
+#include "fontdb/ui/DatabaseForm.h"
+#include "matching/FontFiles.h"
+#include "support/TestPageHost.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace glyphscope {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFolderFiles = 1000;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_database_form_responsiveness";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void fillFontFolder(const fs::path& folder) {
+    std::vector<fs::path> fonts;
+    for (const auto& entry : fs::recursive_directory_iterator("/usr/share/fonts"))
+        if (entry.is_regular_file() && entry.path().extension() == ".ttf")
+            fonts.push_back(entry.path());
+    fs::create_directories(folder);
+    for (int i = 0; i < kFolderFiles; ++i) {
+        const fs::path& font = fonts[std::size_t(i) % fonts.size()];
+        fs::create_symlink(font, folder / (std::to_string(i) + "-" + font.filename().string()));
+    }
+}
+
+// The wizard over a private database and a folder of fonts as its one drive.
+struct Wizard {
+    Wizard() {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        const fs::path root = home.path().toStdString();
+        fillFontFolder(root / "drive");
+        workspace.setDatabase(std::make_unique<DatabaseFile>(root / "CBase.DAT"));
+        form = std::make_unique<TDatabaseform>(workspace, host);
+        form->FillDriveList({{"Bench (drive)", root / "drive", true}});
+        form->show();
+    }
+
+    QApplication& app = application(); // before the first widget
+    QTemporaryDir home;
+    Workspace workspace;
+    testing::TestPageHost host;
+    std::unique_ptr<TDatabaseform> form;
+};
+
+// Answers the build's question (Yes) and every later box (OK) as soon as it is shown.
+void answerBoxes(QTimer& timer, const std::function<void(QMessageBox&)>& seen) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        seen(*box);
+    });
+    timer.start();
+}
+
+void BM_WizardBuild(benchmark::State& state) {
+    Wizard wizard;
+    QTimer boxes;
+    answerBoxes(boxes, [](QMessageBox& box) {
+        (box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes) : box.buttons().front())
+            ->click();
+    });
+
+    QElapsedTimer sinceTurn;
+    qint64 longestGapNs = 0;
+    qint64 turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        if (turns++ > 0)
+            longestGapNs = std::max(longestGapNs, sinceTurn.nsecsElapsed());
+        sinceTurn.start();
+    });
+    qint64 labelChanges = 0;
+    QTimer labels;
+    labels.setInterval(1);
+    QString lastLabel;
+    QObject::connect(&labels, &QTimer::timeout, [&] {
+        if (wizard.form->lbRecCount->text() != lastLabel) {
+            lastLabel = wizard.form->lbRecCount->text();
+            ++labelChanges;
+        }
+    });
+
+    qint64 buildNs = 0;
+    for (auto _ : state) {
+        turn.start();
+        labels.start();
+        QElapsedTimer build;
+        build.start();
+        wizard.form->btnfinish->click();
+        buildNs += build.nsecsElapsed();
+        turn.stop();
+        labels.stop();
+    }
+    state.SetItemsProcessed(state.iterations() * kFolderFiles);
+    state.counters["longest_gap_ms"] = double(longestGapNs) / 1e6;
+    state.counters["label_updates_per_s"] = double(labelChanges) / (double(buildNs) / 1e9);
+}
+BENCHMARK(BM_WizardBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_WizardStop(benchmark::State& state) {
+    Wizard wizard;
+    QElapsedTimer sinceStop;
+    qint64 answerNs = 0;
+    QTimer boxes;
+    answerBoxes(boxes, [&](QMessageBox& box) {
+        if (box.text() == "Database is not complete.Continue?") {
+            answerNs += sinceStop.nsecsElapsed();
+            box.button(QMessageBox::No)->click();
+        } else {
+            box.button(QMessageBox::Yes)->click();
+        }
+    });
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        sinceStop.start();
+        wizard.form->btnstop->setChecked(true);
+    });
+
+    for (auto _ : state) {
+        stop.start(100); // once the build is under way
+        wizard.form->btnfinish->click();
+    }
+    state.counters["stop_answer_ms"] = double(answerNs) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_WizardStop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace glyphscope
