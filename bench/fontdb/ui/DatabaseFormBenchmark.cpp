@@ -102,12 +102,20 @@ void BM_WizardBuild(benchmark::State& state) {
             longestGapNs = std::max(longestGapNs, sinceTurn.nsecsElapsed());
         sinceTurn.start();
     });
+    // The records label, sampled every millisecond while the stop switch shows (the build
+    // proper, without its questions).
     qint64 labelChanges = 0;
+    qint64 scanNs = 0;
+    QElapsedTimer sinceSample;
     QTimer labels;
     labels.setInterval(1);
     QString lastLabel;
     QObject::connect(&labels, &QTimer::timeout, [&] {
-        if (wizard.form->lbRecCount->text() != lastLabel) {
+        const bool scanning = wizard.form->btnstop->isVisible();
+        if (scanning && sinceSample.isValid())
+            scanNs += sinceSample.nsecsElapsed();
+        sinceSample.start();
+        if (scanning && wizard.form->lbRecCount->text() != lastLabel) {
             lastLabel = wizard.form->lbRecCount->text();
             ++labelChanges;
         }
@@ -126,7 +134,7 @@ void BM_WizardBuild(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);
     state.counters["longest_gap_ms"] = double(longestGapNs) / 1e6;
-    state.counters["label_updates_per_s"] = double(labelChanges) / (double(buildNs) / 1e9);
+    state.counters["label_updates_per_s"] = double(labelChanges) / (double(scanNs) / 1e9);
 }
 BENCHMARK(BM_WizardBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 

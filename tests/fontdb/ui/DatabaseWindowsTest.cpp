@@ -100,6 +100,29 @@ private slots:
         QCOMPARE(form.btnfinish->text(), QString(TDatabaseform::kFinishCaption));
     }
 
+    void buildThatCannotWriteTellsTheSystemsReason() {
+        testing::TempHome home;
+        testing::TempFolder folder;
+        const fs::path root = fontTree(folder);
+        Workspace workspace;
+        fs::create_directories(folder / "data");
+        workspace.setDatabase(std::make_unique<DatabaseFile>(folder / "data" / "CBase.DAT"));
+        fs::remove_all(folder / "data"); // the database's folder vanished
+        testing::TestPageHost host;
+        TDatabaseform form(workspace, host);
+        form.FillDriveList({{"Test (drive)", root, true}});
+        MessageBoxScript script({Yes, Ok});
+
+        form.btnfinish->click();
+
+        QCOMPARE(script.texts().size(), 2);
+        QCOMPARE(script.texts().front(), kBuildQuestion);
+        QVERIFY2(script.texts().back().contains("No such file or directory"),
+                 qPrintable(script.texts().back()));
+        QVERIFY(form.btnfinish->isEnabled());
+        QVERIFY(form.btnstop->isHidden());
+    }
+
     void stopAsksOnTheInterfaceThread_data() {
         QTest::addColumn<bool>("goOn");
         QTest::addColumn<QStringList>("texts");
