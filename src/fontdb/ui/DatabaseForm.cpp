@@ -117,8 +117,6 @@ void TDatabaseform::createControls() {
     lbRecCount = new QLabel("Records count:", this);
     lbPath = new QLabel(this);
     lbPath->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : {lbScanningDrive, lbFilename, lbRecCount})
-        label->setMinimumWidth(0);
 
     btnaddfonts = new QPushButton("Add Fonts ", this);
     btnaddfonts->setObjectName("btnaddfonts");
