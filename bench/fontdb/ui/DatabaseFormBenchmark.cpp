@@ -148,18 +148,23 @@ void BM_WizardStop(benchmark::State& state) {
             answerNs += sinceStop.nsecsElapsed();
             box.button(QMessageBox::No)->click();
         } else {
-            box.button(QMessageBox::Yes)->click();
+            (box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes) : box.buttons().front())
+                ->click();
         }
     });
+    // The switch goes on as soon as the build is under way (the stop switch shows).
     QTimer stop;
-    stop.setSingleShot(true);
+    stop.setInterval(0);
     QObject::connect(&stop, &QTimer::timeout, [&] {
+        if (!wizard.form->btnstop->isVisible())
+            return;
+        stop.stop();
         sinceStop.start();
         wizard.form->btnstop->setChecked(true);
     });
 
     for (auto _ : state) {
-        stop.start(100); // once the build is under way
+        stop.start();
         wizard.form->btnfinish->click();
     }
     state.counters["stop_answer_ms"] = double(answerNs) / 1e6 / double(state.iterations());
