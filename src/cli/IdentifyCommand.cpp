@@ -2,7 +2,6 @@
 // user would (background, then "To Black"), cuts it into characters, takes one as the sample,
 // fits it to the sample box and runs the matching over a font source.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/ProgressBar.h"
 #include "cli/TemporaryFolder.h"
@@ -120,55 +119,62 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json) {
                     rows[i].path.c_str());
 }
 
-} // namespace
+struct IdentifyOptions {
+    std::string imagePath;
+    int codepoint = 0;
+    std::string character;
+    int pick = 0; // 0: the last character
+    bool toBlack = false;
+    int background = -1; // -1: not cleared
+    std::string source;
+    std::string fonts;
+    bool database = false;
+    int mode = 1;
+    int threshold = 80;
+    bool bold = false;
+    bool italic = false;
+    bool symbols = false;
+    int box = 0;
+    std::string format = "tsv";
+    int top = 1000000;
+};
 
-int runIdentify(const std::vector<std::string>& words) {
-    const Arguments args(words, {"to-black", "bold", "italic", "symbols", "database"},
-                         {"codepoint", "char", "pick", "source", "fonts", "mode", "threshold",
-                          "box", "background", "format", "top", "jobs"});
-    if (args.positional().size() != 1)
-        throw UsageError("give exactly one image file");
-    const std::string imagePath = args.positional()[0];
-
+int runIdentify(const IdentifyOptions& options) {
+    const std::string& imagePath = options.imagePath;
     CompareSettings settings;
-    if (const auto character = args.option("char")) {
-        const long code = firstCodePoint(*character);
+    if (!options.character.empty()) {
+        const long code = firstCodePoint(options.character);
         if (code < 33 || code > 100000)
             throw UsageError("--char must be one character with a code from 33 to 100000");
         settings.codepoint = char32_t(code);
-    } else if (args.option("codepoint")) {
-        settings.codepoint = char32_t(args.intOption("codepoint", 65, 33, 100000));
+    } else if (options.codepoint != 0) {
+        settings.codepoint = char32_t(options.codepoint);
     } else {
         throw UsageError("say which character the sample is, with --codepoint N or --char C");
     }
-    settings.mode = args.intOption("mode", 1, 1, 7);
-    settings.threshold = args.intOption("threshold", 80, 50, 100);
-    settings.bold = args.flag("bold");
-    settings.italic = args.flag("italic");
-    settings.toBlackApplied = args.flag("to-black");
-    const bool symbols = args.flag("symbols");
+    settings.mode = options.mode;
+    settings.threshold = options.threshold;
+    settings.bold = options.bold;
+    settings.italic = options.italic;
+    settings.toBlackApplied = options.toBlack;
+    const bool symbols = options.symbols;
     if (symbols && (settings.bold || settings.italic))
         throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
-    const int box = args.intOption("box", 0, 0, 3);
-    const std::string format = args.option("format", "tsv");
-    if (format != "tsv" && format != "json")
-        throw UsageError("--format must be tsv or json");
-    const int top = args.intOption("top", 1000000, 1, 1000000);
-    const int jobs = args.intOption("jobs", allCores(), 1, 256);
 
     MatchingRunSource source;
-    std::string sourceName = args.option("source", args.option("fonts") ? "folders" : "system");
-    if (args.flag("database"))
+    std::string sourceName = !options.source.empty()  ? options.source
+                             : !options.fonts.empty() ? "folders"
+                                                      : "system";
+    if (options.database)
         sourceName = "database";
     if (sourceName == "system") {
         source.kind = FontSource::System;
     } else if (sourceName == "folders") {
         source.kind = FontSource::Folders;
-        source.folder = args.option("fonts", paths::systemFontsFolder().string());
-    } else if (sourceName == "database") {
-        source.kind = FontSource::Database;
+        source.folder =
+            !options.fonts.empty() ? options.fonts : paths::systemFontsFolder().string();
     } else {
-        throw UsageError("--source must be system, folders or database");
+        source.kind = FontSource::Database;
     }
     if (symbols && source.kind == FontSource::System)
         throw UsageError("--symbols needs font files: use --fonts DIR or --database");
@@ -186,8 +192,8 @@ int runIdentify(const std::vector<std::string>& words) {
         std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
         return kBadInput;
     }
-    if (const auto level = args.option("background"))
-        picture = ClearBackground(picture, std::uint8_t(parseInt(*level, 0, 255, "--background")));
+    if (options.background >= 0)
+        picture = ClearBackground(picture, std::uint8_t(options.background));
     if (settings.toBlackApplied)
         NonWhiteToBlack(picture);
 
@@ -203,10 +209,13 @@ int runIdentify(const std::vector<std::string>& words) {
                      imagePath.c_str());
         return kNoInk;
     }
-    const int pick = args.intOption("pick", int(characters.size()), 1, int(characters.size()));
+    const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
+    if (pick > int(characters.size()))
+        throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
+                         ": the picture was cut into that many characters");
     const Bitmap chosen =
         LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string());
-    const Bitmap sample = fitSampleToBox(chosen, box);
+    const Bitmap sample = fitSampleToBox(chosen, options.box);
     if (sample.empty()) {
         std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used for "
                              "matching.\n");
@@ -241,15 +250,58 @@ int runIdentify(const std::vector<std::string>& words) {
     std::vector<MatchRow> rows;
     run.run(sample, source, host, rows);
     host.finish();
-    if (host.sawNoFontFiles()) {
-        std::fprintf(stderr,
-                     "glyphscope-cli identify: the font source has no fonts: There is no font "
-                     "files in %s folder!\n",
-                     source.folder.c_str());
-        return kEmptySource;
-    }
-    printRows(rows, std::size_t(top), format == "json");
+    printRows(rows, std::size_t(options.top), options.format == "json");
     return kFound;
+}
+
+} // namespace
+
+void addIdentifyCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command = program.add_subcommand(
+        "identify", "Find the font of a character in a picture: clean the picture, cut it into "
+                    "characters, take one as the sample and search a font source");
+    auto o = std::make_shared<IdentifyOptions>();
+    command->add_option("IMAGE", o->imagePath, "the picture")->required();
+    CLI::Option* codepoint =
+        command->add_option("--codepoint", o->codepoint, "code of the sample's character")
+            ->check(CLI::Range(33, 100000));
+    command->add_option("--char", o->character, "the sample's character itself")
+        ->excludes(codepoint);
+    command
+        ->add_option("--pick", o->pick,
+                     "which cut character is the sample, from 1 (default: "
+                     "the last)")
+        ->check(CLI::PositiveNumber);
+    command->add_flag("--to-black", o->toBlack, "turn every pixel that is not white black");
+    command
+        ->add_option("--background", o->background,
+                     "make every pixel at least this light white first")
+        ->check(CLI::Range(0, 255));
+    command
+        ->add_option("--source", o->source,
+                     "the fonts searched (default: folders with "
+                     "--fonts, else system)")
+        ->check(CLI::IsMember({"system", "folders", "database"}));
+    command->add_option("--fonts", o->fonts, "the folder tree of font files searched");
+    command->add_flag("--database", o->database, "search the font database");
+    command->add_option("--mode", o->mode, "speed mode")
+        ->check(CLI::Range(1, 7))
+        ->capture_default_str();
+    command->add_option("--threshold", o->threshold, "matching percentage threshold")
+        ->check(CLI::Range(50, 100))
+        ->capture_default_str();
+    command->add_flag("--bold", o->bold, "draw the candidates bold");
+    command->add_flag("--italic", o->italic, "draw the candidates italic");
+    command->add_flag("--symbols", o->symbols, "search only symbol fonts");
+    command->add_option("--box", o->box, "sample box: 0 70x70, 1 80x80, 2 90x80, 3 100x80")
+        ->check(CLI::Range(0, 3))
+        ->capture_default_str();
+    command->add_option("--format", o->format, "how the rows are printed")
+        ->check(CLI::IsMember({"tsv", "json"}))
+        ->capture_default_str();
+    command->add_option("--top", o->top, "print at most this many rows")
+        ->check(CLI::Range(1, 1000000));
+    command->callback([o, &exitCode] { exitCode = runIdentify(*o); });
 }
 
 } // namespace glyphscope::cli

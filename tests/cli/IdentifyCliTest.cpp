@@ -105,3 +105,20 @@ TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
 }
 
 } // namespace
+
+TEST(CliHelp, EveryCommandPrintsItsUsage) {
+    for (const std::string command :
+         {"crop", "identify", "fontinfo", "db", "db build", "render", "compare"}) {
+        const CliRun help = runCli(command + " --help");
+        EXPECT_EQ(help.exitCode, 0) << command << help.output;
+        EXPECT_NE(help.output.find("Usage: glyphscope-cli " + command + " [OPTIONS]"),
+                  std::string::npos)
+            << help.output;
+    }
+    const CliRun identifyHelp = runCli("help identify");
+    EXPECT_EQ(identifyHelp.exitCode, 0);
+    EXPECT_EQ(identifyHelp.output, runCli("identify --help").output);
+    EXPECT_NE(identifyHelp.output.find("--fonts"), std::string::npos);
+    EXPECT_EQ(runCli("help nothing").exitCode, 2);
+    EXPECT_EQ(runCli("nothing").exitCode, 2);
+}
