@@ -7,12 +7,14 @@
 #include "cli/TemporaryFolder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
+#include "imaging/AutoClean.h"
 #include "imaging/BackgroundClearing.h"
 #include "imaging/CroppedCharacters.h"
 #include "imaging/GreyConversions.h"
 #include "imaging/ImageLoader.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
+#include "matching/RefinedRanking.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 
@@ -26,26 +28,31 @@ namespace {
 
 enum ExitCode { kFound = 0, kBadInput = 3, kNoInk = 4, kEmptySource = 5 };
 
-// The first code point of a UTF-8 text, or -1 when it is not valid UTF-8.
-long firstCodePoint(const std::string& text) {
-    if (text.empty())
-        return -1;
+constexpr int kLowestThreshold = 50;
+
+// The code points of a UTF-8 text; empty when it is not valid UTF-8.
+std::vector<long> codePoints(const std::string& text) {
+    std::vector<long> codes;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || text.size() < std::size_t(length))
-        return -1;
-    long code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(std::size_t(i)) & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (byte(std::size_t(i)) & 0x3F);
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = byte(at);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || text.size() - at < std::size_t(length))
+            return {};
+        long code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            if ((byte(at + std::size_t(i)) & 0xC0) != 0x80)
+                return {};
+            code = (code << 6) | (byte(at + std::size_t(i)) & 0x3F);
+        }
+        codes.push_back(code);
+        at += std::size_t(length);
     }
-    return code;
+    return codes;
 }
 
 std::string jsonString(const std::string& text) {
@@ -103,27 +110,42 @@ private:
     ProgressBar progress_;
 };
 
-void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json) {
+// Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
+// refined score or "-" for a row not re-scored) or as JSON.
+void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bool refined) {
     const std::size_t count = std::min(rows.size(), top);
+    const auto refinedText = [](const MatchRow& row, const char* none) {
+        return row.refinedScore < 0 ? std::string(none) : formatPercentage(row.refinedScore);
+    };
     if (json) {
         std::printf("[");
-        for (std::size_t i = 0; i < count; ++i)
-            std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s}", i ? "," : "",
+        for (std::size_t i = 0; i < count; ++i) {
+            std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
                         jsonString(rows[i].faceName).c_str(), rows[i].percentageText.c_str(),
                         jsonString(rows[i].path).c_str());
+            if (refined)
+                std::printf(", \"refined\": %s", refinedText(rows[i], "null").c_str());
+            std::printf("}");
+        }
         std::printf("%s]\n", count ? "\n" : "");
         return;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        std::printf("%s\t%s\t%s\n", rows[i].faceName.c_str(), rows[i].percentageText.c_str(),
+    for (std::size_t i = 0; i < count; ++i) {
+        std::printf("%s\t%s\t%s", rows[i].faceName.c_str(), rows[i].percentageText.c_str(),
                     rows[i].path.c_str());
+        if (refined)
+            std::printf("\t%s", refinedText(rows[i], "-").c_str());
+        std::printf("\n");
+    }
 }
 
 struct IdentifyOptions {
     std::string imagePath;
     int codepoint = 0;
     std::string character;
+    std::string text;
     int pick = 0; // 0: the last character
+    std::string clean;
     bool toBlack = false;
     int background = -1; // -1: not cleared
     std::string source;
@@ -137,21 +159,37 @@ struct IdentifyOptions {
     int box = 0;
     std::string format = "tsv";
     int top = 1000000;
+    std::string refine = "on";
+    int refineCount = kDefaultRefineCandidates;
 };
+
+// The characters the sample stands for: --text, --char or --codepoint.
+std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
+    const std::string& typed = !options.text.empty() ? options.text : options.character;
+    if (!typed.empty()) {
+        const std::vector<long> codes = codePoints(typed);
+        if (codes.empty() || (options.text.empty() && codes.size() != 1))
+            throw UsageError(options.text.empty() ? "--char must be one character"
+                                                  : "--text must be valid UTF-8 text");
+        std::vector<char32_t> result;
+        for (const long code : codes) {
+            if (code < 33 || code > 100000)
+                throw UsageError("every character of --char or --text must have a code from 33 "
+                                 "to 100000 (no spaces)");
+            result.push_back(char32_t(code));
+        }
+        return result;
+    }
+    if (options.codepoint != 0)
+        return {char32_t(options.codepoint)};
+    throw UsageError(
+        "say which character the sample is, with --codepoint N, --char C or --text TEXT");
+}
 
 int runIdentify(const IdentifyOptions& options) {
     const std::string& imagePath = options.imagePath;
+    const std::vector<char32_t> codes = sampleCodes(options);
     CompareSettings settings;
-    if (!options.character.empty()) {
-        const long code = firstCodePoint(options.character);
-        if (code < 33 || code > 100000)
-            throw UsageError("--char must be one character with a code from 33 to 100000");
-        settings.codepoint = char32_t(code);
-    } else if (options.codepoint != 0) {
-        settings.codepoint = char32_t(options.codepoint);
-    } else {
-        throw UsageError("say which character the sample is, with --codepoint N or --char C");
-    }
     settings.mode = options.mode;
     settings.threshold = options.threshold;
     settings.bold = options.bold;
@@ -160,6 +198,10 @@ int runIdentify(const IdentifyOptions& options) {
     const bool symbols = options.symbols;
     if (symbols && (settings.bold || settings.italic))
         throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
+    // Cleaning by hand (--background, --to-black) replaces the automatic cleaning unless both
+    // are asked for.
+    const bool manualCleaning = options.toBlack || options.background >= 0;
+    const bool autoClean = options.clean.empty() ? !manualCleaning : options.clean == "auto";
 
     MatchingRunSource source;
     std::string sourceName = !options.source.empty()  ? options.source
@@ -196,30 +238,53 @@ int runIdentify(const IdentifyOptions& options) {
         picture = ClearBackground(picture, std::uint8_t(options.background));
     if (settings.toBlackApplied)
         NonWhiteToBlack(picture);
+    if (autoClean)
+        picture = AutoClean(picture);
 
     // Cut the picture exactly as "Crop Chars" does, into a scratch cropped folder, and choose
-    // one of the files as the Next button would.
+    // the characters as the Next button would.
     const TemporaryFolder cropped("glyphscope-identify-");
     const std::vector<CroppedFile> characters =
         SaveCroppedCharacters(picture, cropped.path(), "imgmod");
     if (characters.empty()) {
         std::fprintf(stderr,
                      "glyphscope-cli identify: %s: the picture holds no black ink to cut "
-                     "characters from (try --to-black or --background)\n",
+                     "characters from (try --clean auto, --to-black or --background)\n",
                      imagePath.c_str());
         return kNoInk;
     }
-    const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
-    if (pick > int(characters.size()))
-        throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
-                         ": the picture was cut into that many characters");
-    const Bitmap chosen =
-        LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string());
-    const Bitmap sample = fitSampleToBox(chosen, options.box);
-    if (sample.empty()) {
-        std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used for "
-                             "matching.\n");
-        return kNoInk;
+    std::vector<SampleCharacter> samples;
+    if (codes.size() > 1) {
+        if (characters.size() != codes.size()) {
+            std::fprintf(stderr,
+                         "glyphscope-cli identify: %s: the picture was cut into %zu characters "
+                         "but --text has %zu; characters that touch or fall apart cannot be "
+                         "paired with the text (crop the picture, or use --char with --pick)\n",
+                         imagePath.c_str(), characters.size(), codes.size());
+            return kNoInk;
+        }
+        if (options.pick != 0)
+            throw UsageError("--pick chooses one character: leave it out with --text");
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            samples.push_back(
+                {LoadImageAsBitmap((cropped.path() / characters[i].name).string()), codes[i]});
+    } else {
+        const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
+        if (pick > int(characters.size()))
+            throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
+                             ": the picture was cut into that many characters");
+        samples.push_back(
+            {LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string()),
+             codes.front()});
+    }
+    std::vector<Bitmap> fitted;
+    for (const SampleCharacter& sample : samples) {
+        fitted.push_back(fitSampleToBox(sample.picture, options.box));
+        if (fitted.back().empty()) {
+            std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used "
+                                 "for matching.\n");
+            return kNoInk;
+        }
     }
 
     FontRegistry registry;
@@ -245,12 +310,33 @@ int runIdentify(const IdentifyOptions& options) {
         return kEmptySource;
     }
 
-    MatchingRun run(jobs);
-    CommandLineHost host(settings, symbols);
-    std::vector<MatchRow> rows;
-    run.run(sample, source, host, rows);
-    host.finish();
-    printRows(rows, std::size_t(options.top), options.format == "json");
+    // One run per character; for a text every character is searched at the lowest threshold
+    // and the user's threshold applies to the candidates' mean.
+    GlyphComparer comparer(registry);
+    MatchingRun run(registry, comparer);
+    std::vector<std::vector<MatchRow>> perCharacter;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        CompareSettings characterSettings = settings;
+        characterSettings.codepoint = samples[i].codepoint;
+        if (samples.size() > 1)
+            characterSettings.threshold = kLowestThreshold;
+        CommandLineHost host(characterSettings, symbols);
+        run.run(fitted[i], source, host, perCharacter.emplace_back());
+        host.finish();
+    }
+    std::vector<MatchRow> rows = samples.size() > 1
+                                     ? combineCharacterRows(perCharacter, settings.threshold)
+                                     : std::move(perCharacter.front());
+
+    const bool refine = options.refine == "on";
+    if (refine) {
+        RefineSettings refineSettings;
+        refineSettings.candidates = options.refineCount;
+        refineSettings.bold = settings.bold;
+        refineSettings.italic = settings.italic;
+        refineRows(rows, samples, refineSettings);
+    }
+    printRows(rows, std::size_t(options.top), options.format == "json", refine);
     return kFound;
 }
 
@@ -265,13 +351,26 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
     CLI::Option* codepoint =
         command->add_option("--codepoint", o->codepoint, "code of the sample's character")
             ->check(CLI::Range(33, 100000));
-    command->add_option("--char", o->character, "the sample's character itself")
-        ->excludes(codepoint);
+    CLI::Option* character =
+        command->add_option("--char", o->character, "the sample's character itself")
+            ->excludes(codepoint);
+    command
+        ->add_option("--text", o->text,
+                     "the characters of the picture, left to right: every cut character is "
+                     "searched and the fonts are ranked by their combined score")
+        ->excludes(codepoint)
+        ->excludes(character);
     command
         ->add_option("--pick", o->pick,
                      "which cut character is the sample, from 1 (default: "
                      "the last)")
         ->check(CLI::PositiveNumber);
+    command
+        ->add_option("--clean", o->clean,
+                     "auto: threshold the picture at a level taken from its own histogram, "
+                     "turn light lettering dark and drop specks (the default unless "
+                     "--background or --to-black is given); none: leave it as it is")
+        ->check(CLI::IsMember({"auto", "none"}));
     command->add_flag("--to-black", o->toBlack, "turn every pixel that is not white black");
     command
         ->add_option("--background", o->background,
@@ -301,6 +400,14 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
         ->capture_default_str();
     command->add_option("--top", o->top, "print at most this many rows")
         ->check(CLI::Range(1, 1000000));
+    command
+        ->add_option("--refine", o->refine,
+                     "re-score the best rows with the refined measure and order them by it")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str();
+    command->add_option("--refine-count", o->refineCount, "how many of the best rows to re-score")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
     command->callback([o, &exitCode] { exitCode = runIdentify(*o); });
 }
 
