@@ -310,31 +310,35 @@ int runIdentify(const IdentifyOptions& options) {
         return kEmptySource;
     }
 
-    // One run per character; for a text every character is searched at the lowest threshold
-    // and the user's threshold applies to the candidates' mean.
+    // One run per character. For a text every character is searched at the lowest threshold
+    // and the user's threshold applies to the candidates' mean. When the rows are refined the
+    // run too searches at the lowest threshold, so that a small or noisy sample, which no font
+    // matches pixel for pixel, still has its best candidates re-scored; rows that are not
+    // re-scored keep to the user's threshold.
+    const bool refine = options.refine == "on";
     GlyphComparer comparer(registry);
     MatchingRun run(registry, comparer);
     std::vector<std::vector<MatchRow>> perCharacter;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         CompareSettings characterSettings = settings;
         characterSettings.codepoint = samples[i].codepoint;
-        if (samples.size() > 1)
+        if (samples.size() > 1 || refine)
             characterSettings.threshold = kLowestThreshold;
         CommandLineHost host(characterSettings, symbols);
         run.run(fitted[i], source, host, perCharacter.emplace_back());
         host.finish();
     }
-    std::vector<MatchRow> rows = samples.size() > 1
-                                     ? combineCharacterRows(perCharacter, settings.threshold)
-                                     : std::move(perCharacter.front());
-
-    const bool refine = options.refine == "on";
+    std::vector<MatchRow> rows =
+        combineCharacterRows(perCharacter, refine ? kLowestThreshold : settings.threshold);
     if (refine) {
         RefineSettings refineSettings;
         refineSettings.candidates = options.refineCount;
         refineSettings.bold = settings.bold;
         refineSettings.italic = settings.italic;
         refineRows(rows, samples, refineSettings);
+        std::erase_if(rows, [&](const MatchRow& row) {
+            return row.refinedScore < 0 && row.percentage < settings.threshold;
+        });
     }
     printRows(rows, std::size_t(options.top), options.format == "json", refine);
     return kFound;

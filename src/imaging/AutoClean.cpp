@@ -114,7 +114,8 @@ Bitmap AutoClean(const Bitmap& picture, AutoCleanOutcome* outcome) {
         ++histogram[level];
     result.threshold = otsuThreshold(histogram);
 
-    // The paper is the class most of the border belongs to.
+    // The paper is the class most of the border belongs to, unless it is also the smaller
+    // class: a character cut tight touches the border with its strokes.
     long darkBorder = 0, border = 0;
     const auto countBorder = [&](int x, int y) {
         ++border;
@@ -129,7 +130,10 @@ Bitmap AutoClean(const Bitmap& picture, AutoCleanOutcome* outcome) {
         countBorder(0, y);
         countBorder(width - 1, y);
     }
-    result.inverted = 2 * darkBorder > border;
+    std::uint64_t darkPixels = 0;
+    for (int level = 0; level <= result.threshold; ++level)
+        darkPixels += histogram[std::size_t(level)];
+    result.inverted = 2 * darkBorder > border && 2 * darkPixels > grey.size();
 
     std::vector<std::uint8_t> ink(grey.size());
     const bool uniform = std::count(histogram.begin(), histogram.end(), 0u) >= 255;

@@ -14,6 +14,10 @@ constexpr int kDrawEmPixels = 160;
 // face (per unit of the logarithm of the ratio).
 constexpr double kAspectWeight = 1.5;
 constexpr double kInkWeight = 0.5;
+// The similarity is half the correlation of the grids as they are and half that of the grids
+// blurred: the first tells fine detail apart, the second forgives a pixel of misplacement
+// (measured on the accuracy benchmark, each alone loses on one kind of picture).
+constexpr double kBlurredShare = 0.5;
 
 struct InkBox {
     int left = 0, top = 0, right = -1, bottom = -1; // inclusive
@@ -67,9 +71,9 @@ CoverageGrid averaged(const Bitmap& picture, const InkBox& box, int width, int h
             }
         }
     }
-    const float cell = float(sx * sy);
+    // Overlaps are measured in grid cells, so a cell that is wholly ink sums to 1.
     for (float& value : grid.values)
-        value = std::min(1.0f, value / cell);
+        value = std::min(1.0f, value);
     return grid;
 }
 
@@ -149,7 +153,8 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
 
     const CoverageGrid drawn =
         averaged(canvas_, box, sample.grid.width, sample.grid.height, drawnInk);
-    const double similarity = correlation(blurred(sample.grid), blurred(drawn));
+    const double similarity = kBlurredShare * correlation(blurred(sample.grid), blurred(drawn)) +
+                              (1 - kBlurredShare) * correlation(sample.grid, drawn);
     const double aspect = double(box.width()) / box.height();
     const double inkShare = meanOf(drawn);
     if (similarity <= 0 || inkShare <= 0 || sample.inkShare <= 0)

@@ -4,8 +4,8 @@
 // what a picture does to lettering that the pixel count is not: a stroke a pixel heavier or
 // lighter, a pixel of misplacement, a sample a few pixels high. The glyph is drawn large with
 // grey edges, brought to a common grid with the sample's ink box by area averaging, and the two
-// coverage maps are compared by correlation after a light blur, with penalties for a different
-// width-to-height ratio and a different amount of ink.
+// coverage maps are compared by correlation, as they are and lightly blurred, with penalties for a
+// different width-to-height ratio and a different amount of ink.
 
 #include "imaging/Bitmap.h"
 #include "platform/TextRenderer.h"
