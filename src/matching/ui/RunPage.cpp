@@ -3,7 +3,7 @@
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "matching/FontFiles.h"
-#include "matching/ui/BackgroundRun.h"
+#include "matching/RefinedRanking.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListView.h"
@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -160,16 +161,8 @@ void RunPage::connectControls() {
     // The stored values follow the controls, so the window stores what they show.
     connect(search->secodepoint, &QSpinBox::valueChanged, this,
             [this](int value) { workspace_.storedSettings().secodepoint = value; });
-    // Every control a run reads keeps the run's snapshot current.
-    for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
-        connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
-    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
-        connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
-    // A close (or anyone else) ending the run is a stop request to its thread.
-    connect(&workspace_, &Workspace::matchRunningChanged, this, [this](bool running) {
-        if (!running && run_)
-            run_->requestStop();
-    });
+    connect(search->cbrefine, &QCheckBox::toggled, this,
+            [this](bool checked) { workspace_.storedSettings().cbrefine = checked; });
 
     const auto showRowCount = [this] {
         search->lbcount->setText(QString::number(model_->rowCount()));
@@ -236,6 +229,7 @@ void RunPage::restoreStoredSettings() {
     search->secodepoint->setValue(stored.secodepoint);
     search->sespeed->setValue(stored.sespeed);
     search->sepercentage->setValue(stored.sepercentage);
+    search->cbrefine->setChecked(stored.cbrefine);
     setSearchFolder(QString::fromStdString(stored.dlgsearchfolderDirectory));
     Updateinfo();
 }
@@ -297,6 +291,7 @@ void RunPage::btnstartstopClick() {
     }
     search->btnstartstop->setText("Stop");
     model_->clear();
+    refinedOrder_ = false;
     workspace_.setMatchRunning(true);
     runClock_ = clock;
     runSelectedSource();
@@ -325,44 +320,40 @@ void RunPage::updateRunSettings() {
 }
 
 void RunPage::runSelectedSource() {
-    updateRunSettings();
-    // The run takes copies of the sample and the source: the image page may choose another
-    // sample while it goes on.
-    run_ = new BackgroundRun(workspace_.images().sampleBitmap, sourceForRun(), runSettings_, this);
-    connect(run_, &BackgroundRun::progressRange, this,
-            [this](int maximum) { host_.setGaugeRange(maximum); });
-    connect(run_, &BackgroundRun::progressPosition, this,
-            [this](int position) { host_.setGaugePosition(position); });
-    connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
-    connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 "There is no font files in " + folder + " folder!");
-    });
-    connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
-        host_.showBalloonAt(sources->btnfilter, "Database filter status",
-                            "Database filter is activated!", kFilterBalloonMs);
-    });
-    connect(run_, &BackgroundRun::failed, this,
-            [this](const QString& message) { showError(this, message); });
-    connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
-    run_->start();
-}
-
-void RunPage::rowFound(const MatchRow& row) {
-    // After a stop the list shows what was found by then; rows under a threshold raised
-    // while they were being compared are pruned as they arrive.
-    if (workspace_.matchRunning() && row.percentage >= search->sepercentage->value())
-        model_->append(row);
-}
-
-void RunPage::runEnded() {
-    delete run_; // its thread has sent its last signal: the wait is short
-    run_ = nullptr;
-    endOfRun(runClock_);
-    if (startAfterUnwind_) {
-        startAfterUnwind_ = false;
-        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
+    // The sample is copied: the image page may choose another one while the run gives way.
+    const Bitmap sample = workspace_.images().sampleBitmap;
+    const MatchingRunSource run = sourceForRun();
+    WindowRunHost host(*this, workspace_, host_);
+    // The run's own list is a scratch copy: the match list takes each row as it is found and
+    // prunes, deletes and sorts its own rows.
+    std::vector<MatchRow> found;
+    ++runsInProgress_;
+    try {
+        MatchingRun(runRegistry_, comparer_).run(sample, run, host, found);
+        // A run the user stopped keeps the rows as found.
+        if (search->cbrefine->isChecked() && workspace_.matchRunning())
+            refineMatches();
+    } catch (const Error& error) {
+        showError(this, QString::fromStdString(error.what()));
     }
+}
+
+void RunPage::refineMatches() {
+    std::vector<MatchRow> rows = model_->rows();
+    sortByPercentage(rows);
+    const Bitmap& whole = workspace_.images().SampleSource;
+    const SampleCharacter sample{whole.empty() ? workspace_.images().sampleBitmap : whole,
+                                 char32_t(search->secodepoint->value())};
+    RefineSettings settings;
+    settings.bold = search->chrbold->isChecked();
+    settings.italic = search->chritalic->isChecked();
+    refineRows(rows, {sample}, settings);
+    const int threshold = search->sepercentage->value();
+    std::erase_if(rows, [threshold](const MatchRow& row) {
+        return row.refinedScore < 0 && row.percentage < threshold;
+    });
+    model_->replaceRows(std::move(rows));
+    refinedOrder_ = true;
 }
 
 void RunPage::setRunControlsEnabled(bool enabled) {
@@ -387,7 +378,8 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
                             kSymbolBalloonMs);
         QApplication::beep();
     }
-    model_->sortRows(kBestFirst);
+    if (!refinedOrder_)
+        model_->sortRows(kBestFirst);
 }
 
 // ---- the page's controls ----

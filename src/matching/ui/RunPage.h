@@ -87,8 +87,8 @@ private:
     void sespeedChange(int mode);
 
     MatchingRunSource sourceForRun() const;
-    // The settings a run reads, as the controls show them now.
-    void updateRunSettings();
+    // The run's best rows re-scored with the refined measure and listed in its order.
+    void refineMatches();
     void runSelectedSource();
     void rowFound(const MatchRow& row);
     void runEnded();
@@ -109,6 +109,7 @@ private:
     BackgroundRun* run_ = nullptr;  // the run going on, until it has ended
     QElapsedTimer runClock_;        // since the click that started it
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
+    bool refinedOrder_ = false;     // the list holds the refined ranking's order
 };
 
 } // namespace glyphscope
