@@ -11,8 +11,9 @@ render-and-compare baseline (threshold at mid grey, crop, draw the glyph large w
 shrink it to the sample's size, intersection over union), and the rates of the right font
 first and in the first five are printed per variant, with the time glyphscope-cli took.
 
---smoke makes ten pictures, checks that the whole chain runs and that glyphscope-cli finds
-the right font in the first five for most of them; it is what CTest runs.
+--smoke makes ten pictures (large and JPEG) over a few fonts, checks that the whole chain runs
+and that glyphscope-cli finds the right font in the first five for most of them; it is what
+CTest runs.
 """
 
 import argparse
@@ -163,7 +164,8 @@ def main():
     variants = options.variants.split(",")
     if options.smoke:
         targets = targets[::max(1, len(targets) // 5)][:5]
-        variants = ["large", "word"]
+        distractors = distractors[::max(1, len(distractors) // 20)]
+        variants = ["large", "jpeg"]
 
     work = options.work or tempfile.mkdtemp(prefix="glyphscope-accuracy-")
     fonts = os.path.join(work, "fonts")

@@ -64,19 +64,40 @@ TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
     // The last character cut is the "g", the default pick; --pick 1 takes the "H".
     for (const std::string& choice : {std::string("--char g"), std::string("--char H --pick 1")}) {
         const CliRun outcome =
-            identify(picture + " " + choice + " --fonts " + (folder / "fonts").string());
+            identify(picture + " " + choice + " --clean none --refine off --fonts " +
+                     (folder / "fonts").string());
         ASSERT_EQ(outcome.exitCode, 0) << choice << outcome.output;
         EXPECT_EQ(firstLine(outcome.output),
                   "Liberation Serif\t100.00\t" +
                       (folder / "fonts" / "LiberationSerif-Regular.ttf").string())
             << choice;
     }
-    const CliRun json = identify(picture + " --char g --top 1 --format json --fonts " +
-                                 (folder / "fonts").string());
+    const CliRun json =
+        identify(picture + " --char g --top 1 --format json --clean none --refine off --fonts " +
+                 (folder / "fonts").string());
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),
               std::string::npos)
         << json.output;
+}
+
+TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
+    // Anti-aliased lettering, cleaned by default; the refined list ranks by all three letters.
+    const std::string picture = pictureOf("DejaVu Serif", U"Rag");
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const CliRun outcome = identify(picture + " --text Rag" + fonts);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string first = firstLine(outcome.output);
+    EXPECT_EQ(first.substr(0, first.find('\t')), "DejaVu Serif") << outcome.output;
+    EXPECT_NE(first.find((folder / "fonts" / "DejaVuSerif.ttf").string() + "\t"), std::string::npos)
+        << first;
+
+    // The picture holds three characters: a text of four is not guessed at.
+    const CliRun fewer = identify(picture + " --text Rags" + fonts);
+    EXPECT_EQ(fewer.exitCode, 4);
+    EXPECT_NE(fewer.output.find("cut into 3 characters but --text has 4"), std::string::npos)
+        << fewer.output;
+    EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
 }
 
 TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
