@@ -19,7 +19,9 @@ void addHelpCommand(CLI::App& program) {
     help->add_option("command", *topic, "the command to explain");
     help->callback([&program, help, topic] {
         if (topic->empty()) {
-            std::cout << program.help();
+            // Straight from the formatter: App::help() would describe the chosen "help" itself.
+            std::cout << program.get_formatter()->make_help(&program, "glyphscope-cli",
+                                                            CLI::AppFormatMode::Normal);
             return;
         }
         for (const CLI::App* command : program.get_subcommands({}))

@@ -136,6 +136,11 @@ TEST(CliHelp, EveryCommandPrintsItsUsage) {
                   std::string::npos)
             << help.output;
     }
+    const CliRun all = runCli("help");
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char* command : {"crop", "identify", "fontinfo", "db", "render", "compare"})
+        EXPECT_NE(all.output.find(std::string("\n  ") + command + " "), std::string::npos)
+            << all.output;
     const CliRun identifyHelp = runCli("help identify");
     EXPECT_EQ(identifyHelp.exitCode, 0);
     EXPECT_EQ(identifyHelp.output, runCli("identify --help").output);
