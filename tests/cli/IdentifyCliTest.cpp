@@ -39,9 +39,9 @@ protected:
                           folder / "fonts" / fs::path(file).filename());
     }
 
-    // A word set in the face, black on white, saved as a picture a user might open. The copied
-    // fonts are loaded first: the picture is set in the very files the search goes through,
-    // whichever other versions of them are installed.
+    // A word set in the face of the copied font files, black on white, saved as a picture a user
+    // might open. The copies are loaded privately, so that the picture comes from exactly the
+    // files searched, whatever else is installed under the same name.
     std::string pictureOf(const std::string& face, const std::u32string& word) {
         FontRegistry registry;
         for (const auto& entry : fs::directory_iterator(folder / "fonts"))
