@@ -93,6 +93,7 @@ private:
 struct BuildOptions {
     std::vector<std::string> roots;
     bool includeFon = false, noOtf = false, noPs = false, noTtc = false, log = false;
+    int jobs = allCores();
 };
 
 int runBuild(const BuildOptions& options) {
@@ -115,7 +116,7 @@ int runBuild(const BuildOptions& options) {
     FontRegistry registry;
     TerminalBuild window(settings);
     DatabaseBuilder builder(database, registry, window, paths::interruptedBuildMarker(),
-                            arguments.intOption("jobs", allCores(), 1, 256));
+                            options.jobs);
     struct sigaction action {};
     action.sa_handler = requestStop;
     action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once
@@ -216,6 +217,10 @@ void addDbCommand(CLI::App& program, int& exitCode) {
     build->add_flag("--no-ps", buildOptions->noPs, "leave out Type 1 files");
     build->add_flag("--no-ttc", buildOptions->noTtc, "leave out TrueType collections");
     build->add_flag("--log", buildOptions->log, "keep the interrupted-build marker");
+    build
+        ->add_option("--jobs", buildOptions->jobs,
+                     "worker threads reading font files (default: every core)")
+        ->check(CLI::Range(1, 256));
     build->callback([buildOptions, &exitCode] { exitCode = runBuild(*buildOptions); });
 
     CLI::App* add = db->add_subcommand("add", "Add the new font files of a folder");

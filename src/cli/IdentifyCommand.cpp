@@ -161,6 +161,7 @@ struct IdentifyOptions {
     int top = 1000000;
     std::string refine = "on";
     int refineCount = kDefaultRefineCandidates;
+    int jobs = allCores();
 };
 
 // The characters the sample stands for: --text, --char or --codepoint.
@@ -316,8 +317,7 @@ int runIdentify(const IdentifyOptions& options) {
     // matches pixel for pixel, still has its best candidates re-scored; rows that are not
     // re-scored keep to the user's threshold.
     const bool refine = options.refine == "on";
-    GlyphComparer comparer(registry);
-    MatchingRun run(registry, comparer);
+    MatchingRun run(options.jobs);
     std::vector<std::vector<MatchRow>> perCharacter;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         CompareSettings characterSettings = settings;
@@ -327,6 +327,13 @@ int runIdentify(const IdentifyOptions& options) {
         CommandLineHost host(characterSettings, symbols);
         run.run(fitted[i], source, host, perCharacter.emplace_back());
         host.finish();
+        if (host.sawNoFontFiles()) {
+            std::fprintf(stderr,
+                         "glyphscope-cli identify: the font source has no fonts: There is no font "
+                         "files in %s folder!\n",
+                         source.folder.c_str());
+            return kEmptySource;
+        }
     }
     std::vector<MatchRow> rows =
         combineCharacterRows(perCharacter, refine ? kLowestThreshold : settings.threshold);
@@ -409,6 +416,8 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
                      "re-score the best rows with the refined measure and order them by it")
         ->check(CLI::IsMember({"on", "off"}))
         ->capture_default_str();
+    command->add_option("--jobs", o->jobs, "worker threads of the search (default: every core)")
+        ->check(CLI::Range(1, 256));
     command->add_option("--refine-count", o->refineCount, "how many of the best rows to re-score")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();

@@ -4,6 +4,7 @@
 #include "fontdb/FontFilter.h"
 #include "matching/FontFiles.h"
 #include "matching/RefinedRanking.h"
+#include "matching/ui/BackgroundRun.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/MatchListView.h"
@@ -161,8 +162,20 @@ void RunPage::connectControls() {
     // The stored values follow the controls, so the window stores what they show.
     connect(search->secodepoint, &QSpinBox::valueChanged, this,
             [this](int value) { workspace_.storedSettings().secodepoint = value; });
-    connect(search->cbrefine, &QCheckBox::toggled, this,
-            [this](bool checked) { workspace_.storedSettings().cbrefine = checked; });
+    connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
+        workspace_.storedSettings().cbrefine = checked;
+        updateRunSettings();
+    });
+    // Every control a run reads keeps the run's snapshot current.
+    for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
+        connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
+    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
+        connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
+    // A close (or anyone else) ending the run is a stop request to its thread.
+    connect(&workspace_, &Workspace::matchRunningChanged, this, [this](bool running) {
+        if (!running && run_)
+            run_->requestStop();
+    });
 
     const auto showRowCount = [this] {
         search->lbcount->setText(QString::number(model_->rowCount()));
@@ -315,27 +328,47 @@ void RunPage::updateRunSettings() {
     settings.bold = search->chrbold->isChecked();
     settings.italic = search->chritalic->isChecked();
     settings.toBlackApplied = workspace_.images().ToBlackApplied;
-    settings.threshold = search->sepercentage->value();
+    settings.threshold = listThreshold();
     runSettings_.set(settings, search->cbsymbols->isChecked());
 }
 
 void RunPage::runSelectedSource() {
-    // The sample is copied: the image page may choose another one while the run gives way.
-    const Bitmap sample = workspace_.images().sampleBitmap;
-    const MatchingRunSource run = sourceForRun();
-    WindowRunHost host(*this, workspace_, host_);
-    // The run's own list is a scratch copy: the match list takes each row as it is found and
-    // prunes, deletes and sorts its own rows.
-    std::vector<MatchRow> found;
-    ++runsInProgress_;
-    try {
-        MatchingRun(runRegistry_, comparer_).run(sample, run, host, found);
-        // A run the user stopped keeps the rows as found.
-        if (search->cbrefine->isChecked() && workspace_.matchRunning())
-            refineMatches();
-    } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
-    }
+    updateRunSettings();
+    // The run takes copies of the sample and the source: the image page may choose another
+    // sample while it goes on.
+    run_ = new BackgroundRun(workspace_.images().sampleBitmap, sourceForRun(), runSettings_, this);
+    connect(run_, &BackgroundRun::progressRange, this,
+            [this](int maximum) { host_.setGaugeRange(maximum); });
+    connect(run_, &BackgroundRun::progressPosition, this,
+            [this](int position) { host_.setGaugePosition(position); });
+    connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
+    connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 "There is no font files in " + folder + " folder!");
+    });
+    connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
+        host_.showBalloonAt(sources->btnfilter, "Database filter status",
+                            "Database filter is activated!", kFilterBalloonMs);
+    });
+    connect(run_, &BackgroundRun::failed, this,
+            [this](const QString& message) { showError(this, message); });
+    connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
+    run_->start();
+}
+
+void RunPage::rowFound(const MatchRow& row) {
+    // After a stop the list shows what was found by then; rows under a threshold raised
+    // while they were being compared are pruned as they arrive.
+    if (workspace_.matchRunning() && row.percentage >= listThreshold())
+        model_->append(row);
+}
+
+int RunPage::listThreshold() const {
+    // A refined run lists its candidates down to the lowest threshold, so that a small or noisy
+    // sample, which no font matches pixel for pixel, still has its best candidates re-scored;
+    // the rows that are not re-scored are held to the threshold when the run ends.
+    return search->cbrefine->isChecked() ? search->sepercentage->minimum()
+                                         : search->sepercentage->value();
 }
 
 void RunPage::refineMatches() {
@@ -354,6 +387,19 @@ void RunPage::refineMatches() {
     });
     model_->replaceRows(std::move(rows));
     refinedOrder_ = true;
+}
+
+void RunPage::runEnded() {
+    delete run_; // its thread has sent its last signal: the wait is short
+    run_ = nullptr;
+    // A run the user stopped keeps the rows as found.
+    if (search->cbrefine->isChecked() && workspace_.matchRunning())
+        refineMatches();
+    endOfRun(runClock_);
+    if (startAfterUnwind_) {
+        startAfterUnwind_ = false;
+        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
+    }
 }
 
 void RunPage::setRunControlsEnabled(bool enabled) {

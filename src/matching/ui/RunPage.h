@@ -87,9 +87,13 @@ private:
     void sespeedChange(int mode);
 
     MatchingRunSource sourceForRun() const;
+    // The settings a run reads, as the controls show them now.
+    void updateRunSettings();
+    void runSelectedSource();
     // The run's best rows re-scored with the refined measure and listed in its order.
     void refineMatches();
-    void runSelectedSource();
+    // The threshold rows are listed at while the run goes on.
+    int listThreshold() const;
     void rowFound(const MatchRow& row);
     void runEnded();
     void setRunControlsEnabled(bool enabled);

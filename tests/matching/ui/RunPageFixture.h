@@ -62,14 +62,13 @@ private:
     TempHome home_;
 };
 
-// The character as a user would cut it from a picture set in that installed face, or in the
-// face of the font file given (loaded privately, so that the sample comes from exactly the file
-// a search finds, whatever else is installed under the same name).
-inline Bitmap sampleDrawnIn(const std::string& face, char32_t character,
-                            const std::filesystem::path& file = {}) {
+// The character as a user would cut it from a picture set in that face. The Liberation
+// files the fonts folder copies are loaded first, so the sample is drawn with the very files
+// the runs search, whichever other versions of them are installed.
+inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
     FontRegistry registry;
-    if (!file.empty())
-        registry.add(file.string());
+    for (const auto& entry : fs::directory_iterator("/usr/share/fonts/truetype/liberation2"))
+        registry.add(entry.path().string());
     return drawnCharacter(registry, face, character);
 }
 

@@ -164,11 +164,7 @@ private slots:
         page.search->cbrefine->setChecked(false); // the pixel count's own list
         page.search->sepercentage->setValue(50);
         page.sources->setSource(FontSource(source));
-        run.chooseSample(sampleDrawnIn(face.toStdString(), U'R',
-                                       expectedPath.isEmpty()
-                                           ? fs::path()
-                                           : fs::path(fontFile(expectedPath.toUtf8().constData()))),
-                         U'R');
+        run.chooseSample(sampleDrawnIn(face.toStdString(), U'R'), U'R');
         run.find();
 
         const MatchListModel& rows = run.rows();
