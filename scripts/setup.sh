@@ -11,11 +11,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libwmf-dev libwmf-bin libemf2svg-dev
   libxcb1-dev libxcb-xfixes0-dev
+  # command-line options and --help of glyphscope-cli
+  libcli11-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth x11-apps python3 python3-fonttools
   dbus-daemon time
   # installing and packaging: desktop entry and metainfo checks, dpkg-shlibdeps for the package
   appstream desktop-file-utils dpkg-dev
+  # the accuracy benchmark draws its pictures with another renderer and scores a plain baseline
+  imagemagick python3-pil python3-numpy
   # fonts: test fixtures, the example pictures and the benchmark corpus
   fontconfig fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-wine fonts-noto-core
 )

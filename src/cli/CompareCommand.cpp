@@ -1,6 +1,5 @@
 // glyphscope-cli compare: one candidate font file measured against a sample picture.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
 #include "imaging/ImageLoader.h"
@@ -13,15 +12,15 @@
 
 namespace glyphscope::cli {
 
-int runCompare(const std::vector<std::string>& args) {
-    const Arguments arguments(args, glyphFlags(), glyphOptions({"font", "threshold"}));
-    if (arguments.positional().size() != 1)
-        throw UsageError("one sample picture is needed");
-    if (!arguments.option("font"))
-        throw UsageError("--font FILE is required");
-    const CompareSettings settings = compareSettingsFrom(arguments);
+namespace {
 
-    const std::string& samplePath = arguments.positional().front();
+struct CompareOptions : GlyphOptions {
+    std::string samplePath;
+};
+
+int runCompare(const CompareOptions& options) {
+    const CompareSettings settings = compareSettingsFrom(options);
+    const std::string& samplePath = options.samplePath;
     if (!std::filesystem::is_regular_file(samplePath))
         throw Error(ErrorKind::Io, "Cannot open " + samplePath + ".");
     const Bitmap sample = LoadImageAsBitmap(samplePath);
@@ -30,12 +29,24 @@ int runCompare(const std::vector<std::string>& args) {
                     "Invalid sample image! Cannot be used for matching.");
 
     FontRegistry registry;
-    const CandidateFace face(registry, arguments);
+    const CandidateFace face(registry, options);
     GlyphComparer comparer(registry);
     const CompareResult result = comparer.comparefontandimage(sample, settings, face.name());
     std::printf("face: %s\n%.2f %s\n", face.name().c_str(), result.percentage,
                 result.matched ? "match" : "no match");
     return 0;
+}
+
+} // namespace
+
+void addCompareCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command =
+        program.add_subcommand("compare", "Measure one font file against a sample picture");
+    auto options = std::make_shared<CompareOptions>();
+    command->add_option("SAMPLE", options->samplePath, "the sample picture")->required();
+    addGlyphOptions(*command, *options, false);
+    addThresholdOption(*command, *options);
+    command->callback([options, &exitCode] { exitCode = runCompare(*options); });
 }
 
 } // namespace glyphscope::cli

@@ -1,7 +1,6 @@
 // glyphscope-cli crop IMAGE OUTDIR [--to-black]: cuts a picture into character files the way
 // "Crop Chars" does and lists the files written.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "imaging/AspectFit.h"
 #include "imaging/CroppedCharacters.h"
@@ -14,12 +13,17 @@
 
 namespace glyphscope::cli {
 
-int runCrop(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {"to-black"}, {});
-    if (arguments.positional().size() != 2)
-        throw UsageError("expected an image file and an output folder");
-    const std::string& image = arguments.positional()[0];
-    const std::string& outputFolder = arguments.positional()[1];
+namespace {
+
+struct CropOptions {
+    std::string image;
+    std::string outputFolder;
+    bool toBlack = false;
+};
+
+int runCrop(const CropOptions& options) {
+    const std::string& image = options.image;
+    const std::string& outputFolder = options.outputFolder;
 
     // The loader stands a red cross in for a missing file, which suits the window; here the
     // user must hear that the file is not there.
@@ -30,7 +34,7 @@ int runCrop(const std::vector<std::string>& args) {
     }
 
     Bitmap picture = LoadImageAsBitmap(image);
-    if (arguments.flag("to-black"))
+    if (options.toBlack)
         NonWhiteToBlack(picture);
     if (picture.empty())
         return 0;
@@ -39,6 +43,19 @@ int runCrop(const std::vector<std::string>& args) {
     for (const CroppedFile& file : SaveCroppedCharacters(picture, outputFolder, "imgmod"))
         std::printf("%s\t%d\t%d\n", file.name.c_str(), file.width, file.height);
     return 0;
+}
+
+} // namespace
+
+void addCropCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command = program.add_subcommand(
+        "crop", "Cut a picture into character files as \"Crop Chars\" does and list them");
+    auto options = std::make_shared<CropOptions>();
+    command->add_option("IMAGE", options->image, "the picture")->required();
+    command->add_option("OUTDIR", options->outputFolder, "the folder the characters go to")
+        ->required();
+    command->add_flag("--to-black", options->toBlack, "turn every pixel that is not white black");
+    command->callback([options, &exitCode] { exitCode = runCrop(*options); });
 }
 
 } // namespace glyphscope::cli

@@ -1,7 +1,6 @@
 // glyphscope-cli db: the font database without a window: full build, add of one folder,
 // listing, and the filter count.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "fontdb/AddFonts.h"
 #include "fontdb/BuildMarker.h"
@@ -25,14 +24,6 @@ namespace glyphscope::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kJobs =
-    "db build [ROOT...] [--include-fon] [--no-otf] [--no-ps] [--no-ttc] [--log] [--jobs N]\n"
-    "  db add DIR\n"
-    "  db list\n"
-    "  db count [--exclude-family Swiss,Script] [--exclude-style Bold] [--exclude-type 1,2]\n"
-    "           [--weight-min 300] [--weight-max 700]\n"
-    "  db drives";
 
 constexpr int kInterrupted = 130; // the shell's code for a run ended by Ctrl+C
 
@@ -99,16 +90,21 @@ private:
     std::chrono::steady_clock::time_point lastDraw_{};
 };
 
-int runBuild(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {"include-fon", "no-otf", "no-ps", "no-ttc", "log"}, {"jobs"});
-    DatabaseBuildSettings settings;
-    settings.cbfon = arguments.flag("include-fon");
-    settings.cbotf = !arguments.flag("no-otf");
-    settings.cbps = !arguments.flag("no-ps");
-    settings.cbttc = !arguments.flag("no-ttc");
-    settings.cberror = arguments.flag("log");
+struct BuildOptions {
+    std::vector<std::string> roots;
+    bool includeFon = false, noOtf = false, noPs = false, noTtc = false, log = false;
+    int jobs = allCores();
+};
 
-    std::vector<fs::path> roots(arguments.positional().begin(), arguments.positional().end());
+int runBuild(const BuildOptions& options) {
+    DatabaseBuildSettings settings;
+    settings.cbfon = options.includeFon;
+    settings.cbotf = !options.noOtf;
+    settings.cbps = !options.noPs;
+    settings.cbttc = !options.noTtc;
+    settings.cberror = options.log;
+
+    std::vector<fs::path> roots(options.roots.begin(), options.roots.end());
     if (roots.empty())
         for (const Drive& drive : localDrives())
             if (drive.checked)
@@ -120,7 +116,7 @@ int runBuild(const std::vector<std::string>& args) {
     FontRegistry registry;
     TerminalBuild window(settings);
     DatabaseBuilder builder(database, registry, window, paths::interruptedBuildMarker(),
-                            arguments.intOption("jobs", allCores(), 1, 256));
+                            options.jobs);
     struct sigaction action {};
     action.sa_handler = requestStop;
     action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once
@@ -138,11 +134,7 @@ int runBuild(const std::vector<std::string>& args) {
     }
 }
 
-int runAdd(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {});
-    if (arguments.positional().size() != 1)
-        throw UsageError("db add takes one folder");
-    const fs::path folder = arguments.positional().front();
+int runAdd(const fs::path& folder) {
     if (!fs::is_directory(folder))
         throw Error(ErrorKind::InvalidArgument, "not a folder: " + folder.string());
     DatabaseFile database = openDatabase();
@@ -152,10 +144,7 @@ int runAdd(const std::vector<std::string>& args) {
     return 0;
 }
 
-int runList(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {});
-    if (!arguments.positional().empty())
-        throw UsageError("db list takes no arguments");
+int runList() {
     const DatabaseFile database = openDatabase();
     const int count = database.recordCount();
     for (int i = 0; i < count; ++i) {
@@ -188,28 +177,25 @@ void exclude(FontFilter& filter, FilterGroup group, const std::string& list,
         throw UsageError(*refusal);
 }
 
-int runCount(const std::vector<std::string>& args) {
-    const Arguments arguments(
-        args, {}, {"exclude-family", "exclude-style", "exclude-type", "weight-min", "weight-max"});
-    if (!arguments.positional().empty())
-        throw UsageError("db count takes only filter options");
+struct CountOptions {
+    std::string excludeFamily, excludeStyle, excludeType;
+    int weightMin = FontFilter::kWeightMin;
+    int weightMax = FontFilter::kWeightMax;
+};
+
+int runCount(const CountOptions& options) {
     FontFilter filter;
-    exclude(filter, FilterGroup::Family, arguments.option("exclude-family", ""), "exclude-family");
-    exclude(filter, FilterGroup::Style, arguments.option("exclude-style", ""), "exclude-style");
-    exclude(filter, FilterGroup::Type, arguments.option("exclude-type", ""), "exclude-type");
-    filter.seweightChange(arguments.intOption("weight-max", FontFilter::kWeightMax,
-                                              FontFilter::kWeightMin, FontFilter::kWeightMax));
-    filter.selowChange(arguments.intOption("weight-min", FontFilter::kWeightMin,
-                                           FontFilter::kWeightMin, FontFilter::kLowMax));
+    exclude(filter, FilterGroup::Family, options.excludeFamily, "exclude-family");
+    exclude(filter, FilterGroup::Style, options.excludeStyle, "exclude-style");
+    exclude(filter, FilterGroup::Type, options.excludeType, "exclude-type");
+    filter.seweightChange(options.weightMax);
+    filter.selowChange(options.weightMin);
     const DatabaseFile database = openDatabase();
     std::puts(calculateNumberOfFonts(filter, database).c_str());
     return 0;
 }
 
-int runDrives(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {});
-    if (!arguments.positional().empty())
-        throw UsageError("db drives takes no arguments");
+int runDrives() {
     for (const Drive& drive : localDrives())
         std::printf("[%c] %s\n", drive.checked ? 'x' : ' ', drive.text.c_str());
     return 0;
@@ -217,22 +203,49 @@ int runDrives(const std::vector<std::string>& args) {
 
 } // namespace
 
-int runDb(const std::vector<std::string>& args) {
-    struct Subcommand {
-        const char* name;
-        CommandFunction run;
-    };
-    static const Subcommand subcommands[] = {{"build", runBuild},
-                                             {"add", runAdd},
-                                             {"list", runList},
-                                             {"count", runCount},
-                                             {"drives", runDrives}};
-    if (args.empty())
-        throw UsageError(std::string("which database job?\n  ") + kJobs);
-    for (const Subcommand& subcommand : subcommands)
-        if (args.front() == subcommand.name)
-            return subcommand.run(std::vector<std::string>(args.begin() + 1, args.end()));
-    throw UsageError("unknown database job '" + args.front() + "'\n  " + kJobs);
+void addDbCommand(CLI::App& program, int& exitCode) {
+    CLI::App* db = program.add_subcommand("db", "Build, extend, list and count the font database");
+    db->require_subcommand(1);
+
+    CLI::App* build = db->add_subcommand(
+        "build", "Empty the database and fill it from the font files under the folders given "
+                 "(the checked drives when none)");
+    auto buildOptions = std::make_shared<BuildOptions>();
+    build->add_option("ROOT", buildOptions->roots, "folders to scan");
+    build->add_flag("--include-fon", buildOptions->includeFon, "take .FON files too");
+    build->add_flag("--no-otf", buildOptions->noOtf, "leave out OpenType files");
+    build->add_flag("--no-ps", buildOptions->noPs, "leave out Type 1 files");
+    build->add_flag("--no-ttc", buildOptions->noTtc, "leave out TrueType collections");
+    build->add_flag("--log", buildOptions->log, "keep the interrupted-build marker");
+    build
+        ->add_option("--jobs", buildOptions->jobs,
+                     "worker threads reading font files (default: every core)")
+        ->check(CLI::Range(1, 256));
+    build->callback([buildOptions, &exitCode] { exitCode = runBuild(*buildOptions); });
+
+    CLI::App* add = db->add_subcommand("add", "Add the new font files of a folder");
+    auto folder = std::make_shared<std::string>();
+    add->add_option("DIR", *folder, "the folder")->required();
+    add->callback([folder, &exitCode] { exitCode = runAdd(*folder); });
+
+    db->add_subcommand("list", "List the records")->callback([&exitCode] { exitCode = runList(); });
+
+    CLI::App* count = db->add_subcommand("count", "Count the records the filter passes");
+    auto countOptions = std::make_shared<CountOptions>();
+    count->add_option("--exclude-family", countOptions->excludeFamily,
+                      "family classes left out, as Swiss,Script");
+    count->add_option("--exclude-style", countOptions->excludeStyle,
+                      "styles left out, as Bold,Italic");
+    count->add_option("--exclude-type", countOptions->excludeType, "type codes left out, as 1,2");
+    count->add_option("--weight-min", countOptions->weightMin, "lowest weight passed")
+        ->check(CLI::Range(FontFilter::kWeightMin, FontFilter::kLowMax));
+    count->add_option("--weight-max", countOptions->weightMax, "highest weight passed")
+        ->check(CLI::Range(FontFilter::kWeightMin, FontFilter::kWeightMax));
+    count->callback([countOptions, &exitCode] { exitCode = runCount(*countOptions); });
+
+    db->add_subcommand("drives", "List the local drives a build scans")->callback([&exitCode] {
+        exitCode = runDrives();
+    });
 }
 
 } // namespace glyphscope::cli

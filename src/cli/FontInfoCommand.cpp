@@ -1,7 +1,6 @@
 // glyphscope-cli fontinfo FILE...: what Glyphscope makes of font files: how each is loaded,
 // the face name it renders under, its database classification and its naming table.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "fontdb/FaceClassification.h"
 #include "matching/FontFiles.h"
@@ -110,19 +109,24 @@ bool printFontInfo(const std::string& path) {
     return loaded;
 }
 
-} // namespace
-
-int runFontInfo(const std::vector<std::string>& args) {
-    const Arguments arguments(args, {}, {});
-    if (arguments.positional().empty())
-        throw UsageError("no font file given");
+int runFontInfo(const std::vector<std::string>& files) {
     bool allLoaded = true;
-    for (std::size_t i = 0; i < arguments.positional().size(); ++i) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0)
             std::putchar('\n');
-        allLoaded = printFontInfo(arguments.positional()[i]) && allLoaded;
+        allLoaded = printFontInfo(files[i]) && allLoaded;
     }
     return allLoaded ? 0 : 1;
+}
+
+} // namespace
+
+void addFontInfoCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command = program.add_subcommand(
+        "fontinfo", "Show how font files load, their face names and their naming tables");
+    auto files = std::make_shared<std::vector<std::string>>();
+    command->add_option("FILE", *files, "font files")->required();
+    command->callback([files, &exitCode] { exitCode = runFontInfo(*files); });
 }
 
 } // namespace glyphscope::cli

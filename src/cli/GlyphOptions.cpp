@@ -1,44 +1,52 @@
 #include "cli/GlyphOptions.h"
 
+#include "cli/UsageError.h"
 #include "platform/Error.h"
 
 namespace glyphscope::cli {
 
-std::set<std::string> glyphFlags() {
-    return {"bold", "italic", "to-black"};
+void addGlyphOptions(CLI::App& command, GlyphOptions& options, bool faceByName) {
+    command.add_option("--codepoint", options.codepoint, "code of the character to draw")
+        ->required()
+        ->check(CLI::Range(33, 100000));
+    command.add_option("--mode", options.settings.mode, "speed mode")
+        ->check(CLI::Range(1, 7))
+        ->capture_default_str();
+    command.add_flag("--bold", options.settings.bold, "draw bold");
+    command.add_flag("--italic", options.settings.italic, "draw italic");
+    command.add_flag("--to-black", options.settings.toBlackApplied,
+                     "the sample was made with \"To Black\"");
+    CLI::Option* font = command.add_option("--font", options.fontFile, "a font file to draw in");
+    if (faceByName)
+        command.add_option("--face", options.faceName, "an installed face to draw in")
+            ->excludes(font);
+    else
+        font->required();
 }
 
-std::set<std::string> glyphOptions(std::set<std::string> more) {
-    more.insert({"codepoint", "mode"});
-    return more;
+void addThresholdOption(CLI::App& command, GlyphOptions& options) {
+    command.add_option("--threshold", options.settings.threshold, "matching percentage threshold")
+        ->check(CLI::Range(50, 100))
+        ->capture_default_str();
 }
 
-CompareSettings compareSettingsFrom(const Arguments& arguments) {
-    CompareSettings settings;
-    if (!arguments.option("codepoint"))
-        throw UsageError("--codepoint is required");
-    settings.codepoint = char32_t(arguments.intOption("codepoint", 65, 33, 100000));
-    settings.mode = arguments.intOption("mode", 1, 1, 7);
-    settings.threshold = arguments.intOption("threshold", 80, 50, 100);
-    settings.bold = arguments.flag("bold");
-    settings.italic = arguments.flag("italic");
-    settings.toBlackApplied = arguments.flag("to-black");
+CompareSettings compareSettingsFrom(const GlyphOptions& options) {
+    CompareSettings settings = options.settings;
+    settings.codepoint = char32_t(options.codepoint);
     return settings;
 }
 
-CandidateFace::CandidateFace(FontRegistry& registry, const Arguments& arguments) {
-    const std::optional<std::string> file = arguments.option("font");
-    const std::optional<std::string> face = arguments.option("face");
-    if (file.has_value() == face.has_value())
+CandidateFace::CandidateFace(FontRegistry& registry, const GlyphOptions& options) {
+    if (options.fontFile.empty() == options.faceName.empty())
         throw UsageError("give either --font FILE or --face NAME");
-    if (face) {
-        name_ = *face;
+    if (!options.faceName.empty()) {
+        name_ = options.faceName;
         return;
     }
-    loaded_ = std::make_unique<LoadedFont>(registry, fontResourceSpec(*file));
+    loaded_ = std::make_unique<LoadedFont>(registry, fontResourceSpec(options.fontFile));
     if (!loaded_->loaded())
-        throw Error(ErrorKind::Decode, "The font file " + *file + " cannot be loaded.");
-    GetFontNameFromFile(registry, *file, name_);
+        throw Error(ErrorKind::Decode, "The font file " + options.fontFile + " cannot be loaded.");
+    GetFontNameFromFile(registry, options.fontFile, name_);
 }
 
 } // namespace glyphscope::cli

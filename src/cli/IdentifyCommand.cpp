@@ -2,18 +2,19 @@
 // user would (background, then "To Black"), cuts it into characters, takes one as the sample,
 // fits it to the sample box and runs the matching over a font source.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/ProgressBar.h"
 #include "cli/TemporaryFolder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
+#include "imaging/AutoClean.h"
 #include "imaging/BackgroundClearing.h"
 #include "imaging/CroppedCharacters.h"
 #include "imaging/GreyConversions.h"
 #include "imaging/ImageLoader.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
+#include "matching/RefinedRanking.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 
@@ -27,26 +28,31 @@ namespace {
 
 enum ExitCode { kFound = 0, kBadInput = 3, kNoInk = 4, kEmptySource = 5 };
 
-// The first code point of a UTF-8 text, or -1 when it is not valid UTF-8.
-long firstCodePoint(const std::string& text) {
-    if (text.empty())
-        return -1;
+constexpr int kLowestThreshold = 50;
+
+// The code points of a UTF-8 text; empty when it is not valid UTF-8.
+std::vector<long> codePoints(const std::string& text) {
+    std::vector<long> codes;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    if (length == 0 || text.size() < std::size_t(length))
-        return -1;
-    long code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(std::size_t(i)) & 0xC0) != 0x80)
-            return -1;
-        code = (code << 6) | (byte(std::size_t(i)) & 0x3F);
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = byte(at);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || text.size() - at < std::size_t(length))
+            return {};
+        long code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            if ((byte(at + std::size_t(i)) & 0xC0) != 0x80)
+                return {};
+            code = (code << 6) | (byte(at + std::size_t(i)) & 0x3F);
+        }
+        codes.push_back(code);
+        at += std::size_t(length);
     }
-    return code;
+    return codes;
 }
 
 std::string jsonString(const std::string& text) {
@@ -104,71 +110,114 @@ private:
     ProgressBar progress_;
 };
 
-void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json) {
+// Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
+// refined score or "-" for a row not re-scored) or as JSON.
+void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bool refined) {
     const std::size_t count = std::min(rows.size(), top);
+    const auto refinedText = [](const MatchRow& row, const char* none) {
+        return row.refinedScore < 0 ? std::string(none) : formatPercentage(row.refinedScore);
+    };
     if (json) {
         std::printf("[");
-        for (std::size_t i = 0; i < count; ++i)
-            std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s}", i ? "," : "",
+        for (std::size_t i = 0; i < count; ++i) {
+            std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
                         jsonString(rows[i].faceName).c_str(), rows[i].percentageText.c_str(),
                         jsonString(rows[i].path).c_str());
+            if (refined)
+                std::printf(", \"refined\": %s", refinedText(rows[i], "null").c_str());
+            std::printf("}");
+        }
         std::printf("%s]\n", count ? "\n" : "");
         return;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        std::printf("%s\t%s\t%s\n", rows[i].faceName.c_str(), rows[i].percentageText.c_str(),
+    for (std::size_t i = 0; i < count; ++i) {
+        std::printf("%s\t%s\t%s", rows[i].faceName.c_str(), rows[i].percentageText.c_str(),
                     rows[i].path.c_str());
+        if (refined)
+            std::printf("\t%s", refinedText(rows[i], "-").c_str());
+        std::printf("\n");
+    }
 }
 
-} // namespace
+struct IdentifyOptions {
+    std::string imagePath;
+    int codepoint = 0;
+    std::string character;
+    std::string text;
+    int pick = 0; // 0: the last character
+    std::string clean;
+    bool toBlack = false;
+    int background = -1; // -1: not cleared
+    std::string source;
+    std::string fonts;
+    bool database = false;
+    int mode = 1;
+    int threshold = 80;
+    bool bold = false;
+    bool italic = false;
+    bool symbols = false;
+    int box = 0;
+    std::string format = "tsv";
+    int top = 1000000;
+    std::string refine = "on";
+    int refineCount = kDefaultRefineCandidates;
+    int jobs = allCores();
+};
 
-int runIdentify(const std::vector<std::string>& words) {
-    const Arguments args(words, {"to-black", "bold", "italic", "symbols", "database"},
-                         {"codepoint", "char", "pick", "source", "fonts", "mode", "threshold",
-                          "box", "background", "format", "top", "jobs"});
-    if (args.positional().size() != 1)
-        throw UsageError("give exactly one image file");
-    const std::string imagePath = args.positional()[0];
-
-    CompareSettings settings;
-    if (const auto character = args.option("char")) {
-        const long code = firstCodePoint(*character);
-        if (code < 33 || code > 100000)
-            throw UsageError("--char must be one character with a code from 33 to 100000");
-        settings.codepoint = char32_t(code);
-    } else if (args.option("codepoint")) {
-        settings.codepoint = char32_t(args.intOption("codepoint", 65, 33, 100000));
-    } else {
-        throw UsageError("say which character the sample is, with --codepoint N or --char C");
+// The characters the sample stands for: --text, --char or --codepoint.
+std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
+    const std::string& typed = !options.text.empty() ? options.text : options.character;
+    if (!typed.empty()) {
+        const std::vector<long> codes = codePoints(typed);
+        if (codes.empty() || (options.text.empty() && codes.size() != 1))
+            throw UsageError(options.text.empty() ? "--char must be one character"
+                                                  : "--text must be valid UTF-8 text");
+        std::vector<char32_t> result;
+        for (const long code : codes) {
+            if (code < 33 || code > 100000)
+                throw UsageError("every character of --char or --text must have a code from 33 "
+                                 "to 100000 (no spaces)");
+            result.push_back(char32_t(code));
+        }
+        return result;
     }
-    settings.mode = args.intOption("mode", 1, 1, 7);
-    settings.threshold = args.intOption("threshold", 80, 50, 100);
-    settings.bold = args.flag("bold");
-    settings.italic = args.flag("italic");
-    settings.toBlackApplied = args.flag("to-black");
-    const bool symbols = args.flag("symbols");
+    if (options.codepoint != 0)
+        return {char32_t(options.codepoint)};
+    throw UsageError(
+        "say which character the sample is, with --codepoint N, --char C or --text TEXT");
+}
+
+int runIdentify(const IdentifyOptions& options) {
+    const std::string& imagePath = options.imagePath;
+    const std::vector<char32_t> codes = sampleCodes(options);
+    CompareSettings settings;
+    settings.mode = options.mode;
+    settings.threshold = options.threshold;
+    settings.bold = options.bold;
+    settings.italic = options.italic;
+    settings.toBlackApplied = options.toBlack;
+    const bool symbols = options.symbols;
     if (symbols && (settings.bold || settings.italic))
         throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
-    const int box = args.intOption("box", 0, 0, 3);
-    const std::string format = args.option("format", "tsv");
-    if (format != "tsv" && format != "json")
-        throw UsageError("--format must be tsv or json");
-    const int top = args.intOption("top", 1000000, 1, 1000000);
-    const int jobs = args.intOption("jobs", allCores(), 1, 256);
+    // Cleaning by hand (--background, --to-black) replaces the automatic cleaning unless both
+    // are asked for.
+    const bool manualCleaning = options.toBlack || options.background >= 0;
+    const bool autoClean = options.clean.empty() ? !manualCleaning : options.clean == "auto";
 
     MatchingRunSource source;
-    std::string sourceName = args.option("source", args.option("fonts") ? "folders" : "system");
-    if (args.flag("database"))
+    std::string sourceName = !options.source.empty()  ? options.source
+                             : !options.fonts.empty() ? "folders"
+                                                      : "system";
+    if (options.database)
         sourceName = "database";
     if (sourceName == "system") {
         source.kind = FontSource::System;
     } else if (sourceName == "folders") {
         source.kind = FontSource::Folders;
-        source.folder = args.option("fonts", paths::systemFontsFolder().string());
-    } else if (sourceName == "database") {
-        source.kind = FontSource::Database;
+        source.folder =
+            !options.fonts.empty() ? options.fonts : paths::systemFontsFolder().string();
     } else {
-        throw UsageError("--source must be system, folders or database");
+        source.kind = FontSource::Database;
     }
     if (symbols && source.kind == FontSource::System)
         throw UsageError("--symbols needs font files: use --fonts DIR or --database");
@@ -186,31 +235,57 @@ int runIdentify(const std::vector<std::string>& words) {
         std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
         return kBadInput;
     }
-    if (const auto level = args.option("background"))
-        picture = ClearBackground(picture, std::uint8_t(parseInt(*level, 0, 255, "--background")));
+    if (options.background >= 0)
+        picture = ClearBackground(picture, std::uint8_t(options.background));
     if (settings.toBlackApplied)
         NonWhiteToBlack(picture);
+    if (autoClean)
+        picture = AutoClean(picture);
 
     // Cut the picture exactly as "Crop Chars" does, into a scratch cropped folder, and choose
-    // one of the files as the Next button would.
+    // the characters as the Next button would.
     const TemporaryFolder cropped("glyphscope-identify-");
     const std::vector<CroppedFile> characters =
         SaveCroppedCharacters(picture, cropped.path(), "imgmod");
     if (characters.empty()) {
         std::fprintf(stderr,
                      "glyphscope-cli identify: %s: the picture holds no black ink to cut "
-                     "characters from (try --to-black or --background)\n",
+                     "characters from (try --clean auto, --to-black or --background)\n",
                      imagePath.c_str());
         return kNoInk;
     }
-    const int pick = args.intOption("pick", int(characters.size()), 1, int(characters.size()));
-    const Bitmap chosen =
-        LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string());
-    const Bitmap sample = fitSampleToBox(chosen, box);
-    if (sample.empty()) {
-        std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used for "
-                             "matching.\n");
-        return kNoInk;
+    std::vector<SampleCharacter> samples;
+    if (codes.size() > 1) {
+        if (characters.size() != codes.size()) {
+            std::fprintf(stderr,
+                         "glyphscope-cli identify: %s: the picture was cut into %zu characters "
+                         "but --text has %zu; characters that touch or fall apart cannot be "
+                         "paired with the text (crop the picture, or use --char with --pick)\n",
+                         imagePath.c_str(), characters.size(), codes.size());
+            return kNoInk;
+        }
+        if (options.pick != 0)
+            throw UsageError("--pick chooses one character: leave it out with --text");
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            samples.push_back(
+                {LoadImageAsBitmap((cropped.path() / characters[i].name).string()), codes[i]});
+    } else {
+        const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
+        if (pick > int(characters.size()))
+            throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
+                             ": the picture was cut into that many characters");
+        samples.push_back(
+            {LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string()),
+             codes.front()});
+    }
+    std::vector<Bitmap> fitted;
+    for (const SampleCharacter& sample : samples) {
+        fitted.push_back(fitSampleToBox(sample.picture, options.box));
+        if (fitted.back().empty()) {
+            std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used "
+                                 "for matching.\n");
+            return kNoInk;
+        }
     }
 
     FontRegistry registry;
@@ -236,20 +311,117 @@ int runIdentify(const std::vector<std::string>& words) {
         return kEmptySource;
     }
 
-    MatchingRun run(jobs);
-    CommandLineHost host(settings, symbols);
-    std::vector<MatchRow> rows;
-    run.run(sample, source, host, rows);
-    host.finish();
-    if (host.sawNoFontFiles()) {
-        std::fprintf(stderr,
-                     "glyphscope-cli identify: the font source has no fonts: There is no font "
-                     "files in %s folder!\n",
-                     source.folder.c_str());
-        return kEmptySource;
+    // One run per character. For a text every character is searched at the lowest threshold
+    // and the user's threshold applies to the candidates' mean. When the rows are refined the
+    // run too searches at the lowest threshold, so that a small or noisy sample, which no font
+    // matches pixel for pixel, still has its best candidates re-scored; rows that are not
+    // re-scored keep to the user's threshold.
+    const bool refine = options.refine == "on";
+    MatchingRun run(options.jobs);
+    std::vector<std::vector<MatchRow>> perCharacter;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        CompareSettings characterSettings = settings;
+        characterSettings.codepoint = samples[i].codepoint;
+        if (samples.size() > 1 || refine)
+            characterSettings.threshold = kLowestThreshold;
+        CommandLineHost host(characterSettings, symbols);
+        run.run(fitted[i], source, host, perCharacter.emplace_back());
+        host.finish();
+        if (host.sawNoFontFiles()) {
+            std::fprintf(stderr,
+                         "glyphscope-cli identify: the font source has no fonts: There is no font "
+                         "files in %s folder!\n",
+                         source.folder.c_str());
+            return kEmptySource;
+        }
     }
-    printRows(rows, std::size_t(top), format == "json");
+    std::vector<MatchRow> rows =
+        combineCharacterRows(perCharacter, refine ? kLowestThreshold : settings.threshold);
+    if (refine) {
+        RefineSettings refineSettings;
+        refineSettings.candidates = options.refineCount;
+        refineSettings.bold = settings.bold;
+        refineSettings.italic = settings.italic;
+        refineRows(rows, samples, refineSettings);
+        std::erase_if(rows, [&](const MatchRow& row) {
+            return row.refinedScore < 0 && row.percentage < settings.threshold;
+        });
+    }
+    printRows(rows, std::size_t(options.top), options.format == "json", refine);
     return kFound;
+}
+
+} // namespace
+
+void addIdentifyCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command = program.add_subcommand(
+        "identify", "Find the font of a character in a picture: clean the picture, cut it into "
+                    "characters, take one as the sample and search a font source");
+    auto o = std::make_shared<IdentifyOptions>();
+    command->add_option("IMAGE", o->imagePath, "the picture")->required();
+    CLI::Option* codepoint =
+        command->add_option("--codepoint", o->codepoint, "code of the sample's character")
+            ->check(CLI::Range(33, 100000));
+    CLI::Option* character =
+        command->add_option("--char", o->character, "the sample's character itself")
+            ->excludes(codepoint);
+    command
+        ->add_option("--text", o->text,
+                     "the characters of the picture, left to right: every cut character is "
+                     "searched and the fonts are ranked by their combined score")
+        ->excludes(codepoint)
+        ->excludes(character);
+    command
+        ->add_option("--pick", o->pick,
+                     "which cut character is the sample, from 1 (default: "
+                     "the last)")
+        ->check(CLI::PositiveNumber);
+    command
+        ->add_option("--clean", o->clean,
+                     "auto: threshold the picture at a level taken from its own histogram, "
+                     "turn light lettering dark and drop specks (the default unless "
+                     "--background or --to-black is given); none: leave it as it is")
+        ->check(CLI::IsMember({"auto", "none"}));
+    command->add_flag("--to-black", o->toBlack, "turn every pixel that is not white black");
+    command
+        ->add_option("--background", o->background,
+                     "make every pixel at least this light white first")
+        ->check(CLI::Range(0, 255));
+    command
+        ->add_option("--source", o->source,
+                     "the fonts searched (default: folders with "
+                     "--fonts, else system)")
+        ->check(CLI::IsMember({"system", "folders", "database"}));
+    command->add_option("--fonts", o->fonts, "the folder tree of font files searched");
+    command->add_flag("--database", o->database, "search the font database");
+    command->add_option("--mode", o->mode, "speed mode")
+        ->check(CLI::Range(1, 7))
+        ->capture_default_str();
+    command->add_option("--threshold", o->threshold, "matching percentage threshold")
+        ->check(CLI::Range(50, 100))
+        ->capture_default_str();
+    command->add_flag("--bold", o->bold, "draw the candidates bold");
+    command->add_flag("--italic", o->italic, "draw the candidates italic");
+    command->add_flag("--symbols", o->symbols, "search only symbol fonts");
+    command->add_option("--box", o->box, "sample box: 0 70x70, 1 80x80, 2 90x80, 3 100x80")
+        ->check(CLI::Range(0, 3))
+        ->capture_default_str();
+    command->add_option("--format", o->format, "how the rows are printed")
+        ->check(CLI::IsMember({"tsv", "json"}))
+        ->capture_default_str();
+    command->add_option("--top", o->top, "print at most this many rows")
+        ->check(CLI::Range(1, 1000000));
+    command
+        ->add_option("--refine", o->refine,
+                     "re-score the best rows with the refined measure and order them by it")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->capture_default_str();
+    command->add_option("--jobs", o->jobs, "worker threads of the search (default: every core)")
+        ->check(CLI::Range(1, 256));
+    command->add_option("--refine-count", o->refineCount, "how many of the best rows to re-score")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+    command->callback([o, &exitCode] { exitCode = runIdentify(*o); });
 }
 
 } // namespace glyphscope::cli

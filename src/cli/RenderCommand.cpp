@@ -1,6 +1,5 @@
 // glyphscope-cli render: the comparison bitmap a candidate face gives for a sample of a size.
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
 #include "imaging/BmpWriter.h"
@@ -22,27 +21,37 @@ std::pair<int, int> sampleSize(const std::string& text) {
             parseInt(text.substr(x + 1), 1, 1000, "sample height")};
 }
 
-} // namespace
+struct RenderOptions : GlyphOptions {
+    std::string sampleSize;
+    std::string outputPath;
+};
 
-int runRender(const std::vector<std::string>& args) {
-    const Arguments arguments(args, glyphFlags(), glyphOptions({"font", "face", "sample"}));
-    if (arguments.positional().size() != 1)
-        throw UsageError("one output file is needed");
-    const std::optional<std::string> sample = arguments.option("sample");
-    if (!sample)
-        throw UsageError("--sample WIDTHxHEIGHT is required");
-    const auto [width, height] = sampleSize(*sample);
-    const CompareSettings settings = compareSettingsFrom(arguments);
+int runRender(const RenderOptions& options) {
+    const auto [width, height] = sampleSize(options.sampleSize);
+    const CompareSettings settings = compareSettingsFrom(options);
 
     FontRegistry registry;
-    const CandidateFace face(registry, arguments);
+    const CandidateFace face(registry, options);
     GlyphComparer comparer(registry);
     // Only the sample's size matters to the drawing; its pixels are not read.
     comparer.comparefontandimage(Bitmap(width, height), settings, face.name());
     const Bitmap& result = comparer.compareBitmap();
-    saveBmp(result, arguments.positional().front());
+    saveBmp(result, options.outputPath);
     std::printf("face: %s\nbitmap: %dx%d\n", face.name().c_str(), result.width(), result.height());
     return 0;
+}
+
+} // namespace
+
+void addRenderCommand(CLI::App& program, int& exitCode) {
+    CLI::App* command = program.add_subcommand(
+        "render", "Write the comparison bitmap a face gives for a sample of a size");
+    auto options = std::make_shared<RenderOptions>();
+    command->add_option("OUT", options->outputPath, "the BMP file written")->required();
+    command->add_option("--sample", options->sampleSize, "the sample's size, WIDTHxHEIGHT")
+        ->required();
+    addGlyphOptions(*command, *options, true);
+    command->callback([options, &exitCode] { exitCode = runRender(*options); });
 }
 
 } // namespace glyphscope::cli

@@ -1,66 +1,93 @@
 // glyphscope-cli: the headless jobs of Glyphscope (crop, identify, font and database tools).
 
-#include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "platform/Error.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <iterator>
+#include <iostream>
 
 using namespace glyphscope::cli;
 
 namespace {
 
-const Command kCommands[] = {
-    {"crop", "crop IMAGE OUTDIR [--to-black]", runCrop},
-    {"identify",
-     "identify IMAGE (--codepoint N | --char C) [--pick K] [--to-black] [--background LEVEL]\n"
-     "      [--source system|folders|database] [--fonts DIR] [--mode 1|3|5|7] [--threshold P]\n"
-     "      [--bold] [--italic] [--symbols] [--box 0..3] [--format tsv|json] [--top N]\n"
-     "      [--jobs N]",
-     runIdentify},
-    {"fontinfo", "fontinfo FILE...", runFontInfo},
-    {"db", "db build [ROOT...] | add DIR | list | count [FILTER] | drives", runDb},
-    {"render",
-     "render (--font FILE | --face NAME) --codepoint N --sample WxH [--mode M] [--bold]\n"
-     "      [--italic] [--to-black] OUT.bmp",
-     runRender},
-    {"compare",
-     "compare SAMPLE.bmp --font FILE --codepoint N [--mode M] [--bold] [--italic] [--to-black]\n"
-     "      [--threshold P]",
-     runCompare},
-};
+constexpr int kUsageMistake = 2;
 
-int printUsage(std::FILE* out) {
-    std::fputs("usage: glyphscope-cli COMMAND [ARGS]\ncommands:\n", out);
-    for (const Command& command : kCommands)
-        std::fprintf(out, "  %s\n", command.usage);
-    return out == stdout ? 0 : 2;
+// "help" alone prints every command; "help COMMAND" that command's own usage.
+void addHelpCommand(CLI::App& program) {
+    CLI::App* help = program.add_subcommand("help", "Print the usage of every command, or of one");
+    auto topic = std::make_shared<std::string>();
+    help->add_option("command", *topic, "the command to explain");
+    help->callback([&program, help, topic] {
+        if (topic->empty()) {
+            // Straight from the formatter: App::help() would describe the chosen "help" itself.
+            std::cout << program.get_formatter()->make_help(&program, "glyphscope-cli",
+                                                            CLI::AppFormatMode::Normal);
+            return;
+        }
+        for (const CLI::App* command : program.get_subcommands({}))
+            if (command != help && command->get_name() == *topic) {
+                std::cout << command->help("glyphscope-cli");
+                return;
+            }
+        throw UsageError("no command named '" + *topic + "'");
+    });
+}
+
+// The name of the command the words chose, for messages.
+std::string chosenCommand(const CLI::App& program) {
+    const auto chosen = program.get_subcommands();
+    return chosen.empty() ? std::string() : " " + chosen.front()->get_name();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return printUsage(stderr);
-    if (!std::strcmp(argv[1], "help") || !std::strcmp(argv[1], "--help"))
-        return printUsage(stdout);
-    for (const Command& command : kCommands) {
-        if (std::strcmp(argv[1], command.name) != 0)
-            continue;
-        try {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        } catch (const UsageError& error) {
-            std::fprintf(stderr, "glyphscope-cli %s: %s\nusage: glyphscope-cli %s\n", command.name,
-                         error.what(), command.usage);
-            return 2;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "glyphscope-cli %s: %s\n", command.name, error.what());
-            return 1;
-        }
+    CLI::App program{"Identifies the typeface of lettering in a picture, and the font and "
+                     "database jobs around it.",
+                     "glyphscope-cli"};
+    program.require_subcommand(1);
+    int exitCode = 0;
+    addCropCommand(program, exitCode);
+    addIdentifyCommand(program, exitCode);
+    addFontInfoCommand(program, exitCode);
+    addDbCommand(program, exitCode);
+    addRenderCommand(program, exitCode);
+    addCompareCommand(program, exitCode);
+    addHelpCommand(program);
+
+    const auto known = [&program](const char* name) {
+        for (const CLI::App* command : program.get_subcommands({}))
+            if (command->get_name() == name)
+                return true;
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !known(argv[1])) {
+        std::fprintf(stderr,
+                     "glyphscope-cli: unknown command '%s'\nRun 'glyphscope-cli --help' "
+                     "for the usage.\n",
+                     argv[1]);
+        return kUsageMistake;
     }
-    std::fprintf(stderr, "glyphscope-cli: unknown command '%s'\n", argv[1]);
-    return printUsage(stderr);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::CallForHelp& request) {
+        return program.exit(request);
+    } catch (const CLI::CallForAllHelp& request) {
+        return program.exit(request);
+    } catch (const CLI::ParseError& mistake) {
+        std::fprintf(stderr, "glyphscope-cli%s: %s\nRun 'glyphscope-cli%s --help' for the usage.\n",
+                     chosenCommand(program).c_str(), mistake.what(),
+                     chosenCommand(program).c_str());
+        return kUsageMistake;
+    } catch (const UsageError& mistake) {
+        std::fprintf(stderr, "glyphscope-cli%s: %s\nRun 'glyphscope-cli%s --help' for the usage.\n",
+                     chosenCommand(program).c_str(), mistake.what(),
+                     chosenCommand(program).c_str());
+        return kUsageMistake;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "glyphscope-cli%s: %s\n", chosenCommand(program).c_str(),
+                     failure.what());
+        return 1;
+    }
+    return exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include "imaging/AntiAlias.h"
 #include "imaging/AspectFit.h"
+#include "imaging/AutoClean.h"
 #include "imaging/BackgroundClearing.h"
 #include "imaging/ColourAdjustments.h"
 #include "imaging/Convolution.h"
@@ -89,6 +90,14 @@ void ImageModel::toBlack() {
         return;
     PushModifiedUndo();
     NonWhiteToBlack(modifiedImage);
+    rebase();
+}
+
+void ImageModel::autoClean() {
+    if (modifiedImage.empty())
+        return;
+    PushModifiedUndo();
+    modifiedImage = AutoClean(modifiedImage);
     rebase();
 }
 

@@ -79,6 +79,10 @@ public:
     // marks itself applied). "Invert colors" and "Gray scale" keep their undo entry when the
     // operation refuses the picture (Error).
     void toBlack();
+    // "Auto clean": the modified image made black on white from its own histogram (light
+    // lettering turned dark, specks dropped); one undo entry, and it becomes the base. It keeps
+    // the strokes' weight, so it leaves the "To Black" mark as it was.
+    void autoClean();
     void invertColours();
     void grayscale();
     void edgeDetect();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace glyphscope {
 
@@ -31,6 +32,29 @@ void sortByPercentage(std::vector<MatchRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const MatchRow& a, const MatchRow& b) {
         return a.percentage > b.percentage;
     });
+}
+
+std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
+                                           int threshold, char decimalSeparator) {
+    std::vector<MatchRow> combined;
+    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    for (const std::vector<MatchRow>& rows : perCharacter)
+        for (const MatchRow& row : rows) {
+            const auto [at, added] = index.try_emplace({row.path, row.faceName}, combined.size());
+            if (added) {
+                combined.push_back(row);
+                combined.back().percentage = 0;
+            }
+            combined[at->second].percentage += row.percentage;
+        }
+    const double characters = double(std::max<std::size_t>(perCharacter.size(), 1));
+    std::erase_if(combined, [&](MatchRow& row) {
+        row.percentage /= characters;
+        row.percentageText = formatPercentage(row.percentage, decimalSeparator);
+        return row.percentage < threshold;
+    });
+    sortByPercentage(combined);
+    return combined;
 }
 
 int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold, char decimalSeparator) {

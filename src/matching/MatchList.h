@@ -14,6 +14,8 @@ struct MatchRow {
     double percentage = 0;
     std::string percentageText; // two decimals with the user's decimal separator, "87.50"
     std::string path;
+    // The refined measure's score 0..100 when the row was among those re-scored, else -1.
+    double refinedScore = -1;
 };
 
 inline constexpr const char* kSystemFontPath = "System font";
@@ -25,6 +27,12 @@ bool parsePercentage(const std::string& text, char decimalSeparator, double& per
 
 // Sorts rows by percentage, highest first; rows of equal percentage keep their order.
 void sortByPercentage(std::vector<MatchRow>& rows);
+
+// The rows of one search per character of a text, made one list: a candidate's percentage is
+// the mean over the characters, a character it has no row for counting 0; rows whose mean is
+// below threshold are left out; sorted highest first.
+std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
+                                           int threshold, char decimalSeparator = '.');
 
 // Deletes, from the last row to the first, every row whose percentage text reads below
 // threshold; a row whose text cannot be read ends the pass. Returns the number deleted.

@@ -291,6 +291,11 @@ TextExtent TextRenderer::extent(const LogicalFont& font, std::u32string_view tex
     return extent;
 }
 
+bool TextRenderer::hasGlyph(const LogicalFont& font, char32_t character) {
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    return resolved && resolved->face && glyphIndexFor(resolved->face->get(), character) != 0;
+}
+
 void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font,
                         std::u32string_view text) {
     const TextExtent cell = extent(font, text);

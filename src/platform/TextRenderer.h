@@ -46,6 +46,9 @@ public:
     // Fills the text cell (extent at (x, y)) white, then draws the text in black with its cell's
     // top-left corner at (x, y); clipped to the target.
     void draw(RasterView target, int x, int y, const LogicalFont& font, std::u32string_view text);
+    // Whether the face the logical font resolves to maps the character to a glyph of its own
+    // (drawing a character it lacks draws its missing-glyph box).
+    bool hasGlyph(const LogicalFont& font, char32_t character);
     // The face name that the logical font resolves to (after fallback).
     std::string resolvedFaceName(const LogicalFont& font);
 

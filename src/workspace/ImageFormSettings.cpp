@@ -125,6 +125,7 @@ void readImageFormSettings(const SettingsStore& store, ImageFormSettings& settin
     readInteger(store, settings, kWizardWidth);
     settings.cbcheckshow =
         store.readBool(kImageFormSection, "cbcheckshow_Checked", settings.cbcheckshow);
+    settings.cbrefine = store.readBool(kImageFormSection, "cbrefine_Checked", settings.cbrefine);
     readStrings(store, settings, kPreviewFolders);
     settings.mnsubdirs = store.readBool(kImageFormSection, "mnsubdirs_Checked", settings.mnsubdirs);
     // Grouped buttons: pressing one releases the others, releasing the pressed one is refused.
@@ -146,6 +147,10 @@ void writeImageFormSettings(SettingsStore& store, const ImageFormSettings& setti
     writeStrings(store, settings, kBrowseFolders);
     store.writeInteger(kImageFormSection, kWizardWidth.key, settings.*kWizardWidth.field);
     store.writeBool(kImageFormSection, "cbcheckshow_Checked", settings.cbcheckshow);
+    // Written only when unchecked: a settings file of a program without the check box reads
+    // and writes back as it was, and its absence means the default, checked.
+    if (!settings.cbrefine)
+        store.writeBool(kImageFormSection, "cbrefine_Checked", false);
     writeStrings(store, settings, kPreviewFolders);
     store.writeBool(kImageFormSection, "mnsubdirs_Checked", settings.mnsubdirs);
     for (int button = 1; button <= kStoredColumnButtons; ++button)

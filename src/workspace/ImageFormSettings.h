@@ -52,6 +52,7 @@ struct ImageFormSettings {
     int previewColumns = 1;           // column button down on the preview page, 1..8
     int sepercentage = 80;            // match threshold, 50..100
     int sespeed = 1;                  // speed mode, 1..7
+    bool cbrefine = true;             // "Refine the best matches"
     std::optional<WindowPlacement> placement;
 };
 

@@ -81,6 +81,12 @@ void MatchListModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
+void MatchListModel::replaceRows(std::vector<MatchRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
 void MatchListModel::sortRows(MatchListOrder order) {
     if (rows_.size() < 2)
         return;
@@ -130,6 +136,10 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(row.percentageText);
         case MatchColumn::FilePath:
             return QString::fromStdString(row.path);
+        case MatchColumn::Refined:
+            return row.refinedScore < 0 ? QString()
+                                        : QString::fromStdString(formatPercentage(
+                                              row.refinedScore, decimalSeparator_));
         }
         break;
     case Qt::ForegroundRole:
@@ -158,7 +168,8 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const {
 QVariant MatchListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const captions[kColumnCount] = {"Font name", "Match (%)", "File Path"};
+    static const char* const captions[kColumnCount] = {"Font name", "Match (%)", "File Path",
+                                                       "Refined (%)"};
     return section >= 0 && section < kColumnCount ? QString(captions[section]) : QVariant();
 }
 

@@ -9,13 +9,14 @@
 
 namespace glyphscope {
 
-// The rows of the match list: "Font name", "Match (%)" and "File Path". The rows are held here
+// The rows of the match list: "Font name", "Match (%)", "File Path" and "Refined (%)" (empty
+// for a row the refined measure did not re-score). The rows are held here
 // and every change goes through this model, so what the list shows is always exactly these
 // rows. A "Match (%)" text that reads as at least the wanted percentage is drawn red and bold.
 class MatchListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kColumnCount = 3;
+    static constexpr int kColumnCount = 4;
     static constexpr int kDefaultWantedPercentage = 90; // the settings dialog's default
 
     explicit MatchListModel(char decimalSeparator, QObject* parent = nullptr);
@@ -29,6 +30,8 @@ public:
     bool isHighlighted(int row) const;
 
     void append(const MatchRow& row);
+    // All rows at once, in their order (the refined ranking's result); the selection is cleared.
+    void replaceRows(std::vector<MatchRow> rows);
     void clear();
     // Deletes the rows whose percentage reads below threshold, from the last row to the first
     // as pruneBelowThreshold does; rows before an unreadable one stay. Returns the number deleted.

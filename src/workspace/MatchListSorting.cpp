@@ -5,6 +5,13 @@
 namespace glyphscope {
 
 MatchRowLess matchRowLess(MatchListOrder order, char decimalSeparator) {
+    if (order.column == MatchColumn::Refined) {
+        if (order.ascending)
+            return [](const MatchRow& a, const MatchRow& b) {
+                return a.refinedScore < b.refinedScore;
+            };
+        return [](const MatchRow& a, const MatchRow& b) { return a.refinedScore > b.refinedScore; };
+    }
     if (order.column == MatchColumn::Match) {
         auto value = [decimalSeparator](const MatchRow& row) {
             double percentage = 0;
@@ -28,6 +35,8 @@ MatchRowLess matchRowLess(MatchListOrder order, char decimalSeparator) {
 }
 
 MatchListOrder MatchListSortState::headerClicked(MatchColumn column) {
+    if (column == MatchColumn::Refined)
+        return {MatchColumn::Refined, false}; // the refined order, best first
     if (column == MatchColumn::Match) {
         const MatchListOrder order{MatchColumn::Match, sizeSortOrder_ == 1};
         sizeSortOrder_ = -sizeSortOrder_;

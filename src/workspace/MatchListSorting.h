@@ -9,7 +9,7 @@
 
 namespace glyphscope {
 
-enum class MatchColumn { FontName = 0, Match = 1, FilePath = 2 };
+enum class MatchColumn { FontName = 0, Match = 1, FilePath = 2, Refined = 3 };
 
 struct MatchListOrder {
     MatchColumn column = MatchColumn::Match;

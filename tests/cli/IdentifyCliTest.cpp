@@ -39,9 +39,9 @@ protected:
                           folder / "fonts" / fs::path(file).filename());
     }
 
-    // A word set in the face, black on white, saved as a picture a user might open. The copied
-    // fonts are loaded first: the picture is set in the very files the search goes through,
-    // whichever other versions of them are installed.
+    // A word set in the face of the copied font files, black on white, saved as a picture a user
+    // might open. The copies are loaded privately, so that the picture comes from exactly the
+    // files searched, whatever else is installed under the same name.
     std::string pictureOf(const std::string& face, const std::u32string& word) {
         FontRegistry registry;
         for (const auto& entry : fs::directory_iterator(folder / "fonts"))
@@ -64,19 +64,40 @@ TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
     // The last character cut is the "g", the default pick; --pick 1 takes the "H".
     for (const std::string& choice : {std::string("--char g"), std::string("--char H --pick 1")}) {
         const CliRun outcome =
-            identify(picture + " " + choice + " --fonts " + (folder / "fonts").string());
+            identify(picture + " " + choice + " --clean none --refine off --fonts " +
+                     (folder / "fonts").string());
         ASSERT_EQ(outcome.exitCode, 0) << choice << outcome.output;
         EXPECT_EQ(firstLine(outcome.output),
                   "Liberation Serif\t100.00\t" +
                       (folder / "fonts" / "LiberationSerif-Regular.ttf").string())
             << choice;
     }
-    const CliRun json = identify(picture + " --char g --top 1 --format json --fonts " +
-                                 (folder / "fonts").string());
+    const CliRun json =
+        identify(picture + " --char g --top 1 --format json --clean none --refine off --fonts " +
+                 (folder / "fonts").string());
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),
               std::string::npos)
         << json.output;
+}
+
+TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
+    // Anti-aliased lettering, cleaned by default; the refined list ranks by all three letters.
+    const std::string picture = pictureOf("DejaVu Serif", U"Rag");
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const CliRun outcome = identify(picture + " --text Rag" + fonts);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string first = firstLine(outcome.output);
+    EXPECT_EQ(first.substr(0, first.find('\t')), "DejaVu Serif") << outcome.output;
+    EXPECT_NE(first.find((folder / "fonts" / "DejaVuSerif.ttf").string() + "\t"), std::string::npos)
+        << first;
+
+    // The picture holds three characters: a text of four is not guessed at.
+    const CliRun fewer = identify(picture + " --text Rags" + fonts);
+    EXPECT_EQ(fewer.exitCode, 4);
+    EXPECT_NE(fewer.output.find("cut into 3 characters but --text has 4"), std::string::npos)
+        << fewer.output;
+    EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
 }
 
 TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
@@ -105,3 +126,25 @@ TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
 }
 
 } // namespace
+
+TEST(CliHelp, EveryCommandPrintsItsUsage) {
+    for (const std::string command :
+         {"crop", "identify", "fontinfo", "db", "db build", "render", "compare"}) {
+        const CliRun help = runCli(command + " --help");
+        EXPECT_EQ(help.exitCode, 0) << command << help.output;
+        EXPECT_NE(help.output.find("Usage: glyphscope-cli " + command + " [OPTIONS]"),
+                  std::string::npos)
+            << help.output;
+    }
+    const CliRun all = runCli("help");
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char* command : {"crop", "identify", "fontinfo", "db", "render", "compare"})
+        EXPECT_NE(all.output.find(std::string("\n  ") + command + " "), std::string::npos)
+            << all.output;
+    const CliRun identifyHelp = runCli("help identify");
+    EXPECT_EQ(identifyHelp.exitCode, 0);
+    EXPECT_EQ(identifyHelp.output, runCli("identify --help").output);
+    EXPECT_NE(identifyHelp.output.find("--fonts"), std::string::npos);
+    EXPECT_EQ(runCli("help nothing").exitCode, 2);
+    EXPECT_EQ(runCli("nothing").exitCode, 2);
+}

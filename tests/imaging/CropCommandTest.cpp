@@ -49,7 +49,7 @@ TEST(CropCommand, RefusesMissingImagesAndBadArguments) {
          "no such image file"},
         {"crop " + quoted(scratch.file("absent.png")), 2, "usage"},
         {"crop a.png out extra", 2, "usage"},
-        {"crop a.png out --to-white", 2, "unknown option --to-white"},
+        {"crop a.png out --to-white", 2, "not expected: --to-white"},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);

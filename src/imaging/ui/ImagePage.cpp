@@ -147,6 +147,8 @@ void ImagePage::connectTools() {
 
     connect(t.btnRestoreImage1, &QPushButton::clicked, this, &ImagePage::restoreOriginal);
     connect(t.btnapply, &QPushButton::clicked, this, &ImagePage::apply);
+    connect(t.btnautoclean, &QPushButton::clicked, this,
+            [this] { runModifiedTool(&ImageModel::autoClean); });
     connect(t.btntoblack, &QPushButton::clicked, this,
             [this] { runModifiedTool(&ImageModel::toBlack); });
     connect(t.btninvert, &QPushButton::clicked, this,

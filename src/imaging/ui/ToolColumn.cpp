@@ -143,6 +143,10 @@ QWidget* ToolColumn::createModifiedGroup() {
     roEffects->content()->addWidget(btnedge);
     roEffects->content()->addWidget(btnantialias);
 
+    btnautoclean = button("btnautoclean", "Auto clean",
+                          "Make modified image black on white at a level taken from the "
+                          "picture itself: light lettering turns dark, specks are dropped",
+                          group);
     btntoblack = button("btntoblack", "To Black",
                         "Set modified image to monochromatic - black and white", group);
     btninvert =
@@ -177,6 +181,7 @@ QWidget* ToolColumn::createModifiedGroup() {
     layout->addWidget(roHSV);
     layout->addWidget(roBrightness);
     layout->addWidget(roEffects);
+    layout->addWidget(btnautoclean);
     layout->addWidget(btntoblack);
     layout->addWidget(btninvert);
     layout->addWidget(btngray);

@@ -57,6 +57,7 @@ public:
     RollOutPanel* roEffects;
     QPushButton* btnedge;
     QPushButton* btnantialias;
+    QPushButton* btnautoclean;
     QPushButton* btntoblack;
     QPushButton* btninvert;
     QPushButton* btngray;

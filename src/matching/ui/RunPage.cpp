@@ -3,6 +3,7 @@
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "matching/FontFiles.h"
+#include "matching/RefinedRanking.h"
 #include "matching/ui/BackgroundRun.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -160,6 +162,10 @@ void RunPage::connectControls() {
     // The stored values follow the controls, so the window stores what they show.
     connect(search->secodepoint, &QSpinBox::valueChanged, this,
             [this](int value) { workspace_.storedSettings().secodepoint = value; });
+    connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
+        workspace_.storedSettings().cbrefine = checked;
+        updateRunSettings();
+    });
     // Every control a run reads keeps the run's snapshot current.
     for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
         connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
@@ -236,6 +242,7 @@ void RunPage::restoreStoredSettings() {
     search->secodepoint->setValue(stored.secodepoint);
     search->sespeed->setValue(stored.sespeed);
     search->sepercentage->setValue(stored.sepercentage);
+    search->cbrefine->setChecked(stored.cbrefine);
     setSearchFolder(QString::fromStdString(stored.dlgsearchfolderDirectory));
     Updateinfo();
 }
@@ -297,6 +304,7 @@ void RunPage::btnstartstopClick() {
     }
     search->btnstartstop->setText("Stop");
     model_->clear();
+    refinedOrder_ = false;
     workspace_.setMatchRunning(true);
     runClock_ = clock;
     runSelectedSource();
@@ -320,7 +328,7 @@ void RunPage::updateRunSettings() {
     settings.bold = search->chrbold->isChecked();
     settings.italic = search->chritalic->isChecked();
     settings.toBlackApplied = workspace_.images().ToBlackApplied;
-    settings.threshold = search->sepercentage->value();
+    settings.threshold = listThreshold();
     runSettings_.set(settings, search->cbsymbols->isChecked());
 }
 
@@ -351,13 +359,42 @@ void RunPage::runSelectedSource() {
 void RunPage::rowFound(const MatchRow& row) {
     // After a stop the list shows what was found by then; rows under a threshold raised
     // while they were being compared are pruned as they arrive.
-    if (workspace_.matchRunning() && row.percentage >= search->sepercentage->value())
+    if (workspace_.matchRunning() && row.percentage >= listThreshold())
         model_->append(row);
+}
+
+int RunPage::listThreshold() const {
+    // A refined run lists its candidates down to the lowest threshold, so that a small or noisy
+    // sample, which no font matches pixel for pixel, still has its best candidates re-scored;
+    // the rows that are not re-scored are held to the threshold when the run ends.
+    return search->cbrefine->isChecked() ? search->sepercentage->minimum()
+                                         : search->sepercentage->value();
+}
+
+void RunPage::refineMatches() {
+    std::vector<MatchRow> rows = model_->rows();
+    sortByPercentage(rows);
+    const Bitmap& whole = workspace_.images().SampleSource;
+    const SampleCharacter sample{whole.empty() ? workspace_.images().sampleBitmap : whole,
+                                 char32_t(search->secodepoint->value())};
+    RefineSettings settings;
+    settings.bold = search->chrbold->isChecked();
+    settings.italic = search->chritalic->isChecked();
+    refineRows(rows, {sample}, settings);
+    const int threshold = search->sepercentage->value();
+    std::erase_if(rows, [threshold](const MatchRow& row) {
+        return row.refinedScore < 0 && row.percentage < threshold;
+    });
+    model_->replaceRows(std::move(rows));
+    refinedOrder_ = true;
 }
 
 void RunPage::runEnded() {
     delete run_; // its thread has sent its last signal: the wait is short
     run_ = nullptr;
+    // A run the user stopped keeps the rows as found.
+    if (search->cbrefine->isChecked() && workspace_.matchRunning())
+        refineMatches();
     endOfRun(runClock_);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
@@ -387,7 +424,8 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
                             kSymbolBalloonMs);
         QApplication::beep();
     }
-    model_->sortRows(kBestFirst);
+    if (!refinedOrder_)
+        model_->sortRows(kBestFirst);
 }
 
 // ---- the page's controls ----

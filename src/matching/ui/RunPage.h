@@ -90,6 +90,10 @@ private:
     // The settings a run reads, as the controls show them now.
     void updateRunSettings();
     void runSelectedSource();
+    // The run's best rows re-scored with the refined measure and listed in its order.
+    void refineMatches();
+    // The threshold rows are listed at while the run goes on.
+    int listThreshold() const;
     void rowFound(const MatchRow& row);
     void runEnded();
     void setRunControlsEnabled(bool enabled);
@@ -109,6 +113,7 @@ private:
     BackgroundRun* run_ = nullptr;  // the run going on, until it has ended
     QElapsedTimer runClock_;        // since the click that started it
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
+    bool refinedOrder_ = false;     // the list holds the refined ranking's order
 };
 
 } // namespace glyphscope

@@ -2,6 +2,7 @@
 
 #include "widgets/DigitsOnlyKeys.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,6 +75,13 @@ SearchSettingsPanel::SearchSettingsPanel(QWidget* parent) : QWidget(parent) {
     lbcount = new QLabel("0", this);
     lbcount->setObjectName("lbcount");
 
+    cbrefine = new QCheckBox("Refine the best matches", this);
+    cbrefine->setObjectName("cbrefine");
+    cbrefine->setChecked(true);
+    cbrefine->setToolTip("After the search, compare the best matches again with a measure that "
+                         "forgives grey edges, small samples and a pixel of misplacement, and "
+                         "list them in its order");
+
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel("Codepoint", this), 0, 0);
@@ -92,6 +100,7 @@ SearchSettingsPanel::SearchSettingsPanel(QWidget* parent) : QWidget(parent) {
     find->addWidget(btnstartstop, 1);
     find->addWidget(lbcount);
     layout->addLayout(find, 2, 2);
+    layout->addWidget(cbrefine, 3, 0, 1, 3);
 }
 
 void SearchSettingsPanel::chritalicClick(bool systemSource) {

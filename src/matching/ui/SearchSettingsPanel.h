@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
     QSpinBox* sepercentage;
     QPushButton* btnstartstop;
     QLabel* lbcount;
+    // After the run, the best rows are re-scored with the refined measure and listed in its order.
+    QCheckBox* cbrefine;
 
     // After a click on any style toggle: symbol fonts are searched only in plain style and
     // never among the installed faces, so cbsymbols is released otherwise.

@@ -94,6 +94,13 @@ private slots:
             << "Sample #4" << QStringList{"gray",  "minus", "minus", "minus", "minus",
                                           "minus", "minus", "minus", "minus", "black"}
             << 5;
+        // "Auto clean" does each recipe's work in one click.
+        QTest::newRow("white on dark, auto") << "sample_brown.bmp"
+                                             << "Sample #2" << QStringList{"auto"} << 5;
+        QTest::newRow("dark on lighter, auto") << "sample_pink.bmp"
+                                               << "Sample #3" << QStringList{"auto"} << 4;
+        QTest::newRow("light on lighter, auto") << "sample_green.bmp"
+                                                << "Sample #4" << QStringList{"auto"} << 5;
     }
     void samplesFollowTheirBalloonsToACroppedSample() {
         QFETCH(QString, file);
@@ -121,6 +128,8 @@ private slots:
                 click(t.btngray);
             else if (step == "black")
                 click(t.btntoblack);
+            else if (step == "auto")
+                click(t.btnautoclean);
             else if (step == "minus")
                 pressBackground(t.btnminus);
         }

@@ -7,6 +7,7 @@
 #include "app/StatusPanels.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
+#include "imaging/AutoClean.h"
 #include "matching/FontFiles.h"
 #include "matching/ui/CompareImagePanel.h"
 #include "matching/ui/FontSourceGroup.h"
@@ -22,6 +23,7 @@
 #include "workspace/Workspace.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QHeaderView>
@@ -159,6 +161,7 @@ private slots:
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
+        page.search->cbrefine->setChecked(false); // the pixel count's own list
         page.search->sepercentage->setValue(50);
         page.sources->setSource(FontSource(source));
         run.chooseSample(sampleDrawnIn(face.toStdString(), U'R'), U'R');
@@ -244,6 +247,37 @@ private slots:
         QVERIFY(run.rows().rowCount() > rowsAtStop);
     }
 
+    void refinedSearchListsTheDrawnFaceFirstInItsOwnOrder() {
+        RunPageProgram run;
+        RunPage& page = run.page();
+        QVERIFY(page.search->cbrefine->isChecked()); // on by default
+        page.sources->setSource(FontSource::Folders);
+        // Cleaned as "Auto clean" leaves a picture: cut at mid grey.
+        run.chooseSample(AutoClean(sampleDrawnIn("DejaVu Sans Condensed", U'g')), U'g');
+        run.find();
+
+        const MatchListModel& rows = run.rows();
+        QVERIFY(rows.rowCount() >= 2);
+        QCOMPARE(rows.rows().front().path, fontFile("DejaVuSansCondensed.ttf"));
+        // Both measures are shown; the list follows the refined one, best first.
+        QCOMPARE(rows.columnCount(), 4);
+        QCOMPARE(rows.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("Refined (%)"));
+        QVERIFY(!rows.data(rows.index(0, 3), Qt::DisplayRole).toString().isEmpty());
+        std::vector<double> refined;
+        for (const MatchRow& row : rows.rows())
+            if (row.refinedScore >= 0)
+                refined.push_back(row.refinedScore);
+        QVERIFY(refined.size() >= 2);
+        QVERIFY(std::is_sorted(refined.rbegin(), refined.rend()));
+        // Rows that were not re-scored keep to the threshold.
+        for (const MatchRow& row : rows.rows())
+            QVERIFY(row.refinedScore >= 0 || row.percentage >= page.search->sepercentage->value());
+
+        page.search->cbrefine->setChecked(false);
+        QVERIFY(!run.form().workspace().storedSettings().cbrefine);
+    }
+
     void raisingTheThresholdPrunesRows_data() {
         QTest::addColumn<bool>("duringRun");
         QTest::newRow("after the run") << false;
@@ -254,6 +288,7 @@ private slots:
         RunPageProgram run;
         RunPage& page = run.page();
         QSpinBox& threshold = *page.search->sepercentage;
+        page.search->cbrefine->setChecked(false);
         threshold.setValue(50);
         page.sources->setSource(FontSource::Folders);
         run.chooseSample(serifR, U'R');

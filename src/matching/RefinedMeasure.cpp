@@ -1,0 +1,167 @@
+#include "matching/RefinedMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace glyphscope {
+namespace {
+
+// The glyph is drawn with an em this many pixels high: several times the grid, so that area
+// averaging down to the grid gives true grey edges whatever the font's hinting does.
+constexpr int kDrawEmPixels = 160;
+// How strongly a different width-to-height ratio and a different amount of ink count against a
+// face (per unit of the logarithm of the ratio).
+constexpr double kAspectWeight = 1.5;
+constexpr double kInkWeight = 0.5;
+// The similarity is half the correlation of the grids as they are and half that of the grids
+// blurred: the first tells fine detail apart, the second forgives a pixel of misplacement
+// (measured on the accuracy benchmark, each alone loses on one kind of picture).
+constexpr double kBlurredShare = 0.5;
+
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive
+    bool empty() const { return right < left; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+// Coverage 0..1 of a 24-bit picture's pixel: exactly black is full ink in a sample (its paper
+// may be anything else), and grey is partial ink in a drawing.
+template <class Coverage> InkBox inkBoxOf(const Bitmap& picture, Coverage coverage) {
+    InkBox box{picture.width(), picture.height(), -1, -1};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (coverage(picture, x, y) > 0) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+float sampleInk(const Bitmap& picture, int x, int y) {
+    const std::uint8_t* p = picture.row(y) + x * picture.bytesPerPixel();
+    return (p[0] | p[1] | p[2]) == 0 ? 1.0f : 0.0f;
+}
+
+float drawnInk(const Bitmap& picture, int x, int y) {
+    return float(255 - picture.row(y)[x * picture.bytesPerPixel() + 1]) / 255.0f;
+}
+
+// Area averaging of the box of the picture into a width x height grid: every source pixel
+// spreads over the grid cells it overlaps, in proportion to the overlap.
+template <class Coverage>
+CoverageGrid averaged(const Bitmap& picture, const InkBox& box, int width, int height,
+                      Coverage coverage) {
+    CoverageGrid grid{width, height, std::vector<float>(std::size_t(width) * height, 0.0f)};
+    const double sx = double(width) / box.width(), sy = double(height) / box.height();
+    for (int y = 0; y < box.height(); ++y) {
+        const double y0 = y * sy, y1 = (y + 1) * sy;
+        for (int x = 0; x < box.width(); ++x) {
+            const float ink = coverage(picture, box.left + x, box.top + y);
+            if (ink == 0)
+                continue;
+            const double x0 = x * sx, x1 = (x + 1) * sx;
+            for (int gy = int(y0); gy < height && gy < y1; ++gy) {
+                const double h = std::min(y1, gy + 1.0) - std::max(y0, double(gy));
+                for (int gx = int(x0); gx < width && gx < x1; ++gx) {
+                    const double w = std::min(x1, gx + 1.0) - std::max(x0, double(gx));
+                    grid.values[std::size_t(gy) * width + gx] += float(ink * w * h);
+                }
+            }
+        }
+    }
+    // Overlaps are measured in grid cells, so a cell that is wholly ink sums to 1.
+    for (float& value : grid.values)
+        value = std::min(1.0f, value);
+    return grid;
+}
+
+double meanOf(const CoverageGrid& grid) {
+    double sum = 0;
+    for (const float value : grid.values)
+        sum += value;
+    return grid.values.empty() ? 0 : sum / double(grid.values.size());
+}
+
+// A [1 2 1] blur in both directions: a pixel of misplacement still overlaps.
+CoverageGrid blurred(const CoverageGrid& grid) {
+    CoverageGrid across = grid, result = grid;
+    const auto value = [](const CoverageGrid& g, int x, int y) {
+        return x < 0 || y < 0 || x >= g.width || y >= g.height ? 0.0f : g.at(x, y);
+    };
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            across.values[std::size_t(y) * grid.width + x] =
+                (value(grid, x - 1, y) + 2 * value(grid, x, y) + value(grid, x + 1, y)) / 4;
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            result.values[std::size_t(y) * grid.width + x] =
+                (value(across, x, y - 1) + 2 * value(across, x, y) + value(across, x, y + 1)) / 4;
+    return result;
+}
+
+double correlation(const CoverageGrid& a, const CoverageGrid& b) {
+    const double meanA = meanOf(a), meanB = meanOf(b);
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < a.values.size(); ++i) {
+        const double da = a.values[i] - meanA, db = b.values[i] - meanB;
+        ab += da * db, aa += da * da, bb += db * db;
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+} // namespace
+
+PreparedSample prepareSample(const Bitmap& sample) {
+    PreparedSample prepared;
+    if (sample.empty())
+        return prepared;
+    Bitmap picture = sample;
+    picture.setFormat(Bitmap::Format::Bgr24);
+    const InkBox box = inkBoxOf(picture, sampleInk);
+    if (box.empty())
+        return prepared;
+    const int height = std::min(box.height(), kRefinedGridHeight);
+    const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
+    prepared.grid = averaged(picture, box, width, height, sampleInk);
+    prepared.aspect = double(box.width()) / box.height();
+    prepared.inkShare = meanOf(prepared.grid);
+    return prepared;
+}
+
+RefinedMeasure::RefinedMeasure(FontRegistry& registry) : text_(registry) {}
+
+double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
+                             const std::string& faceName, bool bold, bool italic) {
+    if (sample.grid.values.empty())
+        return 0;
+    const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
+    if (!text_.hasGlyph(font, character))
+        return 0;
+    const std::u32string glyph(1, character);
+    const TextExtent extent = text_.extent(font, glyph);
+    // Room for what reaches beyond the advance and the cell: swashes, italic overhangs.
+    const int margin = kDrawEmPixels / 2;
+    canvas_.setFormat(Bitmap::Format::Bgr24);
+    canvas_.resize(extent.width + 2 * margin, extent.height + 2 * margin);
+    canvas_.fill(kWhite);
+    text_.draw(canvas_.view(), margin, margin, font, glyph);
+    const InkBox box = inkBoxOf(canvas_, drawnInk);
+    if (box.empty())
+        return 0;
+
+    const CoverageGrid drawn =
+        averaged(canvas_, box, sample.grid.width, sample.grid.height, drawnInk);
+    const double similarity = kBlurredShare * correlation(blurred(sample.grid), blurred(drawn)) +
+                              (1 - kBlurredShare) * correlation(sample.grid, drawn);
+    const double aspect = double(box.width()) / box.height();
+    const double inkShare = meanOf(drawn);
+    if (similarity <= 0 || inkShare <= 0 || sample.inkShare <= 0)
+        return 0;
+    return 100 * similarity *
+           std::exp(-kAspectWeight * std::abs(std::log(sample.aspect / aspect))) *
+           std::exp(-kInkWeight * std::abs(std::log(sample.inkShare / inkShare)));
+}
+
+} // namespace glyphscope

@@ -1,0 +1,49 @@
+#pragma once
+
+// The refined measure: how much a character drawn in a face looks like a sample, robust to
+// what a picture does to lettering that the pixel count is not: a stroke a pixel heavier or
+// lighter, a pixel of misplacement, a sample a few pixels high. The glyph is drawn large with
+// grey edges, brought to a common grid with the sample's ink box by area averaging, and the two
+// coverage maps are compared by correlation, as they are and lightly blurred, with penalties for a
+// different width-to-height ratio and a different amount of ink.
+
+#include "imaging/Bitmap.h"
+#include "platform/TextRenderer.h"
+
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+// Ink coverage 0..1 on a grid, row by row.
+struct CoverageGrid {
+    int width = 0;
+    int height = 0;
+    std::vector<float> values;
+    float at(int x, int y) const { return values[std::size_t(y) * std::size_t(width) + x]; }
+};
+
+// The grid a sample is compared on: its ink box (exactly black pixels) averaged down to at most
+// kRefinedGridHeight rows, keeping its proportions. Empty when the sample holds no ink.
+inline constexpr int kRefinedGridHeight = 40;
+struct PreparedSample {
+    CoverageGrid grid;
+    double aspect = 1; // ink box width / height
+    double inkShare = 0;
+};
+PreparedSample prepareSample(const Bitmap& sample);
+
+// 0..100; 0 when the face has no glyph of its own for the character or draws no ink.
+class RefinedMeasure {
+public:
+    explicit RefinedMeasure(FontRegistry& registry);
+
+    double score(const PreparedSample& sample, char32_t character, const std::string& faceName,
+                 bool bold, bool italic);
+
+private:
+    TextRenderer text_;
+    Bitmap canvas_;
+};
+
+} // namespace glyphscope

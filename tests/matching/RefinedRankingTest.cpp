@@ -1,0 +1,137 @@
+// The refined measure and the second look at a run's best rows, on real font files: a sample
+// drawn in a font scores that font highest even when the sample is heavier, shifted or small,
+// and the refined order puts the right font first where the pixel count does not.
+
+#include "matching/RefinedRanking.h"
+
+#include "imaging/AutoClean.h"
+#include "imaging/CroppedCharacters.h"
+#include "imaging/ImageLoader.h"
+#include "matching/FontFiles.h"
+#include "matching/GlyphComparer.h"
+#include "matching/MatchingRun.h"
+#include "matching/RefinedMeasure.h"
+#include "platform/FontRegistry.h"
+#include "support/DrawnCharacter.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace glyphscope;
+using glyphscope::testing::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFonts = "/usr/share/fonts";
+
+// The sample as a picture holds it, with paper round it, cleaned as auto clean leaves it: cut
+// at mid grey.
+Bitmap drawnSample(FontRegistry& registry, const std::string& face, char32_t character,
+                   double points) {
+    const Bitmap drawn = glyphscope::testing::drawnCharacter(registry, face, character, points);
+    Bitmap picture(drawn.width() + 16, drawn.height() + 16);
+    picture.draw(drawn, 8, 8);
+    return AutoClean(picture);
+}
+
+// A font file loaded privately for the test's lifetime, with the face name the run gives it.
+struct LoadedCandidate {
+    LoadedCandidate(FontRegistry& registry, const fs::path& file)
+        : font(registry, fontResourceSpec(file.string())) {
+        GetFontNameFromFile(registry, file.string(), name);
+    }
+    LoadedFont font;
+    std::string name;
+};
+
+TEST(RefinedMeasure, TheDrawnFontScoresHighestAtEverySize) {
+    FontRegistry registry;
+    const LoadedCandidate sans(registry, kFonts / "truetype/dejavu/DejaVuSans.ttf");
+    const LoadedCandidate condensed(registry, kFonts / "truetype/dejavu/DejaVuSansCondensed.ttf");
+    const LoadedCandidate serif(registry,
+                                kFonts / "truetype/liberation2/LiberationSerif-Regular.ttf");
+    RefinedMeasure measure(registry);
+    for (const double points : {60.0, 30.0, 20.0})
+        for (const char32_t character : {U'R', U'g', U'a'}) {
+            const PreparedSample sample =
+                prepareSample(drawnSample(registry, condensed.name, character, points));
+            const double own = measure.score(sample, character, condensed.name, false, false);
+            EXPECT_GT(own, 60) << points;
+            EXPECT_GT(own, measure.score(sample, character, sans.name, false, false)) << points;
+            EXPECT_GT(own, measure.score(sample, character, serif.name, false, false)) << points;
+        }
+}
+
+TEST(RefinedMeasure, AMissingGlyphOrAnEmptySampleScoresNothing) {
+    FontRegistry registry;
+    const LoadedCandidate sans(registry, kFonts / "truetype/dejavu/DejaVuSans.ttf");
+    RefinedMeasure measure(registry);
+    const PreparedSample sample = prepareSample(drawnSample(registry, sans.name, U'R', 40));
+    EXPECT_EQ(measure.score(sample, U'\U00013000', sans.name, false, false), 0); // hieroglyph
+    EXPECT_EQ(measure.score(prepareSample(Bitmap(20, 20)), U'R', sans.name, false, false), 0);
+}
+
+// Host of a run with fixed settings that never stops.
+class FixedHost : public MatchingRunHost {
+public:
+    explicit FixedHost(CompareSettings settings) : settings_(settings) {}
+    CompareSettings candidateSettings() override { return settings_; }
+    bool symbolFontsWanted() override { return false; }
+    bool continueRun() override { return true; }
+
+private:
+    CompareSettings settings_;
+};
+
+TEST(RefinedRanking, PutsTheDrawnFontFirstWhereThePixelCountDoesNot) {
+    // A JPEG (quality 55, dark blue ink) of "a" drawn by ImageMagick in DejaVu Sans Bold
+    // Oblique: the pixel count prefers the condensed cut of the family.
+    TempFolder scratch;
+    const fs::path fonts = scratch.path() / "fonts";
+    fs::create_directories(fonts);
+    for (const char* name : {"DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
+                             "DejaVuSansMono-BoldOblique.ttf"})
+        fs::copy_file(kFonts / "truetype/dejavu" / name, fonts / name);
+    const Bitmap picture = AutoClean(
+        LoadImageAsBitmap(GLYPHSCOPE_IMAGE_FIXTURES "/jpeg_a_dejavu_sans_bold_oblique.jpg"));
+    const std::vector<CroppedFile> cut =
+        SaveCroppedCharacters(picture, scratch.path() / "cropped", "imgmod");
+    ASSERT_EQ(cut.size(), 1u);
+    const Bitmap character = LoadImageAsBitmap((scratch.path() / "cropped" / cut[0].name).string());
+
+    FontRegistry registry;
+    GlyphComparer comparer(registry);
+    CompareSettings settings;
+    settings.codepoint = U'a';
+    settings.threshold = 50;
+    FixedHost host(settings);
+    MatchingRunSource source;
+    source.kind = FontSource::Folders;
+    source.folder = fonts.string();
+    std::vector<MatchRow> rows;
+    MatchingRun(registry, comparer).run(fitSampleToBox(character, 0), source, host, rows);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.front().path, (fonts / "DejaVuSansCondensed-BoldOblique.ttf").string());
+
+    refineRows(rows, {{character, U'a'}}, RefineSettings{});
+    EXPECT_EQ(rows.front().path, (fonts / "DejaVuSans-BoldOblique.ttf").string());
+    for (const MatchRow& row : rows)
+        EXPECT_GE(row.refinedScore, 0);
+    EXPECT_GT(rows[0].refinedScore, rows[1].refinedScore);
+    // The pixel count's percentages stay as they were.
+    EXPECT_LT(rows.front().percentage, rows[1].percentage);
+
+    // Only the best N are re-scored: the others keep -1 and their place after them.
+    std::vector<MatchRow> firstOnly = rows;
+    for (MatchRow& row : firstOnly)
+        row.refinedScore = -1;
+    sortByPercentage(firstOnly);
+    refineRows(firstOnly, {{character, U'a'}}, RefineSettings{1});
+    EXPECT_GE(firstOnly[0].refinedScore, 0);
+    EXPECT_EQ(firstOnly[1].refinedScore, -1);
+    EXPECT_EQ(firstOnly[2].refinedScore, -1);
+}
+
+} // namespace
