@@ -42,6 +42,7 @@ with tempfile.TemporaryDirectory() as root:
         f"share/metainfo/{APP_ID}.metainfo.xml",
         "share/icons/hicolor/scalable/apps/glyphscope.svg",
         "share/glyphscope/icons/glyphscope.svg",
+        "share/man/man1/glyphscope-cli.1",
     ]
     wanted += [f"share/icons/hicolor/{s}x{s}/apps/glyphscope.png" for s in ICON_SIZES]
     wanted += [f"share/glyphscope/samples/{name}" for name in SAMPLES]
