@@ -2,6 +2,7 @@
 // listing, and the filter count.
 
 #include "cli/Commands.h"
+#include "cli/OutputText.h"
 #include "fontdb/AddFonts.h"
 #include "fontdb/BuildMarker.h"
 #include "fontdb/DatabaseBuilder.h"
@@ -33,9 +34,15 @@ void requestStop(int) {
     stopRequested = 1;
 }
 
-DatabaseFile openDatabase() {
+// The database for adding records: its folder and an empty file are created when missing.
+DatabaseFile openDatabaseForWriting() {
     fs::create_directories(paths::databaseFolder());
     return DatabaseFile(paths::databaseFile());
+}
+
+// The database for listing and counting: a read-only file works, a missing one is empty.
+DatabaseFile openDatabaseForReading() {
+    return DatabaseFile(paths::databaseFile(), DatabaseAccess::ReadOnly);
 }
 
 std::vector<std::string> splitList(const std::string& text) {
@@ -112,24 +119,22 @@ int runBuild(const BuildOptions& options) {
     if (roots.empty())
         throw UsageError("no drive to scan: name the folders to build from");
 
-    DatabaseFile database = openDatabase();
+    fs::create_directories(paths::databaseFolder());
     FontRegistry registry;
     TerminalBuild window(settings);
-    DatabaseBuilder builder(database, registry, window, paths::interruptedBuildMarker(),
-                            options.jobs);
+    const int jobs = options.jobs;
     struct sigaction action {};
     action.sa_handler = requestStop;
     action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once
     ::sigaction(SIGINT, &action, nullptr);
     try {
-        const BuildResult result = builder.buildDatabase(roots);
+        const BuildResult result = rebuildDatabase(paths::databaseFile(), registry, window,
+                                                   paths::interruptedBuildMarker(), roots, jobs);
         ::signal(SIGINT, SIG_DFL);
-        std::printf("Database created successfully!\nRecords count: %d\nFiles examined: %d\n",
-                    result.records, result.files);
+        std::printf("%s\n", buildResultMessage(result).c_str());
         return 0;
     } catch (const OperationAborted&) {
-        std::fprintf(stderr, "\nDatabase is not complete. Records count: %d\n",
-                     builder.recordsWritten());
+        std::fprintf(stderr, "\nDatabase is not complete: the previous database was kept.\n");
         return kInterrupted;
     }
 }
@@ -137,7 +142,7 @@ int runBuild(const BuildOptions& options) {
 int runAdd(const fs::path& folder) {
     if (!fs::is_directory(folder))
         throw Error(ErrorKind::InvalidArgument, "not a folder: " + folder.string());
-    DatabaseFile database = openDatabase();
+    DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});
     AddFontscompdatabase(database, registry, folder.string(), window);
@@ -145,12 +150,13 @@ int runAdd(const fs::path& folder) {
 }
 
 int runList() {
-    const DatabaseFile database = openDatabase();
+    const DatabaseFile database = openDatabaseForReading();
     const int count = database.recordCount();
     for (int i = 0; i < count; ++i) {
         const CompRecValues r = database.read(i);
-        std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.fontName.c_str(), r.family.c_str(),
-                    r.style.c_str(), r.fontType.c_str(), r.weight.c_str(), r.filePath.c_str());
+        std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", tsvCell(r.fontName).c_str(), r.family.c_str(),
+                    r.style.c_str(), r.fontType.c_str(), r.weight.c_str(),
+                    tsvCell(r.filePath).c_str());
     }
     return 0;
 }
@@ -190,7 +196,7 @@ int runCount(const CountOptions& options) {
     exclude(filter, FilterGroup::Type, options.excludeType, "exclude-type");
     filter.seweightChange(options.weightMax);
     filter.selowChange(options.weightMin);
-    const DatabaseFile database = openDatabase();
+    const DatabaseFile database = openDatabaseForReading();
     std::puts(calculateNumberOfFonts(filter, database).c_str());
     return 0;
 }

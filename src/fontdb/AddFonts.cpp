@@ -54,9 +54,14 @@ std::set<std::string> recordedPathsIn(const DatabaseFile& database, const std::s
 std::string addResultMessage(const AddResult& result) {
     if (result.found == 0)
         return "No font files found in selected folder!";
-    if (result.added == 0)
+    if (result.added == 0 && result.refused == 0)
         return "All font files from selected folder are already included in database!";
-    return std::to_string(result.added) + " new fonts add in database!";
+    std::string text = std::to_string(result.added) + " new fonts add in database!";
+    if (result.refused > 0)
+        text += "\n" + std::to_string(result.refused) +
+                " font files were left out: their paths are longer than " +
+                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+    return text;
 }
 
 AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
@@ -82,8 +87,12 @@ AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
             const std::string fontPath = prefix + entry.name;
             if (recorded.count(lowerAscii(fontPath)))
                 continue;
-            ++result.added;
+            if (!fitsFilePathField(fontPath)) {
+                ++result.refused;
+                continue;
+            }
             database.WriteNewCompRec(describeFontFile(registry, fontPath, FaceNaming::Add));
+            ++result.added;
         }
     } catch (...) {
         try {

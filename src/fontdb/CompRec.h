@@ -62,6 +62,12 @@ private:
     Bytes bytes_;
 };
 
+// Whether a font file's path fits the record whole. A cut path names no file: its font would
+// never be found, and an add would take the file again every time.
+inline bool fitsFilePathField(std::string_view path) {
+    return path.size() <= TCompRec::kFilePath.capacity;
+}
+
 // The longest prefix of text of at most maxBytes bytes that does not split a UTF-8 character.
 std::string_view cutUtf8(std::string_view text, std::size_t maxBytes);
 

@@ -7,6 +7,10 @@
 #include "platform/FileSystem.h"
 #include "platform/FontRegistry.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace glyphscope {
 
 namespace {
@@ -48,19 +52,56 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
 
 DatabaseBuilder::~DatabaseBuilder() = default;
 
+std::string buildResultMessage(const BuildResult& result) {
+    std::string text =
+        "Database created successfully!\nRecords count: " + std::to_string(result.records) +
+        "\nFiles examined: " + std::to_string(result.files);
+    if (result.unreadableFolders > 0)
+        text += "\n" + std::to_string(result.unreadableFolders) + " folders could not be read";
+    if (result.refusedPaths > 0)
+        text += "\n" + std::to_string(result.refusedPaths) +
+                " font files were left out: their paths are longer than " +
+                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+    return text;
+}
+
 BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
     records_ = 0;
     files_ = 0;
+    unreadableFolders_ = 0;
+    refusedPaths_ = 0;
     BuildResult result;
     database_.deletecompareDatabase();
     for (const std::filesystem::path& root : roots) {
         if (DiskInDrive(root))
             CreateCompdatabase(root.string(), true);
+        else
+            ++unreadableFolders_;
         callbacks_.processPendingEvents();
         result.files += files_;
         files_ = 0;
     }
     result.records = records_;
+    result.unreadableFolders = unreadableFolders_;
+    result.refusedPaths = refusedPaths_;
+    return result;
+}
+
+BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
+                            DatabaseBuildCallbacks& callbacks, const std::filesystem::path& marker,
+                            const std::vector<std::filesystem::path>& roots, int jobs) {
+    for (const std::filesystem::path& root : roots) {
+        struct stat info {};
+        const bool found = ::stat(root.c_str(), &info) == 0;
+        if (!found || !S_ISDIR(info.st_mode))
+            throw Error(ErrorKind::InvalidArgument,
+                        "Cannot build the database from \"" + root.string() +
+                            "\": " + std::strerror(found ? ENOTDIR : errno));
+    }
+    DatabaseReplacement replacement(databasePath);
+    DatabaseBuilder builder(replacement.database(), registry, callbacks, marker, jobs);
+    const BuildResult result = builder.buildDatabase(roots);
+    replacement.commit();
     return result;
 }
 
@@ -87,8 +128,10 @@ void DatabaseBuilder::writeFinished(bool waitForAll) {
         [this](CompRecValues& record) {
             try {
                 write(record);
+            } catch (const DatabaseWriteError&) {
+                throw; // a full disk ends the build, on any number of threads
             } catch (const std::exception&) {
-                // As on one thread: a failed write loses this record, not the build.
+                // As on one thread: a failure of this record loses it, not the build.
             }
         },
         waitForAll);
@@ -102,7 +145,11 @@ void DatabaseBuilder::writeHandedOut() {
 void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
     if (path.empty() || path.back() != '/')
         path += '/';
-    for (const FolderEntry& entry : listFolder(path)) {
+    bool readable = false;
+    const std::vector<FolderEntry> entries = listFolder(path, &readable);
+    if (!readable)
+        ++unreadableFolders_; // a folder that vanished, is locked or whose path is too long
+    for (const FolderEntry& entry : entries) {
         try {
             callbacks_.processPendingEvents();
             if (callbacks_.stopRequested()) {
@@ -127,6 +174,8 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
             ++files_;
         } catch (const OperationAborted&) {
             throw;
+        } catch (const DatabaseWriteError&) {
+            throw; // every later record would fail the same way
         } catch (const std::exception&) {
             // One broken entry must not end the build; its record may be missing.
         }
@@ -136,6 +185,10 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
 void DatabaseBuilder::examineCandidate(const std::string& folder, const std::string& name,
                                        const DatabaseBuildSettings& settings) {
     const std::string fontPath = folder + name;
+    if (!fitsFilePathField(fontPath)) {
+        ++refusedPaths_;
+        return;
+    }
     const auto showFile = [&] {
         callbacks_.showProgress(ProgressLabel::Path, folder);
         callbacks_.showProgress(ProgressLabel::FileName, "File name: " + name);

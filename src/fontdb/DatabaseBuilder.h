@@ -1,7 +1,8 @@
 #pragma once
 
-// The full build: empties CBase.DAT and scans every chosen root with all its subfolders,
-// appending one record per candidate font file.
+// The full build: scans every chosen root with all its subfolders, appending one record per
+// candidate font file to an empty database (rebuildDatabase builds beside the old file and
+// puts the new one in its place only when the build is complete).
 
 #include "fontdb/BuildCallbacks.h"
 #include "fontdb/CompRec.h"
@@ -18,9 +19,15 @@ class DatabaseFile;
 class FontRegistry;
 
 struct BuildResult {
-    int records = 0; // records written
-    int files = 0;   // files examined on all roots (folders not counted)
+    int records = 0;           // records written
+    int files = 0;             // files examined on all roots (folders not counted)
+    int unreadableFolders = 0; // folders (roots included) that could not be listed
+    int refusedPaths = 0;      // candidates whose path is too long for a record
 };
+
+// "Database created successfully!" and the counts of a finished build, one per line; the
+// folders that could not be read and the paths left out are named only when there are some.
+std::string buildResultMessage(const BuildResult& result);
 
 class DatabaseBuilder {
 public:
@@ -33,14 +40,14 @@ public:
                     DatabaseBuildCallbacks& callbacks, std::filesystem::path marker, int jobs = 1);
     ~DatabaseBuilder();
 
-    // Empties the database and scans each root that is ready (DiskInDrive). A stop answered
-    // with No throws OperationAborted after every level has unwound; the records written so
-    // far stay.
+    // Empties the database and scans each root that is ready (DiskInDrive); a root that is
+    // not is counted as unreadable. A stop answered with No throws OperationAborted after
+    // every level has unwound; a failed write throws DatabaseWriteError.
     BuildResult buildDatabase(const std::vector<std::filesystem::path>& roots);
 
     // One folder level: every entry is examined inside a guard that swallows its errors
-    // (a broken font, a failed write) except the user's stop; subfolders are scanned when
-    // subDirFlag is set.
+    // (a broken font) except the user's stop and a failed write of the database; subfolders
+    // are scanned when subDirFlag is set.
     void CreateCompdatabase(const std::string& path, bool subDirFlag);
 
     int recordsWritten() const { return records_; }
@@ -64,8 +71,19 @@ private:
     std::string root_; // the root being scanned, as the caller gave it
     int records_ = 0;
     int files_ = 0;
+    int unreadableFolders_ = 0;
+    int refusedPaths_ = 0;
     std::vector<std::unique_ptr<FontRegistry>> registries_; // one per worker
     std::unique_ptr<OrderedWorkers<std::string, CompRecValues>> workers_;
 };
+
+// A full build that never loses the old database: every root must be an existing folder
+// (InvalidArgument otherwise, before anything is written); the new database is built beside
+// databasePath and renamed over it only when the build ends normally. A stop
+// (OperationAborted) or a failed write (DatabaseWriteError, with the system's reason) leaves
+// the old file as it was. jobs: as for DatabaseBuilder.
+BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
+                            DatabaseBuildCallbacks& callbacks, const std::filesystem::path& marker,
+                            const std::vector<std::filesystem::path>& roots, int jobs = 1);
 
 } // namespace glyphscope

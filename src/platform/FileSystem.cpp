@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -175,8 +177,10 @@ bool DiskInDrive(const fs::path& mountPoint) {
     return fs::is_directory(mountPoint, error) && ::access(mountPoint.c_str(), R_OK | X_OK) == 0;
 }
 
-std::vector<FolderEntry> listFolder(const fs::path& folder) {
+std::vector<FolderEntry> listFolder(const fs::path& folder, bool* readable) {
     std::vector<FolderEntry> entries;
+    if (readable)
+        *readable = false;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return entries;
@@ -186,6 +190,8 @@ std::vector<FolderEntry> listFolder(const fs::path& folder) {
         ::closedir(dir);
         return entries;
     }
+    if (readable)
+        *readable = true;
     while (const dirent* item = ::readdir(dir)) {
         const std::string_view name = item->d_name;
         if (name == "." || name == "..")
@@ -217,6 +223,29 @@ std::vector<FolderEntry> listFolder(const fs::path& folder) {
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;
+}
+
+bool isRegularFile(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string& reason) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    const bool examined = ::fstat(fd, &info) == 0;
+    if (!examined || !S_ISREG(info.st_mode)) {
+        reason = examined ? "not a regular file" : std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!(flags & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 } // namespace glyphscope

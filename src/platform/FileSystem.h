@@ -63,7 +63,19 @@ struct FolderEntry {
 // The entries of one folder, sorted by name, "." and ".." left out, hidden entries included.
 // Subfolders on another file system (mount points) and symlinks to folders are left out, so
 // a walk built on it never crosses into another mount nor loops through a link. A folder
-// that cannot be read gives an empty list.
-std::vector<FolderEntry> listFolder(const std::filesystem::path& folder);
+// that cannot be read gives an empty list, and *readable (when given) tells it apart from an
+// empty folder.
+std::vector<FolderEntry> listFolder(const std::filesystem::path& folder, bool* readable = nullptr);
+
+// Whether path (symlinks followed) is a regular file. Font and picture files are handed to
+// their libraries only after this says yes: opening a FIFO blocks until a writer comes, and a
+// device may never end.
+bool isRegularFile(const std::filesystem::path& path);
+
+// Opens path with open(2) flags and mode, only when it is a regular file. The open itself
+// never waits (a FIFO would wait for its other end); the descriptor returned is blocking. On
+// failure returns -1 and sets reason to the system's text, or to "not a regular file".
+int openRegularFile(const std::filesystem::path& path, int flags, unsigned mode,
+                    std::string& reason);
 
 } // namespace glyphscope

@@ -1,7 +1,6 @@
 #include "platform/Paths.h"
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace glyphscope::paths {
 namespace fs = std::filesystem;
@@ -57,16 +56,11 @@ fs::path executableFolder() {
     return error ? fs::current_path() : exe.parent_path();
 }
 
-fs::path programFilesFolder() {
-    const fs::path folder = executableFolder();
-    return ::access(folder.c_str(), W_OK) == 0 ? folder : dataFolder();
-}
-
 fs::path interruptedBuildMarker() {
-    return programFilesFolder() / "lastreadeddatabasefile.log";
+    return dataFolder() / "lastreadeddatabasefile.log";
 }
 fs::path problemFontsFolder() {
-    return programFilesFolder() / "Problem Fonts";
+    return dataFolder() / "Problem Fonts";
 }
 
 fs::path systemFontsFolder() {

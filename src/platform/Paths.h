@@ -22,13 +22,13 @@ std::filesystem::path sampleTextStore();
 std::filesystem::path tempFolder();
 std::filesystem::path croppedFolder();
 
-// The folder of the running executable.
+// The folder of the running executable (read only: the shipped samples are found from it).
 std::filesystem::path executableFolder();
-// Where the interrupted-build marker and "Problem Fonts" live: the executable's folder when it
-// can be written, else the data folder.
-std::filesystem::path programFilesFolder();
-std::filesystem::path interruptedBuildMarker(); // <programFilesFolder>/lastreadeddatabasefile.log
-std::filesystem::path problemFontsFolder();     // <programFilesFolder>/Problem Fonts
+
+// The interrupted-build marker and the folder broken fonts are moved to: per-user state, so
+// in the data folder (a program never writes beside its executable).
+std::filesystem::path interruptedBuildMarker(); // <data>/lastreadeddatabasefile.log
+std::filesystem::path problemFontsFolder();     // <data>/Problem Fonts
 
 // The system fonts folder: $GLYPHSCOPE_FONTS_DIR, else /usr/share/fonts.
 std::filesystem::path systemFontsFolder();

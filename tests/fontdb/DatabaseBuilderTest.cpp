@@ -5,16 +5,20 @@
 #include "fontdb/DatabaseFile.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace glyphscope;
+using glyphscope::testing::FileSizeLimit;
+using glyphscope::testing::readFile;
 using glyphscope::testing::TempFolder;
 using glyphscope::testing::writeFile;
 namespace fs = std::filesystem;
@@ -331,18 +335,106 @@ TEST_F(DatabaseBuild, AddTakesOnlyNewFontsOfOneFolder) {
                   "1 new fonts add in database!", "No font files found in selected folder!"}));
 }
 
-TEST_F(DatabaseBuild, AddFailureStillReportsTheResultAndPassesTheError) {
-    copyFont(kDejaVuSans, fonts / "a.ttf");
-    // A database on a full device: reading works, every write fails.
-    fs::create_symlink("/dev/full", data / "full.DAT");
-    DatabaseFile full(data / "full.DAT");
+TEST_F(DatabaseBuild, AddOnAFullDiskReportsTheRecordsTrulyWrittenAndKeepsThemWhole) {
+    for (const char* name : {"a.ttf", "b.ttf", "c.ttf"})
+        copyFont(kDejaVuSans, fonts / name);
     try {
-        AddFontscompdatabase(full, registry, fonts.path().string(), recorder);
+        const FileSizeLimit full(TCompRec::kSize + 100); // room for one record and a part
+        add(fonts.path());
         FAIL() << "the failed write went unreported";
     } catch (const Error& error) {
         EXPECT_EQ(error.kind(), ErrorKind::Io);
-        EXPECT_NE(std::string(error.what()).find(std::strerror(ENOSPC)), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(std::strerror(EFBIG)), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(recorder.addResults, std::vector<std::string>{"1 new fonts add in database!"});
-    EXPECT_EQ(recorder.labels[ProgressLabel::RecordsCount], "Records count: 0");
+    EXPECT_EQ(recorder.labels[ProgressLabel::RecordsCount], "Records count: 1");
+    EXPECT_EQ(fs::file_size(data / "CBase.DAT"), TCompRec::kSize);
+}
+
+// The old database must survive every way a build can end early, byte for byte.
+TEST_F(DatabaseBuild, ABuildThatDoesNotEndNormallyKeepsTheOldDatabase) {
+    database.WriteNewCompRec({"Old", "Swiss", "Regular", "/old/one.ttf", "3", "400"});
+    database.WriteNewCompRec({"Older", "Roman", "Bold", "/old/two.ttf", "3", "700"});
+    const std::string before = readFile(data / "CBase.DAT");
+    for (const char* name : {"a.ttf", "b.ttf", "c.ttf"})
+        copyFont(kDejaVuSans, fonts / name);
+
+    struct Case {
+        const char* what;
+        std::vector<fs::path> roots;
+        std::function<void()> setUp;
+        ErrorKind expected;
+    };
+    std::optional<FileSizeLimit> full;
+    const Case cases[] = {
+        {"a root that does not exist",
+         {fonts.path(), fonts / "fontz"},
+         [] {},
+         ErrorKind::InvalidArgument},
+        {"a root that is a file", {fonts / "a.ttf"}, [] {}, ErrorKind::InvalidArgument},
+        {"stopped and answered No",
+         {fonts.path()},
+         [&] { recorder.onEntry = [&](int entry) { recorder.stop = entry == 2; }; },
+         ErrorKind::Aborted},
+        {"the disk fills half-way",
+         {fonts.path()},
+         [&] { full.emplace(TCompRec::kSize + 100); },
+         ErrorKind::Io},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        try {
+            rebuildDatabase(data / "CBase.DAT", registry, recorder, marker, c.roots);
+            ADD_FAILURE() << c.what << ": the build ended normally";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), c.expected) << c.what << ": " << error.what();
+        }
+        full.reset();
+        recorder.onEntry = nullptr;
+        recorder.stop = false;
+        EXPECT_EQ(readFile(data / "CBase.DAT"), before) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 1)
+            << c.what << ": the unfinished new database was left behind";
+    }
+
+    const BuildResult result =
+        rebuildDatabase(data / "CBase.DAT", registry, recorder, marker, {fonts.path()});
+    EXPECT_EQ(result.records, 3);
+    EXPECT_TRUE(database.reopenIfReplaced());
+    EXPECT_EQ(recordedPaths(), (std::vector<std::string>{fonts.file("a.ttf"), fonts.file("b.ttf"),
+                                                         fonts.file("c.ttf")}));
+}
+
+TEST_F(DatabaseBuild, UnreadableFoldersAndOverLongPathsAreCountedNotStored) {
+    copyFont(kDejaVuSans, fonts / "a" / "kept.ttf");
+    copyFont(kDejaVuSans, fonts / "b" / "vanishing.ttf");
+    const fs::path deep = fonts / std::string(120, 'x') / std::string(100, 'y');
+    copyFont(kDejaVuSans, deep / "long.ttf");
+    ASSERT_GT((deep / "long.ttf").string().size(), TCompRec::kFilePath.capacity);
+    recorder.onEntry = [&](int entry) {
+        if (entry == 1)
+            fs::remove_all(fonts / "b"); // listed already, gone before it is read
+    };
+
+    const BuildResult result = build({fonts.path()});
+    EXPECT_EQ(result.records, 1);
+    EXPECT_EQ(result.unreadableFolders, 1);
+    EXPECT_EQ(result.refusedPaths, 1);
+    EXPECT_EQ(recordedPaths(), std::vector<std::string>{(fonts / "a" / "kept.ttf").string()});
+    EXPECT_EQ(buildResultMessage(result),
+              "Database created successfully!\nRecords count: 1\nFiles examined: 2\n"
+              "1 folders could not be read\n"
+              "1 font files were left out: their paths are longer than 200 bytes");
+
+    // An add refuses the path every time rather than storing a cut one it can never find.
+    for (int time = 0; time < 2; ++time) {
+        const AddResult added = add(deep);
+        EXPECT_EQ(added.added, 0);
+        EXPECT_EQ(added.refused, 1);
+    }
+    EXPECT_EQ(database.recordCount(), 1);
+    EXPECT_EQ(recorder.addResults.back(),
+              "0 new fonts add in database!\n"
+              "1 font files were left out: their paths are longer than 200 bytes");
 }

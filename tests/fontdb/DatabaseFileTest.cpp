@@ -1,13 +1,19 @@
 #include "fontdb/DatabaseFile.h"
 
 #include "platform/Error.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace glyphscope;
+using glyphscope::testing::FileSizeLimit;
 using glyphscope::testing::TempFolder;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -155,4 +161,93 @@ TEST(DatabaseFile, FailuresCarryThePathAndTheSystemsText) {
     database.close();
     EXPECT_THROW(database.WriteNewCompRec(kDejaVu), Error);
     EXPECT_THROW(database.recordCount(), Error);
+}
+
+TEST(DatabaseFile, AFailedWriteLeavesOnlyWholeRecords) {
+    TempFolder folder;
+    const auto path = folder / "CBase.DAT";
+    DatabaseFile database(path);
+    int written = 0;
+    try {
+        const FileSizeLimit full(3 * TCompRec::kSize + 100); // room for 3.3 records
+        for (; written < 5; ++written)
+            database.WriteNewCompRec(kDejaVu);
+        FAIL() << "the write past the end of the room went unreported";
+    } catch (const DatabaseWriteError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::strerror(EFBIG)), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(fs::file_size(path), 3 * TCompRec::kSize); // no part of the fourth
+    EXPECT_EQ(database.read(2), kDejaVu);
+}
+
+TEST(DatabaseFile, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const auto fifo = folder / "CBase.DAT";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, access] :
+         {std::pair{fifo, DatabaseAccess::ReadOnly}, std::pair{fifo, DatabaseAccess::ReadWrite},
+          std::pair{folder.path(), DatabaseAccess::ReadOnly}}) {
+        try {
+            DatabaseFile database(path, access);
+            ADD_FAILURE() << path << " was opened as a database";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(DatabaseFile, ReadingNeedsNoWriteAccessAndCreatesNothing) {
+    TempFolder folder;
+    const auto path = folder / "CBase.DAT";
+    const DatabaseFile missing(path, DatabaseAccess::ReadOnly);
+    EXPECT_EQ(missing.recordCount(), 0);
+    EXPECT_FALSE(fs::exists(path));
+
+    {
+        DatabaseFile database(path);
+        database.WriteNewCompRec(kDejaVu);
+        database.WriteNewCompRec(kDejaVu);
+    }
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    // A user who may only read the file (root may write anything, so the child gives that up).
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        if (::access(path.c_str(), W_OK) == 0)
+            ::_exit(101); // the file could be written after all: the case shows nothing
+        try {
+            const DatabaseFile database(path, DatabaseAccess::ReadOnly);
+            ::_exit(database.read(1) == kDejaVu ? database.recordCount() : 102);
+        } catch (...) {
+            ::_exit(103);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(DatabaseFile, AFileRenamedInPlaceIsSeenAfterReopening) {
+    TempFolder folder;
+    const auto path = folder / "CBase.DAT";
+    DatabaseFile reader(path, DatabaseAccess::ReadOnly);
+    EXPECT_FALSE(reader.reopenIfReplaced());
+    {
+        DatabaseReplacement replacement(path);
+        replacement.database().WriteNewCompRec(kDejaVu);
+        replacement.commit();
+    }
+    EXPECT_EQ(reader.recordCount(), 0);
+    EXPECT_TRUE(reader.reopenIfReplaced());
+    EXPECT_EQ(reader.recordCount(), 1);
+    EXPECT_FALSE(reader.reopenIfReplaced());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "the new file was not renamed into place";
 }
