@@ -90,6 +90,12 @@ bool printFontInfo(const std::string& path) {
         LoadedFont font(registry, spec);
         loaded = font.loaded();
         printLine("faces added", std::to_string(font.faces()));
+        if (const long inFile = registry.facesInFile(spec); inFile > font.faces())
+            printLine("faces left out", std::to_string(inFile - font.faces()) +
+                                            " (the file claims " + std::to_string(inFile) +
+                                            " faces; only the first " +
+                                            std::to_string(FontRegistry::kMaxCollectionFaces) +
+                                            " of a collection are taken)");
         if (loaded) {
             printLine("description", GetFontResourceDescription(registry, spec));
             std::string canvasFaceName;

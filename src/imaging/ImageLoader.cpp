@@ -1,6 +1,7 @@
 #include "imaging/ImageLoader.h"
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/ImageDecoder.h"
 
 #include <algorithm>
@@ -71,6 +72,9 @@ std::string imageExtension(const std::string& path) {
 Bitmap LoadImageAsBitmap(const std::string& path) {
     if (!isFile(path))
         return missingImagePlaceholder();
+    // The decoders open the path themselves; a FIFO would block them until a writer comes.
+    if (!isRegularFile(path))
+        throw Error(ErrorKind::Io, "Cannot open \"" + path + "\": not a regular file");
     const std::string extension = imageExtension(path);
     if (extension == "BMP")
         return onWhite(decodeRasterImage(path, RasterFormat::Bmp));

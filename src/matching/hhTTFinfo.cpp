@@ -29,10 +29,17 @@ constexpr std::uint16_t kFrenchCanada = 3084;
 // as empty, so that a device that never ends cannot keep the table walk going.
 class CheckedFile {
 public:
-    explicit CheckedFile(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
-        openError_ = file_ ? 0 : (errno ? errno : EIO);
+    explicit CheckedFile(const std::string& path) {
+        // Opening a FIFO for reading would wait for a writer: anything but a regular file is
+        // never opened, and reads as empty.
         std::error_code error;
-        if (file_ && fs::is_regular_file(path, error))
+        if (!fs::is_regular_file(path, error)) {
+            openError_ = error.value(); // a missing file is still ENOENT
+            return;
+        }
+        file_ = std::fopen(path.c_str(), "rb");
+        openError_ = file_ ? 0 : (errno ? errno : EIO);
+        if (file_)
             size_ = fs::file_size(path, error);
         if (error)
             size_ = 0;
@@ -67,7 +74,7 @@ public:
     }
 
 private:
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
     int openError_ = 0;
     std::uintmax_t size_ = 0;
 };

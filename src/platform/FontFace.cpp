@@ -1,5 +1,7 @@
 #include "platform/FontFace.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -78,7 +80,10 @@ struct FontFace::File {
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& path, long index) {
     std::unique_ptr<File> file(new File); // the block is filled before it is read
-    file->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting and only when it is a regular file: a FIFO would block the open
+    // until a writer comes, and a device may never end.
+    std::string reason;
+    file->fd = openRegularFile(path, O_RDONLY, 0, reason);
     if (file->fd < 0)
         return nullptr;
     struct stat info {};

@@ -2,6 +2,7 @@
 
 #include "platform/FaceFactsReader.h"
 #include "platform/FaceNameKey.h"
+#include "platform/FileSystem.h"
 #include "platform/FontRegistryImpl.h"
 #include "platform/PfmMetrics.h"
 
@@ -126,13 +127,14 @@ int FontRegistry::add(const std::string& spec) {
         if (!metrics)
             return 0;
     }
-    Impl::Resource resource{spec, {}, {}};
+    Impl::Resource resource{spec, {}, {}, 0};
     for (long index = 0, count = 1; index < count; ++index) {
         std::unique_ptr<FontFace> face = FontFace::open(impl_->library.get(), files.outline, index);
         if (!face)
             break;
-        count = face->get()->num_faces;
-        if (!files.metrics.empty())
+        resource.facesInFile = face->get()->num_faces;
+        count = std::min(resource.facesInFile, long(kMaxCollectionFaces));
+        if (!files.metrics.empty() && isRegularFile(files.metrics))
             FT_Attach_File(face->get(), files.metrics.c_str()); // kerning only; may fail
         FaceFacts facts = readFaceFacts(face->get(), metrics ? &*metrics : nullptr);
         facts.isPrivate = true;
@@ -166,6 +168,13 @@ std::string FontRegistry::resourceDescription(const std::string& spec) const {
     const auto found = std::find_if(resources.rbegin(), resources.rend(),
                                     [&](const Impl::Resource& r) { return r.spec == spec; });
     return found == resources.rend() ? std::string() : found->description;
+}
+
+long FontRegistry::facesInFile(const std::string& spec) const {
+    const auto& resources = impl_->resources;
+    const auto found = std::find_if(resources.rbegin(), resources.rend(),
+                                    [&](const Impl::Resource& r) { return r.spec == spec; });
+    return found == resources.rend() ? 0 : found->facesInFile;
 }
 
 std::string FontRegistry::familyNameOfFile(const std::string& path) const {

@@ -42,10 +42,17 @@ public:
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
 
+    // The faces taken from one collection at most. Each face opened holds memory, and a small
+    // file can claim tens of thousands of faces; real collections hold a few dozen.
+    static constexpr int kMaxCollectionFaces = 256;
+
     // Loads the font resource spec (a path, or "x.pfm|x.PFB" for Type 1 with its metrics) and
-    // returns the number of faces added; 0 when the file cannot be loaded. Adding the same
-    // spec twice counts it twice; remove() undoes one add().
+    // returns the number of faces added (at most kMaxCollectionFaces); 0 when the file cannot
+    // be loaded. Adding the same spec twice counts it twice; remove() undoes one add().
     int add(const std::string& spec);
+    // The number of faces the file of a loaded spec says it holds; more than add() returned
+    // when the collection was cut to kMaxCollectionFaces. 0 when the spec is not loaded.
+    long facesInFile(const std::string& spec) const;
     // Unloads one add() of spec; false when the spec is not loaded.
     bool remove(const std::string& spec);
 

@@ -33,6 +33,7 @@ struct FontRegistry::Impl {
         std::string spec;
         std::string description;
         std::vector<PrivateFace> faces;
+        long facesInFile = 0; // more than faces.size() when a collection was cut
     };
 
     FreeTypeLibrary library;

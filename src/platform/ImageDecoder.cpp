@@ -25,7 +25,17 @@ const char* qtFormatName(RasterFormat format) {
     return "";
 }
 
+// Qt's own limit (256 MB by default) refuses pictures of 8000 x 8000; ours is in pixels, so the
+// reader may allocate what the largest allowed picture takes at 4 bytes a pixel.
+constexpr int kReaderAllocationMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+
 } // namespace
+
+std::string pictureTooLargeReason(long long width, long long height) {
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; pictures up to " + std::to_string(kMaxPictureSide) + " x " +
+           std::to_string(kMaxPictureSide) + " pixels can be opened";
+}
 
 DecodedImage toDecodedImage(const QImage& image) {
     const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
@@ -40,8 +50,13 @@ DecodedImage toDecodedImage(const QImage& image) {
 }
 
 DecodedImage decodeRasterImage(const std::string& path, RasterFormat format) {
+    QImageReader::setAllocationLimit(kReaderAllocationMegabytes);
     QImageReader reader(QString::fromStdString(path), qtFormatName(format));
     reader.setAutoTransform(false);
+    if (const QSize size = reader.size();
+        size.isValid() && 1LL * size.width() * size.height() > kMaxPicturePixels)
+        throw Error(ErrorKind::Decode, "Cannot read the image \"" + path + "\": " +
+                                           pictureTooLargeReason(size.width(), size.height()));
     const QImage image = reader.read();
     if (image.isNull())
         throw Error(ErrorKind::Decode, "Cannot read the image \"" + path +

@@ -18,18 +18,29 @@ struct DecodedImage {
     std::vector<std::uint32_t> argb;
 };
 
+// The largest picture opened: 16384 x 16384 pixels. A file of a few bytes can describe a far
+// larger picture (a raster header, a metafile's frame), and drawing it would exhaust memory.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr long long kMaxPicturePixels = 1LL * kMaxPictureSide * kMaxPictureSide;
+
+// The reason a picture of width x height is refused: its size and the limit.
+std::string pictureTooLargeReason(long long width, long long height);
+
 enum class RasterFormat { Bmp, Jpeg, Png, Gif, Ico };
 
 // Decodes the first picture of a BMP, JPEG, PNG, GIF or ICO file with that format's decoder.
-// Throws Error (Decode) with the decoder's reason when the file cannot be read.
+// Throws Error (Decode) with the decoder's reason when the file cannot be read, and with
+// pictureTooLargeReason when it has more than kMaxPicturePixels.
 DecodedImage decodeRasterImage(const std::string& path, RasterFormat format);
 
 // Draws a Windows metafile (WMF, placeable or not) at its own size at 96 pixels per inch.
-// Throws Error (Decode) when the file is not a metafile the decoder understands.
+// Throws Error (Decode) when the file is not a metafile the decoder understands or its size
+// is over kMaxPicturePixels.
 DecodedImage decodeWindowsMetafile(const std::string& path);
 
 // Draws an enhanced metafile (EMF) at the size of its frame at 96 pixels per inch.
-// Throws Error (Decode) when the file is not a metafile the decoder understands.
+// Throws Error (Decode) when the file is not a metafile the decoder understands or its size
+// is over kMaxPicturePixels.
 DecodedImage decodeEnhancedMetafile(const std::string& path);
 
 } // namespace glyphscope

@@ -103,9 +103,10 @@ public:
         unsigned int displayHeight = 0;
         check(path, wmf_display_size(api_, &displayWidth, &displayHeight, kPixelsPerInch,
                                      kPixelsPerInch));
-        if (displayWidth == 0 || displayHeight == 0 || displayWidth > 32767 ||
-            displayHeight > 32767)
+        if (displayWidth == 0 || displayHeight == 0)
             failDecode(path, "the picture has no usable size");
+        if (1LL * displayWidth * displayHeight > kMaxPicturePixels)
+            failDecode(path, pictureTooLargeReason(displayWidth, displayHeight));
 
         // libwmf fits the drawn records' own extent to the picture; a placeable metafile
         // instead fixes its frame, which is the whole picture.
@@ -161,27 +162,32 @@ DecodedImage decodeEnhancedMetafile(const std::string& path) {
     if (contents.size() < kHeaderSize || readInt32(contents, 0) != 1 ||
         readInt32(contents, 40) != 0x464D4520)
         failDecode(path, "not an enhanced metafile");
+    // Sizes in 64 bits: the header's 32-bit fields may hold anything, and their differences
+    // overflow 32 bits.
     auto framePixels = [&](std::size_t lowOffset) {
         const double hundredthsOfMm =
             double(readInt32(contents, lowOffset + 8)) - double(readInt32(contents, lowOffset));
-        return int(std::lround(hundredthsOfMm * kPixelsPerInch / 2540));
+        return std::llround(hundredthsOfMm * kPixelsPerInch / 2540);
     };
-    int width = framePixels(24);
-    int height = framePixels(28);
+    long long width = framePixels(24);
+    long long height = framePixels(28);
     if (width <= 0 || height <= 0) { // no frame: the bounds, inclusive of both edges
-        width = readInt32(contents, 16) - readInt32(contents, 8) + 1;
-        height = readInt32(contents, 20) - readInt32(contents, 12) + 1;
+        width = 1LL * readInt32(contents, 16) - readInt32(contents, 8) + 1;
+        height = 1LL * readInt32(contents, 20) - readInt32(contents, 12) + 1;
     }
-    if (width <= 0 || height <= 0 || width > 32767 || height > 32767)
+    if (width <= 0 || height <= 0)
         failDecode(path, "the picture has no usable size");
+    if (width > kMaxPicturePixels || height > kMaxPicturePixels ||
+        width * height > kMaxPicturePixels)
+        failDecode(path, pictureTooLargeReason(width, height));
 
     generatorOptions options;
     std::memset(&options, 0, sizeof options);
     options.nameSpace = const_cast<char*>("");
     options.svgDelimiter = true;
     options.emfplus = true;
-    options.imgWidth = width;
-    options.imgHeight = height;
+    options.imgWidth = double(width);
+    options.imgHeight = double(height);
     char* output = nullptr;
     std::size_t outputLength = 0;
     const int converted =
@@ -189,7 +195,7 @@ DecodedImage decodeEnhancedMetafile(const std::string& path) {
     std::unique_ptr<char, decltype(&std::free)> svg(output, &std::free);
     if (!converted || !output)
         failDecode(path, "the records cannot be drawn");
-    return renderSvg(std::string_view(output, outputLength), width, height, path);
+    return renderSvg(std::string_view(output, outputLength), int(width), int(height), path);
 }
 
 } // namespace glyphscope

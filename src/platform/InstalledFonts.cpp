@@ -17,6 +17,7 @@ namespace {
 struct FontFile {
     std::string path;
     long index;
+    int version = 0; // the font's own version (fontconfig's FC_FONTVERSION, 16.16)
     bool operator<(const FontFile& other) const {
         return std::tie(path, index) < std::tie(other.path, other.index);
     }
@@ -27,7 +28,7 @@ struct FontFile {
 std::vector<FontFile> listFontFiles(FcConfig* config) {
     std::vector<FontFile> files;
     FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FONTVERSION, nullptr);
     FcFontSet* set = FcFontList(config, pattern, objects);
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
@@ -41,7 +42,9 @@ std::vector<FontFile> listFontFiles(FcConfig* config) {
         FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
         if ((index >> 16) != 0)
             continue;
-        files.push_back({reinterpret_cast<const char*>(file), index});
+        int version = 0;
+        FcPatternGetInteger(set->fonts[i], FC_FONTVERSION, 0, &version);
+        files.push_back({reinterpret_cast<const char*>(file), index, version});
     }
     FcFontSetDestroy(set);
     std::sort(files.begin(), files.end());
@@ -68,16 +71,20 @@ std::optional<FontFile> defaultSansFile(FcConfig* config) {
     int index = 0;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = FontFile{reinterpret_cast<const char*>(file), index & 0xFFFF};
+        found = FontFile{reinterpret_cast<const char*>(file), index & 0xFFFF, 0};
     }
     FcPatternDestroy(match);
     return found;
 }
 
-// Regular first, then by distance from the regular weight, italics last; then by file.
+// Regular first, then by distance from the regular weight, italics last. Between two files of
+// one family and style (an old and a new release installed side by side) the newer version
+// comes first, as fontconfig itself chooses for every other program; then by file.
 bool styleOrder(const InstalledFace& a, const InstalledFace& b) {
-    return std::make_tuple(a.facts.italic, std::abs(a.facts.weight - 400), a.path, a.index) <
-           std::make_tuple(b.facts.italic, std::abs(b.facts.weight - 400), b.path, b.index);
+    return std::make_tuple(a.facts.italic, std::abs(a.facts.weight - 400), -a.version, a.path,
+                           a.index) < std::make_tuple(b.facts.italic,
+                                                      std::abs(b.facts.weight - 400), -b.version,
+                                                      b.path, b.index);
 }
 
 } // namespace
@@ -104,7 +111,7 @@ void InstalledFonts::load() {
         const std::unique_ptr<FontFace> face = FontFace::open(library.get(), file.path, file.index);
         if (!face)
             continue;
-        InstalledFace installed{readFaceFacts(face->get()), file.path, file.index};
+        InstalledFace installed{readFaceFacts(face->get()), file.path, file.index, file.version};
         if (installed.facts.familyName.empty())
             continue;
         faces_.push_back(std::move(installed));

@@ -17,6 +17,7 @@ struct InstalledFace {
     FaceFacts facts;
     std::string path;
     long index = 0;
+    int version = 0; // the font's version as fontconfig reads it (16.16 fixed point)
 };
 
 // The installed faces that fontconfig lists, with the facts FreeType reads from them. The list
@@ -28,7 +29,8 @@ public:
 
     const std::vector<InstalledFace>& faces() const { return faces_; }
     // Indexes of the faces whose family or full name is name (case-insensitive); the faces of
-    // a family come regular first, then by distance from the regular weight, italics last.
+    // a family come regular first, then by distance from the regular weight, italics last, and
+    // of two files with one family and style the newer version first (fontconfig's choice).
     const std::vector<std::size_t>& facesNamed(std::string_view name) const;
     // The face fontconfig picks for the generic family "sans-serif", if it is installed.
     std::optional<std::size_t> defaultSansFace() const { return defaultSans_; }

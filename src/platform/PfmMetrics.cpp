@@ -1,6 +1,7 @@
 #include "platform/PfmMetrics.h"
 
 #include "platform/FaceNames.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +49,8 @@ std::optional<PfmMetrics> parsePfmMetrics(Bytes bytes) {
 }
 
 std::optional<PfmMetrics> readPfmMetrics(const std::string& path) {
+    if (!isRegularFile(path))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return std::nullopt;

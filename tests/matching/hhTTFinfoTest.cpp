@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace glyphscope {
@@ -136,13 +138,18 @@ TEST(hhTTFinfo, FileWithoutNameTableGives100) {
     expectNoNames(reading.record);
 }
 
-// A device of endless zeros would keep the table walk going forever.
+// A device of endless zeros would keep the table walk going forever, and a FIFO would block
+// the open until a writer comes.
 TEST(hhTTFinfo, AnythingButARegularFileReadsAsEmpty) {
-    for (const std::string& path : {std::string("/dev/zero"), testing::TempDir()}) {
+    const std::string fifo = testing::TempDir() + "/hhTTFinfo-fifo.ttf";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), testing::TempDir(), fifo}) {
         const Reading reading = readNames(path);
         EXPECT_EQ(reading.errorNum, 100) << path;
         EXPECT_EQ(reading.record.FileSize, 0) << path;
     }
+    ::unlink(fifo.c_str());
 }
 
 TEST(hhTTFinfo, FileCutInsideTheNameRecordsGives100) {
