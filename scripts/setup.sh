@@ -9,7 +9,7 @@ packages=(
   # engine and platform libraries
   libfreetype-dev libfontconfig-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
-  libgl-dev libwmf-dev libwmf-bin libemf2svg-dev
+  libgl-dev libwmf-dev libwmf-bin libemf2svg-dev nlohmann-json3-dev
   libxcb1-dev libxcb-xfixes0-dev
   # command-line options and --help of glyphscope-cli
   libcli11-dev
@@ -22,6 +22,9 @@ packages=(
   imagemagick python3-pil python3-numpy
   # fonts: test fixtures, the example pictures and the benchmark corpus
   fontconfig fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-wine fonts-noto-core
+  # the older Liberation beside the newer, as browsers and office suites install them: tests
+  # must not depend on which of the two the system draws with
+  fonts-liberation
 )
 
 missing=()

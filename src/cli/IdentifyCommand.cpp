@@ -3,6 +3,7 @@
 // fits it to the sample box and runs the matching over a font source.
 
 #include "cli/Commands.h"
+#include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "cli/TemporaryFolder.h"
 #include "fontdb/DatabaseFile.h"
@@ -18,6 +19,8 @@
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -26,7 +29,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum ExitCode { kFound = 0, kBadInput = 3, kNoInk = 4, kEmptySource = 5 };
+enum ExitCode { kFound = 0, kBadInput = 3, kNoInk = 4, kEmptySource = 5, kInterrupted = 130 };
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterrupt(int) {
+    interrupted = 1;
+}
+
+// Ctrl+C or a termination request stops the run at the next candidate, so that the scratch
+// folder is removed on the way out; a second one ends the process at once.
+void stopOnInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = noteInterrupt;
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
 
 constexpr int kLowestThreshold = 50;
 
@@ -55,35 +74,6 @@ std::vector<long> codePoints(const std::string& text) {
     return codes;
 }
 
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                quoted += escaped;
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + "\"";
-}
-
 // The run's host on the command line: fixed settings, a progress bar on a terminal, no stop.
 class CommandLineHost : public MatchingRunHost {
 public:
@@ -94,7 +84,7 @@ public:
     bool symbolFontsWanted() override { return symbols_; }
     bool continueRun() override {
         progress_.step();
-        return true;
+        return !interrupted;
     }
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
@@ -131,8 +121,8 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bo
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::printf("%s\t%s\t%s", rows[i].faceName.c_str(), rows[i].percentageText.c_str(),
-                    rows[i].path.c_str());
+        std::printf("%s\t%s\t%s", tsvCell(rows[i].faceName).c_str(), rows[i].percentageText.c_str(),
+                    tsvCell(rows[i].path).c_str());
         if (refined)
             std::printf("\t%s", refinedText(rows[i], "-").c_str());
         std::printf("\n");
@@ -244,6 +234,7 @@ int runIdentify(const IdentifyOptions& options) {
 
     // Cut the picture exactly as "Crop Chars" does, into a scratch cropped folder, and choose
     // the characters as the Next button would.
+    stopOnInterrupt();
     const TemporaryFolder cropped("glyphscope-identify-");
     const std::vector<CroppedFile> characters =
         SaveCroppedCharacters(picture, cropped.path(), "imgmod");
@@ -300,7 +291,7 @@ int runIdentify(const IdentifyOptions& options) {
                          file.c_str());
             return kEmptySource;
         }
-        database.emplace(file);
+        database.emplace(file, DatabaseAccess::ReadOnly);
         source.database = &*database;
         source.filter = &filter;
         source.filterActive = filter.computeFilterActive();
@@ -319,14 +310,19 @@ int runIdentify(const IdentifyOptions& options) {
     const bool refine = options.refine == "on";
     MatchingRun run(options.jobs);
     std::vector<std::vector<MatchRow>> perCharacter;
+    int unreadableFolders = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         CompareSettings characterSettings = settings;
         characterSettings.codepoint = samples[i].codepoint;
         if (samples.size() > 1 || refine)
             characterSettings.threshold = kLowestThreshold;
         CommandLineHost host(characterSettings, symbols);
-        run.run(fitted[i], source, host, perCharacter.emplace_back());
+        const MatchingRunOutcome outcome =
+            run.run(fitted[i], source, host, perCharacter.emplace_back());
         host.finish();
+        if (interrupted)
+            return kInterrupted;
+        unreadableFolders = std::max(unreadableFolders, outcome.unreadableFolders);
         if (host.sawNoFontFiles()) {
             std::fprintf(stderr,
                          "glyphscope-cli identify: the font source has no fonts: There is no font "
@@ -348,6 +344,9 @@ int runIdentify(const IdentifyOptions& options) {
         });
     }
     printRows(rows, std::size_t(options.top), options.format == "json", refine);
+    if (unreadableFolders > 0)
+        std::fprintf(stderr, "glyphscope-cli identify: %d folders could not be read\n",
+                     unreadableFolders);
     return kFound;
 }
 

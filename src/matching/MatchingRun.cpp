@@ -22,16 +22,15 @@ namespace {
 
 // Calls visit(path) for every font file of a run (".TTF", ".OTF", ".TTC", ".PFM") below
 // folder, subfolders first met first walked; beforeFolder runs before a subfolder is entered.
-// Directory links are not followed, so a link loop cannot trap the walk; unreadable folders
-// are passed over. Names are checked before anything is asked of the file system, and only a
+// Directory links are not followed, so a link loop cannot trap the walk. A folder that cannot
+// be read (locked, vanished, a path too long) is passed over and counted in *unreadable when
+// that is given. Names are checked before anything is asked of the file system, and only a
 // link costs a look at what it points to: the listing tells files and folders apart.
 void walkFontFolder(const fs::path& folder, bool includeSubfolders,
                     const std::function<void()>& beforeFolder,
-                    const std::function<void(const fs::path&)>& visit) {
+                    const std::function<void(const fs::path&)>& visit, int* unreadable = nullptr) {
     std::error_code error;
-    fs::directory_iterator entries(folder, fs::directory_options::skip_permission_denied, error);
-    if (error)
-        return;
+    fs::directory_iterator entries(folder, error);
     // Advanced with an error code: a folder that fails half-way is passed over, not thrown out of.
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::directory_entry& entry = *entries;
@@ -40,13 +39,15 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
         if (!link && entry.is_directory(typeError)) {
             beforeFolder();
             if (includeSubfolders)
-                walkFontFolder(entry.path(), includeSubfolders, beforeFolder, visit);
+                walkFontFolder(entry.path(), includeSubfolders, beforeFolder, visit, unreadable);
         } else if (isMatchingCandidate(entry.path().filename().string()) &&
                    (link ? fs::is_regular_file(entry.path(), typeError)
                          : entry.is_regular_file(typeError))) {
             visit(entry.path());
         }
     }
+    if (error && unreadable)
+        ++*unreadable;
 }
 
 } // namespace
@@ -117,6 +118,7 @@ public:
 
     void runDatabase() {
         DatabaseFile& database = *source_.database;
+        database.reopenIfReplaced(); // a build elsewhere may have put a new file in its place
         const int n = database.recordCount();
         const int range = n + 1;
         host_.progressRange(range);
@@ -164,7 +166,8 @@ private:
                     step += range_ / 10;
                 }
                 handOut(file.string());
-            });
+            },
+            &outcome_.unreadableFolders);
     }
 
     // The installed list is one per process, whichever registry reads it.

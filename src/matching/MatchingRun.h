@@ -54,6 +54,7 @@ struct MatchingRunOutcome {
     bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
     int candidatesCompared = 0; // candidates drawn and measured
+    int unreadableFolders = 0;  // "Folders": folders of the tree that could not be read
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders

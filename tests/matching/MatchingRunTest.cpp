@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <sys/stat.h>
 
 using namespace glyphscope;
 using glyphscope::testing::drawnCharacter;
@@ -39,7 +41,12 @@ public:
         return settings;
     }
     bool symbolFontsWanted() override { return symbols; }
-    bool continueRun() override { return stopAfterTurns < 0 || turns++ < stopAfterTurns; }
+    std::function<void()> onTurn; // runs at every turn the run gives the host
+    bool continueRun() override {
+        if (onTurn)
+            onTurn();
+        return stopAfterTurns < 0 || turns++ < stopAfterTurns;
+    }
     void progressRange(int maximum) override { range = maximum; }
     void rowAdded(const MatchRow&) override { ++rowsAdded; }
     void noFontFiles(const std::string& folder) override { emptyFolders.push_back(folder); }
@@ -306,6 +313,55 @@ TEST_F(ThreadedRunTest, AChangeDuringTheRunReachesTheCandidatesThatFollow) {
         EXPECT_EQ(outcome.candidatesCompared, 8) << jobs;
         EXPECT_EQ(found.size(), 3u) << jobs << " threads: the first three were handed out as R";
     }
+// Listed under the name of the file before it, with that file's score, it would be a plainly
+// wrong answer.
+TEST_F(MatchingRunTest, AFileWhoseNameCannotBeReadIsSkipped) {
+    TempFolder only;
+    fs::copy_file(kDejaVu + std::string("DejaVuSans.ttf"), only / "a.ttf");
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "no_name_table.ttf", only / "b.ttf");
+    MatchingRunSource source = folderSource();
+    source.folder = only.path().string();
+    const MatchingRunOutcome outcome =
+        run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), source, host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().path, only.file("a.ttf"));
+}
+
+// Opening a FIFO waits for a writer: a run that reached one would hang for good.
+TEST_F(MatchingRunTest, FifosAreSkippedAsFilesRecordsAndCompanions) {
+    const fs::path type1 = fs::path(GLYPHSCOPE_FONT_FIXTURES) / "type1";
+    fs::copy_file(type1 / "PFM" / "NimbusSans-Bold.pfm", folder / "more" / "NimbusSans-Bold.pfm");
+    for (const fs::path& fifo :
+         {folder / "trap.ttf", folder / "more" / "NimbusSans-Bold.PFB", folder / "pipe.otf"})
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << fifo;
+    fs::create_symlink(folder / "pipe.otf", folder / "link.ttf");
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
+
+    const MatchingRunOutcome walked = run.run(sample, folderSource(), host, rows);
+    EXPECT_EQ(walked.candidatesCompared, 4); // the four DejaVu files
+    DatabaseFile database(folder / "CBase.DAT");
+    for (const fs::path& file :
+         {folder / "trap.ttf", folder / "link.ttf", folder / "more" / "NimbusSans-Bold.pfm",
+          folder / "DejaVuSans.ttf"})
+        database.WriteNewCompRec({"", "Swiss", "Regular", file.string(), "3", "400"});
+    MatchingRunSource source;
+    source.kind = FontSource::Database;
+    source.database = &database;
+    rows.clear();
+    const MatchingRunOutcome searched = run.run(sample, source, host, rows);
+    EXPECT_EQ(searched.candidatesCompared, 1);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
+}
+
+TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCounted) {
+    fs::create_directories(folder / "vanishing" / "deeper");
+    host.onTurn = [&] { fs::remove_all(folder / "vanishing"); }; // gone before it is listed
+    const MatchingRunOutcome outcome =
+        run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
+    EXPECT_EQ(outcome.unreadableFolders, 1);
+    EXPECT_EQ(outcome.candidatesCompared, 4);
 }
 
 TEST(MatchList, ThresholdPrunesFromTheEndAndStopsAtUnreadableText) {

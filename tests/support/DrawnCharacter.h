@@ -26,4 +26,14 @@ inline Bitmap drawnCharacter(FontRegistry& registry, const std::string& face, ch
     return sample;
 }
 
+// The character drawn with one font file, loaded privately so that it wins over any installed
+// font of the same name: a test that searches a copy of a file must draw with that file, not
+// with whichever release of the family the machine happens to have installed.
+inline Bitmap drawnCharacterFromFile(const std::string& fontFile, char32_t character,
+                                     double points = 48) {
+    FontRegistry registry;
+    registry.add(fontFile);
+    return drawnCharacter(registry, registry.familyNameOfFile(fontFile), character, points);
+}
+
 } // namespace glyphscope::testing

@@ -28,6 +28,11 @@ namespace glyphscope::testing {
 
 namespace fs = std::filesystem;
 
+// Font files the fonts folder holds copies of; samples are drawn with these very files.
+inline constexpr const char* kInstalledSerif =
+    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
+inline constexpr const char* kInstalledC059 = "/usr/share/fonts/opentype/urw-base35/C059-Roman.otf";
+
 // XDG_DATA_HOME, XDG_CONFIG_HOME, TMPDIR and the system fonts folder (GLYPHSCOPE_FONTS_DIR) in
 // a temporary folder. The fonts folder holds copies of Debian's DejaVu and Liberation fonts,
 // C059 in a subfolder, a raster font and a text file that no run takes.
@@ -40,8 +45,7 @@ public:
              {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
             for (const auto& entry : fs::directory_iterator(folder))
                 fs::copy_file(entry.path(), fonts() / entry.path().filename());
-        fs::copy_file("/usr/share/fonts/opentype/urw-base35/C059-Roman.otf",
-                      fonts() / "more" / "C059-Roman.otf");
+        fs::copy_file(kInstalledC059, fonts() / "more" / "C059-Roman.otf");
         fs::copy_file("/usr/share/wine/fonts/sserife.fon", fonts() / "sserife.fon");
         std::ofstream(fonts() / "readme.txt") << "not a font";
     }
@@ -70,6 +74,11 @@ inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
     for (const auto& entry : fs::directory_iterator("/usr/share/fonts/truetype/liberation2"))
         registry.add(entry.path().string());
     return drawnCharacter(registry, face, character);
+}
+
+// The sample cut from a character drawn with the font file.
+inline Bitmap sampleDrawnFrom(const fs::path& fontFile, char32_t character) {
+    return drawnCharacterFromFile(fontFile.string(), character);
 }
 
 // Lets the window go idle (wait for events), when it re-evaluates its actions.

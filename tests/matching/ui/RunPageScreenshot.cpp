@@ -58,7 +58,7 @@ private slots:
 
         form.workspace().images().defaultImage = lettering("Liberation Serif", U"Rag Font");
         form.workspace().announceImageLoaded();
-        run.chooseSample(sampleDrawnIn("Liberation Serif", U'R'), U'R');
+        run.chooseSample(sampleDrawnFrom(kInstalledSerif, U'R'), U'R');
         page.PickTmr->start();
         page.search->sepercentage->setValue(70);
         page.sources->setSource(FontSource::Folders);

@@ -125,7 +125,7 @@ class RunPageTest : public QObject {
     Q_OBJECT
 
     std::optional<RunPageFolders> folders;
-    const Bitmap serifR = sampleDrawnIn("Liberation Serif", U'R');
+    const Bitmap serifR = sampleDrawnFrom(kInstalledSerif, U'R'); // copied into the fonts folder
 
     std::string fontFile(const char* name) const { return (folders->fonts() / name).string(); }
 
@@ -145,26 +145,28 @@ private slots:
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("expectedPath");
+        QTest::addColumn<QString>("drawnFrom");
         QTest::newRow("Folders") << int(FontSource::Folders) << "Liberation Serif"
-                                 << "LiberationSerif-Regular.ttf";
+                                 << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
         QTest::newRow("Folders, subfolder") << int(FontSource::Folders) << "C059"
-                                            << "more/C059-Roman.otf";
+                                            << "more/C059-Roman.otf" << QString(kInstalledC059);
         QTest::newRow("Database") << int(FontSource::Database) << "Liberation Serif"
-                                  << "LiberationSerif-Regular.ttf";
+                                  << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
         QTest::newRow("System") << int(FontSource::System) << "C059"
-                                << "";
+                                << "" << QString(kInstalledC059);
     }
     void searchListsTheDrawnFaceFirst() {
         QFETCH(int, source);
         QFETCH(QString, face);
         QFETCH(QString, expectedPath);
+        QFETCH(QString, drawnFrom);
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
         page.search->cbrefine->setChecked(false); // the pixel count's own list
         page.search->sepercentage->setValue(50);
         page.sources->setSource(FontSource(source));
-        run.chooseSample(sampleDrawnIn(face.toStdString(), U'R'), U'R');
+        run.chooseSample(sampleDrawnFrom(drawnFrom.toStdString(), U'R'), U'R');
         run.find();
 
         const MatchListModel& rows = run.rows();
