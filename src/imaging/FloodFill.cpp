@@ -64,9 +64,11 @@ GrabRange grabRangeFor(int level, int rangePosition) {
     GrabRange range;
     range.upper = int(std::min(roundHalfEven((long double)rangePosition / 100 * level), 255LL));
     range.lower = int(roundHalfEven((long double)(rangePosition - 45) / 100 * level));
+    // Dark seeds take everything from black up. The seed's own level stays inside: a range
+    // of 0..50 around a level of 51 to 89 would grab nothing at all.
     if (range.lower < 50) {
         range.lower = 0;
-        range.upper = 50;
+        range.upper = std::max(range.upper, 50);
     }
     range.lower = std::min(range.lower, 255);
     return range;

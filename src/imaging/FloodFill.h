@@ -21,7 +21,8 @@ struct GrabRange {
 
 // The range for a seed of grey level `level` at range position P (100..140): upper =
 // Round(P/100 * level) (at most 255), lower = Round((P-45)/100 * level), in extended precision;
-// a lower level under 50 gives 0..50.
+// a lower level under 50 gives 0 up to the larger of upper and 50, so the seed's own level is
+// always inside.
 GrabRange grabRangeFor(int level, int rangePosition);
 
 // Told the time since the grab began, "nn:ss", at the first filled pixel and then whenever the

@@ -26,28 +26,32 @@ TEST(FloodFill, RangeAroundTheSeedLevel) {
     };
     for (const Case& k :
          {Case{0, 125, {0, 50}}, Case{100, 125, {80, 125}}, Case{200, 125, {160, 250}},
-          Case{255, 125, {204, 255}}, Case{61, 125, {0, 50}}, Case{62, 125, {50, 78}},
-          Case{90, 100, {50, 90}}, Case{89, 100, {0, 50}}, Case{53, 140, {50, 74}},
-          Case{255, 140, {242, 255}}})
+          Case{255, 125, {204, 255}}, Case{61, 125, {0, 76}}, Case{62, 125, {50, 78}},
+          Case{90, 100, {50, 90}}, Case{89, 100, {0, 89}}, Case{53, 140, {50, 74}},
+          Case{52, 140, {0, 73}}, Case{20, 125, {0, 50}}, Case{255, 140, {242, 255}}})
         EXPECT_EQ(grabRangeFor(k.level, k.position), k.range) << k.level << " at " << k.position;
 }
 
-TEST(FloodFill, LevelsOutsideTheirOwnRangeFillNothing) {
-    struct Case {
-        int position, firstEmpty, lastEmpty;
-    };
-    for (const Case& k : {Case{125, 51, 61}, Case{100, 51, 89}, Case{140, 51, 52}}) {
-        for (int level = 45; level <= k.lastEmpty + 3; ++level) {
-            const Bitmap field = greyField(6, 4, level);
-            const FloodFillResult result = FTFloodFill(field, 2, 1, k.position);
-            const bool empty = level >= k.firstEmpty && level <= k.lastEmpty;
-            EXPECT_EQ(result.mask.empty(), empty) << level << " at " << k.position;
-            EXPECT_EQ(result.filled == field, empty) << level << " at " << k.position;
-            if (!empty) {
-                EXPECT_EQ(result.mask.width(), 6);
-                EXPECT_EQ(result.filled.pixel(5, 3), kRed);
-            }
+TEST(FloodFill, EverySeedLevelLiesInItsOwnRange) {
+    for (int position = 100; position <= 140; ++position)
+        for (int level = 0; level <= 255; ++level) {
+            const GrabRange range = grabRangeFor(level, position);
+            EXPECT_TRUE(range.lower <= level && level <= range.upper)
+                << level << " at " << position;
         }
+}
+
+TEST(FloodFill, AMidDarkStrokeIsGrabbedWhole) {
+    // A grey-55 stroke on white paper, as a scanned letter gives; the paper stays out.
+    for (int level : {51, 55, 62, 89}) {
+        Bitmap picture = bitmapFromRows({".....", ".###.", ".#...", ".###.", "....."});
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == kBlack)
+                    picture.setPixel(x, y, rgb(level, level, level));
+        const FloodFillResult result = FTFloodFill(picture, 2, 1, 125);
+        EXPECT_EQ(rowsOf(result.mask), (std::vector<std::string>{"###", "#..", "###"}))
+            << "grey " << level;
     }
 }
 
@@ -122,8 +126,8 @@ TEST(FloodFill, ReportsElapsedMinutesAndSecondsFromTheFirstPixel) {
     for (const std::string& report : reports)
         EXPECT_TRUE(std::regex_match(report, std::regex("\\d\\d:\\d\\d"))) << report;
 
-    reports.clear();
-    FTFloodFill(greyField(3, 3, 55), 1, 1, 125,
+    reports.clear(); // a click beside the picture fills nothing and so reports nothing
+    FTFloodFill(greyField(3, 3, 0), 3, 1, 125,
                 [&](const std::string& elapsed) { reports.push_back(elapsed); });
     EXPECT_TRUE(reports.empty());
 }
