@@ -123,18 +123,25 @@ std::string SettingsStore::text() const {
 
 void SettingsStore::save() const {
     std::error_code ec;
-    if (file_.has_parent_path())
-        fs::create_directories(file_.parent_path(), ec);
+    // A settings file that is a link (kept with a user's other dotfiles) stays a link: its
+    // target is the file replaced.
+    struct stat link {};
+    const bool linked = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    const fs::path target = linked ? fs::weakly_canonical(file_, ec) : file_;
+    if (ec)
+        throw ioError(file_, ec.value());
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
 
     // A unique name beside the file: the rename stays within one file system.
     static std::atomic<unsigned> counter{0};
-    const fs::path temporary = file_.string() + ".tmp" + std::to_string(::getpid()) + "-" +
+    const fs::path temporary = target.string() + ".tmp" + std::to_string(::getpid()) + "-" +
                                std::to_string(counter.fetch_add(1));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         throw ioError(file_, errno);
     struct stat old {};
-    if (::stat(file_.c_str(), &old) == 0)
+    if (::stat(target.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     const bool written = writeAll(fd, text()) && ::fsync(fd) == 0;
     const int writeError = errno;
@@ -144,7 +151,7 @@ void SettingsStore::save() const {
         ::unlink(temporary.c_str());
         throw ioError(file_, error);
     }
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw ioError(file_, error);

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace glyphscope;
 using glyphscope::testing::TempFolder;
@@ -176,4 +178,105 @@ TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
     const std::string icon = scratch.file("broken.ico");
     writeBytes(icon, std::string("\0\0\1\0\1\0", 6) + "garbage follows");
     EXPECT_TRUE(LoadImageAsBitmap(icon).empty());
+}
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void putLittle(std::string& bytes, std::size_t offset, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes[offset + std::size_t(i)] = char((value >> (8 * i)) & 0xFF);
+}
+
+// The CRC of a PNG chunk (type and data), as libpng checks it.
+std::uint32_t pngCrc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= std::uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG of width x height whose pixels never come: a header, an empty data chunk, the end.
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    const auto big = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const auto chunk = [&](const std::string& typeAndData) {
+        return big(std::uint32_t(typeAndData.size() - 4)) + typeAndData + big(pngCrc(typeAndData));
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR" + big(width) + big(height) + std::string("\x08\x02\0\0\0", 5)) +
+           chunk("IDAT") + chunk("IEND");
+}
+
+} // namespace
+
+// A few bytes can describe a picture of gigabytes; every kind of file is held to one limit.
+TEST(ImageLoader, PicturesOverTheSizeLimitAreRefusedWithTheirSize) {
+    TempFolder scratch;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* size;
+    };
+    std::string wmf = readBytes(kFixtures + "/rectangle.wmf");
+    putLittle(wmf, 10, 32000, 2); // the frame of a placeable metafile, at 96 units an inch
+    putLittle(wmf, 12, 32000, 2);
+    putLittle(wmf, 14, 96, 2);
+    std::string emfFrame = readBytes(kFixtures + "/rectangle.emf");
+    putLittle(emfFrame, 32, 0x7FFFFFFF, 4); // 21 km of frame
+    std::string emfBounds = readBytes(kFixtures + "/rectangle.emf");
+    for (std::size_t offset = 24; offset < 40; offset += 4) // no frame: the bounds count
+        putLittle(emfBounds, offset, 0, 4);
+    putLittle(emfBounds, 8, 0x80000000, 4); // left INT_MIN, right INT_MAX: the width overflows
+    putLittle(emfBounds, 16, 0x7FFFFFFF, 4);
+    const Case cases[] = {
+        {"huge.wmf", wmf, "32000 x 32000"},
+        {"frame.emf", emfFrame, "81164736 x "},
+        {"bounds.emf", emfBounds, "4294967296 x "},
+        {"huge.png", pngHeaderOnly(16385, 16385), "16385 x 16385"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = scratch.file(c.name);
+        writeBytes(path, c.bytes);
+        try {
+            LoadImageAsBitmap(path);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const Error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(c.size), std::string::npos) << message;
+            EXPECT_NE(message.find("16384 x 16384"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ImageLoader, LargePicturesWithinTheLimitOpen) {
+    TempFolder scratch;
+    QImage big(8000, 8000, QImage::Format_RGB32);
+    big.fill(Qt::white);
+    big.setPixelColor(7999, 7999, Qt::black);
+    const Bitmap loaded = LoadImageAsBitmap(save(scratch, big, "big.png", "PNG"));
+    EXPECT_EQ(loaded.width(), 8000);
+    EXPECT_EQ(loaded.height(), 8000);
+    EXPECT_EQ(loaded.pixel(7999, 7999), kBlack);
+}
+
+TEST(ImageLoader, AFifoIsRefusedWithoutWaitingForAWriter) {
+    TempFolder scratch;
+    const std::string fifo = scratch.file("pipe.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        LoadImageAsBitmap(fifo);
+        FAIL() << "a FIFO was opened as a picture";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos)
+            << error.what();
+    }
 }

@@ -1,11 +1,14 @@
 #include "platform/FontRegistry.h"
 
 #include "TestFonts.h"
+#include "platform/InstalledFonts.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace glyphscope {
 namespace {
@@ -243,6 +246,69 @@ TEST(FontRegistry, DescentAtTheEnumeratedHeight) {
         descents.push_back(face.descent);
     std::sort(descents.begin(), descents.end());
     EXPECT_EQ(descents, (std::vector<int>{2, 3, 4}));
+}
+
+// A collection of count faces that all share the tables of one font file (1 MB for 30,000).
+std::string collectionOf(const std::string& font, std::uint32_t count) {
+    const auto big = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const std::uint32_t base = 12 + 4 * count;
+    std::string sfnt = font;
+    const int tables = (std::uint8_t(sfnt[4]) << 8) | std::uint8_t(sfnt[5]);
+    for (int t = 0; t < tables; ++t) { // table offsets count from the start of the collection
+        const std::size_t at = 12 + 16 * std::size_t(t) + 8;
+        std::uint32_t offset = 0;
+        for (int i = 0; i < 4; ++i)
+            offset = (offset << 8) | std::uint8_t(sfnt[at + std::size_t(i)]);
+        sfnt.replace(at, 4, big(offset + base));
+    }
+    std::string ttc = "ttcf" + big(0x00010000) + big(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        ttc += big(base);
+    // FreeType believes a count only when the file is large enough for that many faces.
+    const std::size_t padding = std::max<std::size_t>(32 * count, 12 + 4 * count + sfnt.size());
+    return (ttc + sfnt).append(padding - (ttc.size() + sfnt.size()), '\0');
+}
+
+// A small file may claim tens of thousands of faces; each one opened costs memory.
+TEST(FontRegistry, ACollectionGivesAtMostItsCapOfFaces) {
+    const std::string font = fileContent(fixture("weight350.ttf"));
+    for (const std::uint32_t count : {3u, 30000u}) {
+        const TempFile file("many-faces.ttc", collectionOf(font, count));
+        const std::string& path = file.path();
+        FontRegistry registry;
+        const int added = registry.add(path);
+        EXPECT_EQ(added, std::min<int>(int(count), FontRegistry::kMaxCollectionFaces));
+        EXPECT_EQ(registry.facesInFile(path), long(count));
+        EXPECT_EQ(registry.enumerate("GS Semilight").size(), std::size_t(added));
+    }
+}
+
+// Where an old and a new release of a family are both installed, the program draws the file
+// fontconfig itself picks, as every other program on the desktop does.
+TEST(FontRegistry, OfTwoInstalledReleasesTheOneFontconfigPicksIsDrawn) {
+    const std::string family = "Liberation Serif";
+    FcPattern* pattern =
+        FcNameParse(reinterpret_cast<const FcChar8*>("Liberation Serif:style=Regular"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    ASSERT_TRUE(match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch);
+    const std::string chosen = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+
+    const InstalledFonts& fonts = *InstalledFonts::system();
+    const std::vector<std::size_t>& faces = fonts.facesNamed(family);
+    ASSERT_FALSE(faces.empty());
+    EXPECT_EQ(fonts.faces()[faces.front()].path, chosen);
+    int releases = 0;
+    for (std::size_t index : faces)
+        releases += fonts.faces()[index].facts.fullName == "Liberation Serif";
+    EXPECT_EQ(releases, 2) << "setup installs both releases of Liberation";
 }
 
 } // namespace
