@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace glyphscope {
 
@@ -51,8 +52,11 @@ void StatusPanels::resizeEvent(QResizeEvent* event) {
 void StatusPanels::placeChildren() {
     int left = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        panels_[i]->setGeometry(left, 1, kPanelWidths[i] - 2, height() - 2);
-        left += kPanelWidths[i];
+        // The hint panel, the last, takes the rest of the bar: hints are whole sentences.
+        const bool last = i + 1 == panels_.size();
+        const int width = last ? std::max(kPanelWidths[i], this->width() - left) : kPanelWidths[i];
+        panels_[i]->setGeometry(left, 1, width - 2, height() - 2);
+        left += width;
     }
     gauge_->setGeometry(kGaugeLeft, kGaugeTop, kGaugeWidth, height() - kGaugeHeightLess);
     gauge_->raise();

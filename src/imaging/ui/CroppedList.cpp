@@ -39,9 +39,10 @@ public:
                                      : option.palette.text().color());
             const QRect title(option.rect.left(), option.rect.top(), option.rect.width(),
                               kTitleHeight);
+            // Cut at the front: the end ("_011.BMP") is what tells the files apart.
             painter->drawText(title, Qt::AlignCenter,
                               painter->fontMetrics().elidedText(index.data().toString(),
-                                                                Qt::ElideMiddle, title.width()));
+                                                                Qt::ElideLeft, title.width()));
             pictureArea.setTop(title.bottom() + 2);
         }
         const QPixmap thumb = index.data(Qt::DecorationRole)

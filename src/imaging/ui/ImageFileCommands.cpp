@@ -55,7 +55,7 @@ QString samplesFolder() {
 QFileDialog* openDialog(const char* name, QWidget* parent) {
     auto* dialog = new QFileDialog(parent, "Open sample image");
     dialog->setObjectName(name);
-    dialog->setNameFilter("Image files (*.bmp *.jpg *.png *.ico *.gif)");
+    dialog->setNameFilter("Image files (*.bmp *.jpg *.jpeg *.png *.ico *.gif *.wmf *.emf)");
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     return dialog;

@@ -193,6 +193,12 @@ QWidget* ToolColumn::createModifiedGroup() {
     layout->addLayout(buttonRow({btnaddmodified, btnUndoModified, btncrop2}));
     btnCropchars->setMinimumHeight(32);
     layout->addWidget(btnCropchars);
+    // "To Black" hides the background row; its room stays, so the buttons below keep their place.
+    for (QWidget* widget : std::initializer_list<QWidget*>{lbbackground, btnminus, btnplus}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return group;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/TextRenderer.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace glyphscope {
 
@@ -23,17 +24,24 @@ QImage renderSampleText(TextRenderer& text, QSize size, const SampleLook& look) 
     Bitmap canvas(size.width(), size.height());
     const LogicalFont font{look.faceName.toStdString(), pixelHeightForPoints(look.points),
                            look.bold, look.italic};
-    int top = 0;
+    std::vector<std::u32string> lines;
+    std::vector<TextExtent> extents;
+    int total = 0;
     for (const QString& line : look.text.split('\n')) {
         std::u32string codes = line.toStdU32String();
         if (!codes.empty() && codes.back() == U'\r')
             codes.pop_back();
-        const TextExtent extent = text.extent(font, codes);
-        if (top >= size.height())
-            break;
-        if (!codes.empty())
-            text.draw(canvas.view(), (size.width() - extent.width) / 2, top, font, codes);
-        top += extent.height;
+        extents.push_back(text.extent(font, codes));
+        total += extents.back().height;
+        lines.push_back(std::move(codes));
+    }
+    // Text taller than the box is centred on it: from the top, a large size in a small window
+    // would show only the empty room above the letters.
+    int top = total > size.height() ? (size.height() - total) / 2 : 0;
+    for (std::size_t i = 0; i < lines.size() && top < size.height(); ++i) {
+        if (!lines[i].empty())
+            text.draw(canvas.view(), (size.width() - extents[i].width) / 2, top, font, lines[i]);
+        top += extents[i].height;
     }
 
     QImage image(size, QImage::Format_RGB32);

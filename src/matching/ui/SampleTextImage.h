@@ -23,7 +23,8 @@ struct SampleLook {
 
 // The preview picture of the given size: the background colour, and the text drawn through the
 // font layer (so a privately loaded font file shows as itself), each line centred horizontally,
-// the first at the top; long lines are not wrapped.
+// the first at the top (text taller than the picture is centred on it); long lines are not
+// wrapped.
 QImage renderSampleText(TextRenderer& text, QSize size, const SampleLook& look);
 
 } // namespace glyphscope

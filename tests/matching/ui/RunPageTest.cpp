@@ -485,6 +485,18 @@ private slots:
         QVERIFY(preview.grab().toImage() != typed);
     }
 
+    // The largest size in the smallest window: the letters, not the room above them, show.
+    void thePreviewShowsTextInASmallWindow() {
+        RunPageProgram run;
+        RunPage& page = run.page();
+        run.form().resize(run.form().minimumSizeHint());
+        page.sampleText->edsample->setText("Hg");
+        page.sampleText->tracksample->setValue(page.sampleText->tracksample->maximum());
+        idle();
+        const QImage shown = page.sampleText->PaintBox2->grab().toImage();
+        QVERIFY2(imageHolds(shown, qRgb(0, 0, 0), shown.rect()), "the preview is blank");
+    }
+
     void picturePicksThePreviewColours() {
         RunPageProgram run;
         TImageForm& form = run.form();
