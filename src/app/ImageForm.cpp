@@ -231,6 +231,7 @@ void TImageForm::attachWindows(TGSSettings* settings, TAboutForm* about) {
     workspace_->setSettings(settings->values());
     connect(settings, &TGSSettings::valuesChanged, this,
             [this, settings] { workspace_->setSettings(settings->values()); });
+    updateActions(); // the settings and about actions have their windows now
 }
 
 TGSSettings* TImageForm::settingsDialog() const {

@@ -1,15 +1,40 @@
 #include "workspace/MainActions.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 namespace glyphscope {
 
 namespace {
 
+// An action that can tell whether anything does its work yet. The menus and tool buttons that
+// show an action connect to its signals only to pass the click on; a handler is any other
+// connection. Until a window connects one, the action is disabled: a menu item that silently
+// does nothing tells the user nothing.
+class WorkAction : public QAction {
+public:
+    using QAction::QAction;
+    bool hasHandler() const {
+        int shownBy = 0;
+        for (QObject* object : associatedObjects())
+            shownBy += qobject_cast<QMenu*>(object) || qobject_cast<QToolButton*>(object);
+        return receivers(SIGNAL(triggered(bool))) + receivers(SIGNAL(toggled(bool))) > shownBy;
+    }
+};
+
+bool handled(const QAction* action) {
+    return static_cast<const WorkAction*>(action)->hasHandler();
+}
+
+void enable(QAction* action, bool enabled) {
+    action->setEnabled(enabled && handled(action));
+}
+
 QAction* action(QWidget* owner, const char* name, const QString& caption,
                 const QKeySequence& shortcut = {}) {
-    auto* a = new QAction(caption, owner);
+    auto* a = new WorkAction(caption, owner);
     a->setObjectName(name);
     a->setShortcut(shortcut);
     // The window's shortcuts work wherever the focus is inside it.
@@ -55,20 +80,23 @@ MainActions::MainActions(QWidget* owner)
 
 void MainActions::update(const ActionInputs& in) const {
     const bool preview = in.page == 3;
-    acAbout->setEnabled(!in.aboutVisible);
-    acCapture->setEnabled(!in.aboutVisible);
-    Capture1->setEnabled(!in.aboutVisible);
-    acRestore->setEnabled(!in.aboutVisible);
-    acnames->setEnabled(preview);
-    accustom->setEnabled(preview);
-    acpane->setEnabled(preview);
+    enable(acAbout, !in.aboutVisible);
+    enable(acCapture, !in.aboutVisible);
+    Capture1->setEnabled(!in.aboutVisible && handled(acCapture)); // it only runs acCapture
+    enable(acRestore, !in.aboutVisible);
+    enable(acnames, preview);
+    enable(accustom, preview);
+    enable(acpane, preview);
     acpane->setChecked(in.paneVisible);
-    accopy->setEnabled(preview && in.previewHasSelection);
-    acSavemdefault->setEnabled(!in.defaultImageEmpty);
-    acSaveModified->setEnabled(!in.modifiedImageEmpty);
-    acSaveCropped->setEnabled(!in.croppedListEmpty);
-    acUndoModified->setEnabled(!in.modifiedUndoEmpty);
-    acviewfont->setEnabled(in.matchRowSelected && !in.systemSourceSelected);
+    enable(accopy, preview && in.previewHasSelection);
+    enable(acSavemdefault, !in.defaultImageEmpty);
+    enable(acSaveModified, !in.modifiedImageEmpty);
+    enable(acSaveCropped, !in.croppedListEmpty);
+    enable(acUndoModified, !in.modifiedUndoEmpty);
+    enable(acviewfont, in.matchRowSelected && !in.systemSourceSelected);
+    for (QAction* always : {Close1, Open1, Sampleimages1, Windowsfonts1, mnbrowse, mnsubdirs,
+                            Settings1, refreshdatabase1, Exit1})
+        enable(always, true);
 }
 
 } // namespace glyphscope

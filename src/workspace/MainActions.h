@@ -52,7 +52,8 @@ struct MainActions {
 
     explicit MainActions(QWidget* owner);
 
-    // Applies the enabling rules to every action.
+    // Applies the enabling rules to every action; an action that nothing handles yet stays
+    // disabled.
     void update(const ActionInputs& inputs) const;
 };
 

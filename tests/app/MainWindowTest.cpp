@@ -312,6 +312,9 @@ private slots:
         bool previewSelection = false;
         form.reportActionState(
             [&previewSelection](ActionInputs& in) { in.previewHasSelection = previewSelection; });
+        // The windows that do these actions' work, as the preview page and capture connect them.
+        for (QAction* action : {a.acnames, a.accustom, a.acpane, a.accopy, a.acCapture})
+            QObject::connect(action, &QAction::triggered, &form, [] {});
         for (int page = 0; page < 4; ++page) {
             for (bool selection : {false, true}) {
                 previewSelection = selection;
@@ -346,6 +349,29 @@ private slots:
         QCOMPARE(finished.count(), 1);
         idle();
         QVERIFY(a.acAbout->isEnabled());
+    }
+
+    // A menu item that does nothing when chosen tells the user nothing: until a window handles
+    // an action, it is disabled.
+    void actionsWithoutAWindowToDoTheirWorkAreDisabled() {
+        ProgramRun run;
+        TImageForm& form = run.form();
+        const MainActions& a = form.actions();
+        idle();
+        QAction* unhandled = nullptr;
+        for (QAction* action : {a.refreshdatabase1, a.Windowsfonts1, a.mnbrowse, a.acCapture})
+            if (!action->isEnabled())
+                unhandled = action;
+        if (!unhandled)
+            QSKIP("every action has its window now");
+        QVERIFY(!a.Capture1->isEnabled() || a.acCapture->isEnabled());
+        QVERIFY(a.Open1->isEnabled() && a.Settings1->isEnabled() && a.Close1->isEnabled());
+        bool done = false;
+        QObject::connect(unhandled, &QAction::triggered, &form, [&done] { done = true; });
+        idle();
+        QVERIFY(unhandled->isEnabled());
+        unhandled->trigger();
+        QVERIFY(done);
     }
 
     void linksChangeTheirLookUnderTheMouse() {

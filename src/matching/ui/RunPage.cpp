@@ -57,6 +57,7 @@ constexpr int kSymbolBalloonMs = 9000;
 constexpr int kSpeedBalloonMs = 4000;
 constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
+constexpr int kNoViewerBalloonMs = 6000;
 
 // The balloons of the four offered speed modes: title and text.
 struct SpeedModeNote {
@@ -521,8 +522,14 @@ void RunPage::ListViewDblClick() {
 }
 
 void RunPage::acviewfontExecute() {
-    if (const std::optional<int> selected = sampleText->ListView->selectedRow())
-        openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path));
+    const std::optional<int> selected = sampleText->ListView->selectedRow();
+    if (!selected)
+        return;
+    if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
+        host_.showBalloonAt(sampleText->btnviewfont, "Font viewer",
+                            "No font viewer is installed. Install gnome-font-viewer or "
+                            "font-manager to view font files.",
+                            kNoViewerBalloonMs);
 }
 
 } // namespace glyphscope

@@ -3,7 +3,9 @@
 
 #include "matching/FontFiles.h"
 #include "matching/ui/FontSourceGroup.h"
+#include "matching/ui/MatchListView.h"
 #include "matching/ui/RunPage.h"
+#include "matching/ui/SampleTextGroup.h"
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
 
@@ -77,6 +80,27 @@ private slots:
         QCOMPARE(host.balloons.front().text,
                  QString("Invalid sample image! Cannot be used for matching."));
         QVERIFY(!workspace.matchRunning());
+    }
+
+    // With no viewer on the machine the button must say so rather than do nothing.
+    void fontViewerButtonSaysWhenNoViewerIsInstalled() {
+        for (const char* viewer : {"gnome-font-viewer", "font-manager", "xdg-open"})
+            if (!QStandardPaths::findExecutable(viewer).isEmpty())
+                QSKIP("a font viewer is installed here");
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.show();
+        workspace.matchList().append(
+            {"DejaVu Sans", 100, "100.00", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+        MatchListView& view = *page.sampleText->ListView;
+        view.setCurrentIndex(view.model()->index(0, 0));
+        QVERIFY(view.selectedRow());
+        host.actions().acviewfont->trigger();
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QVERIFY2(host.balloons.front().text.startsWith("No font viewer is installed"),
+                 qPrintable(host.balloons.front().text));
     }
 };
 
