@@ -71,9 +71,14 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
     {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
 }};
 
-int databaseRecords(const DatabaseFile* database) {
+// The records of the database as it stands on disk: a build run elsewhere (the command line)
+// may have put a new file in its place since it was opened.
+int databaseRecords(DatabaseFile* database) {
     try {
-        return database ? database->recordCount() : 0;
+        if (!database)
+            return 0;
+        database->reopenIfReplaced();
+        return database->recordCount();
     } catch (const Error&) {
         return 0;
     }
@@ -466,6 +471,8 @@ void RunPage::Updateinfo() {
     sources->showFolders(searchFolder_, systemFonts);
     int count = 0;
     try {
+        if (source() == FontSource::Database)
+            databaseRecords(workspace_.database()); // sees a database rebuilt meanwhile
         count = countSourceFonts(runRegistry_, sourceForRun());
     } catch (const Error&) {
         count = 0; // an unreadable database offers nothing

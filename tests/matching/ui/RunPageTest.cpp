@@ -15,6 +15,7 @@
 #include "matching/ui/RunTaskLinks.h"
 #include "matching/ui/SamplePreview.h"
 #include "matching/ui/SampleTextGroup.h"
+#include "platform/Paths.h"
 #include "preview/ui/FontFileActions.h"
 #include "preview/ui/PreviewPage.h"
 #include "widgets/BalloonHint.h"
@@ -529,6 +530,30 @@ private slots:
         form.workspace().announceImageLoaded(); // a new picture comes at 100 %
         QCOMPARE(compare.TrackBar1->value(), 100);
         QCOMPARE(compare.imgcompare->size(), QSize(40, 20));
+    }
+
+    // The command line rebuilds the database while the window runs: the window counts and
+    // searches the new one, not the file it opened at start.
+    void aDatabaseRebuiltElsewhereIsSeen() {
+        RunPageProgram run;
+        fillDatabase(run.form());
+        FontSourceGroup& sources = *run.page().sources;
+        sources.setSource(FontSource::Database);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: 5"));
+        {
+            DatabaseReplacement rebuilt(paths::databaseFile());
+            rebuilt.database().WriteNewCompRec(
+                {"DejaVu Sans", "Swiss", "Regular", fontFile("DejaVuSans.ttf"), "3", "400"});
+            rebuilt.commit();
+        }
+        sources.setSource(FontSource::Folders);
+        sources.setSource(FontSource::Database);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: 1"));
+        run.page().search->sepercentage->setValue(50);
+        run.chooseSample(sampleDrawnFrom(folders->fonts() / "DejaVuSans.ttf", U'R'), U'R');
+        run.find();
+        QCOMPARE(run.rows().rowCount(), 1);
+        QCOMPARE(run.rows().rows().front().path, fontFile("DejaVuSans.ttf"));
     }
 
     void sourceChoiceCountsFontsAndClearsTheList() {
