@@ -14,7 +14,14 @@ std::unique_ptr<DatabaseFile> openStartupDatabase() {
     std::filesystem::create_directories(folder, error);
     if (error)
         throw Error(ErrorKind::Io, folder.string() + ": " + error.message());
-    return std::make_unique<DatabaseFile>(paths::databaseFile());
+    try {
+        return std::make_unique<DatabaseFile>(paths::databaseFile());
+    } catch (const Error&) {
+        // A database the user may only read (a shared or read-only copy) can still be searched.
+        if (!std::filesystem::exists(paths::databaseFile(), error))
+            throw;
+        return std::make_unique<DatabaseFile>(paths::databaseFile(), DatabaseAccess::ReadOnly);
+    }
 }
 
 void provideSampleImages() {

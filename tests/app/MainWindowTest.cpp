@@ -504,6 +504,11 @@ private slots:
         // The check box has no hint of its own: its page's hint is shown.
         QCOMPARE(form.StatusBar1->panelText(2),
                  QString("Introduction page. Please read carefully  instructions above."));
+        // The hint panel takes the rest of the bar, so a hint of a sentence is not cut.
+        auto* hintPanel = form.StatusBar1->findChild<QLabel*>("StatusPanel2");
+        QVERIFY(hintPanel);
+        QVERIFY(hintPanel->geometry().right() >= form.StatusBar1->width() - 3);
+        QVERIFY(hintPanel->width() > StatusPanels::kPanelWidths[2]);
 
         const QString longHint = QString("a long hint ").repeated(30);
         form.JvImage2->setToolTip(longHint);

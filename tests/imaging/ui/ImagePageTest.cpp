@@ -14,6 +14,7 @@
 #include "workspace/Workspace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
@@ -206,9 +207,12 @@ private slots:
         QVERIFY(t.btnplus->toolTip().endsWith(": 1.96%"));
 
         QVERIFY(!t.btnminus->isHidden() && !t.lbbackground->isHidden());
+        const QPoint cropCharsAt = t.btnCropchars->pos();
         click(t.btntoblack);
         QVERIFY(run.images().ToBlackApplied);
         QVERIFY(t.btnminus->isHidden() && t.btnplus->isHidden() && t.lbbackground->isHidden());
+        QApplication::processEvents();                // the layout settles
+        QCOMPARE(t.btnCropchars->pos(), cropCharsAt); // the buttons below stay in place
         click(t.btnUndoModified);
         QVERIFY(!run.images().ToBlackApplied);
         QVERIFY(!t.btnminus->isHidden() && !t.btnplus->isHidden() && !t.lbbackground->isHidden());
