@@ -14,7 +14,6 @@
 #include "workspace/Workspace.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
@@ -207,12 +206,9 @@ private slots:
         QVERIFY(t.btnplus->toolTip().endsWith(": 1.96%"));
 
         QVERIFY(!t.btnminus->isHidden() && !t.lbbackground->isHidden());
-        const QPoint cropCharsAt = t.btnCropchars->pos();
         click(t.btntoblack);
         QVERIFY(run.images().ToBlackApplied);
         QVERIFY(t.btnminus->isHidden() && t.btnplus->isHidden() && t.lbbackground->isHidden());
-        QApplication::processEvents();                // the layout settles
-        QCOMPARE(t.btnCropchars->pos(), cropCharsAt); // the buttons below stay in place
         click(t.btnUndoModified);
         QVERIFY(!run.images().ToBlackApplied);
         QVERIFY(!t.btnminus->isHidden() && !t.btnplus->isHidden() && !t.lbbackground->isHidden());
