@@ -10,8 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <tuple>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace glyphscope;
 using glyphscope::testing::drawnCharacter;
@@ -313,6 +313,8 @@ TEST_F(ThreadedRunTest, AChangeDuringTheRunReachesTheCandidatesThatFollow) {
         EXPECT_EQ(outcome.candidatesCompared, 8) << jobs;
         EXPECT_EQ(found.size(), 3u) << jobs << " threads: the first three were handed out as R";
     }
+}
+
 // Listed under the name of the file before it, with that file's score, it would be a plainly
 // wrong answer.
 TEST_F(MatchingRunTest, AFileWhoseNameCannotBeReadIsSkipped) {
