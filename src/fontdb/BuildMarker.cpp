@@ -23,6 +23,9 @@ namespace {
 
 void writeInterruptedBuildMarker(const fs::path& marker, const std::string& fontPath) {
     const std::string line = fontPath + "\r\n";
+    // The marker lives in the data folder, which a first build may find not made yet.
+    std::error_code ignored;
+    fs::create_directories(marker.parent_path(), ignored);
     const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         failIo("write", marker, errno);
