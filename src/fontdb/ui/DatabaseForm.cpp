@@ -4,6 +4,7 @@
 #include "fontdb/DatabaseBuilder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/ui/DatabaseWorker.h"
+#include "matching/MatchingRun.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
@@ -194,19 +195,26 @@ void TDatabaseform::WizardFinishButtonClick() {
     DatabaseFile* database = workspace_.database();
     if (!database)
         return;
+    // A checked drive that is no longer there is passed over, as a scan would pass it over.
     std::vector<std::filesystem::path> roots;
-    for (int i = 0; i < Listbox->count(); ++i)
-        if (Listbox->item(i)->checkState() == Qt::Checked)
-            roots.push_back(drives_.at(std::size_t(i)).mountPoint);
+    for (int i = 0; i < Listbox->count(); ++i) {
+        const std::filesystem::path& root = drives_.at(std::size_t(i)).mountPoint;
+        std::error_code error;
+        if (Listbox->item(i)->checkState() == Qt::Checked &&
+            std::filesystem::is_directory(root, error))
+            roots.push_back(root);
+    }
 
     setWorking(true);
     btnstop->show();
     bool completed = false;
     try {
+        // Built beside the open database and renamed over it only when the build ends
+        // normally: a stop or a failed write keeps the old database whole.
         worker_->run([&](DatabaseBuildCallbacks& callbacks) {
             FontRegistry registry; // FreeType objects belong to the thread that uses them
-            DatabaseBuilder(*database, registry, callbacks, paths::interruptedBuildMarker())
-                .buildDatabase(roots);
+            rebuildDatabase(database->path(), registry, callbacks, paths::interruptedBuildMarker(),
+                            roots, allCores());
         });
         completed = true;
     } catch (const OperationAborted&) {
@@ -216,6 +224,7 @@ void TDatabaseform::WizardFinishButtonClick() {
         showError(this, QString::fromUtf8(error.what()));
         return;
     }
+    database->reopenIfReplaced();
     endOfBuild();
     if (completed) {
         QApplication::beep();

@@ -135,6 +135,9 @@ private slots:
         QFETCH(bool, goOn);
         QFETCH(QStringList, texts);
         DatabaseHome home;
+        // The database the build replaces holds one record of its own.
+        home.workspace.database()->WriteNewCompRec(
+            {"Old Face", "Swiss", "Regular", "/old/OldFace.ttf", "3", "400"});
         const fs::path root = fontTree(home.folder);
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
@@ -147,8 +150,11 @@ private slots:
         QCOMPARE(script.texts(), texts);
         QVERIFY(!form.btnstop->isChecked());
         QVERIFY(form.btnfinish->isEnabled());
+        // A stopped build keeps the old database whole; a finished one replaces it.
+        QVERIFY(home.records() >= 1);
+        QCOMPARE(home.workspace.database()->read(0).fontName == "Old Face", !goOn);
         if (!goOn)
-            QCOMPARE(home.records(), 0);
+            QCOMPARE(home.records(), 1);
     }
 
     void checkingADriveThatIsNotReadyAsksForTheDisc() {
