@@ -31,6 +31,8 @@ for image in tests/fixtures/images/*.*; do
 done
 cp /usr/share/wine/fonts/smalle.fon /usr/share/wine/fonts/coure.fon $seeds/fuzz_RasterFont/
 cp tests/fuzz/seeds/settings/* $seeds/fuzz_SettingsStore/
+# Inputs that once found faults, replayed on every run.
+cp tests/fuzz/seeds/images/* $seeds/fuzz_ImageLoader/
 # A database of two records cut from a real one is not at hand here; CBase.DAT records are
 # fixed-size, so the fuzzer finds their shape from nothing quickly.
 
