@@ -2,8 +2,6 @@
 // under xvfb-run): a region of a window of known pixels becomes the image page's picture, and
 // a captured word goes through "Crop Chars" and "Find" to the font it was drawn in.
 
-#include "CaptureTestSupport.h"
-#include "OverlayDriver.h"
 #include "capture/ui/ASGScreenCapture.h"
 #include "capture/ui/CapturePictures.h"
 #include "capture/ui/ScreenCaptureCommands.h"
@@ -14,7 +12,9 @@
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/RunPageFixture.h"
 #include "platform/TextRenderer.h"
+#include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
+#include "support/OverlayDriver.h"
 #include "widgets/PictureView.h"
 #include "workspace/Workspace.h"
 

@@ -1,10 +1,10 @@
 // Captures on a screen scaled by two (run under xvfb-run with QT_SCALE_FACTOR=2): the overlay
 // works in window coordinates, the pictures come in the screen's own pixels.
 
-#include "OverlayDriver.h"
 #include "capture/ui/ASGScreenCapture.h"
 #include "platform/ScreenReader.h"
 #include "support/KnownContentWindow.h"
+#include "support/OverlayDriver.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 // The selection overlays on a real X server (run under xvfb-run): a user's drags, strokes and
 // clicks over the still picture of a screen that shows windows of known pixels.
 
-#include "CaptureTestSupport.h"
-#include "OverlayDriver.h"
 #include "capture/MarchingFrame.h"
 #include "capture/ui/ASGScreenCapture.h"
 #include "capture/ui/CaptureRectForm.h"
+#include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
+#include "support/OverlayDriver.h"
 
 #include <QApplication>
 #include <QClipboard>

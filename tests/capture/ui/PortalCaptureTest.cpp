@@ -2,11 +2,11 @@
 // for a Wayland session), on a private session bus (run under dbus-run-session) whose stand-in
 // desktop portal answers with a picture of known pixels: the overlay runs on that picture.
 
-#include "CaptureTestSupport.h"
-#include "OverlayDriver.h"
 #include "capture/ScreenSource.h"
 #include "capture/ui/ASGScreenCapture.h"
+#include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
+#include "support/OverlayDriver.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,9 +1,9 @@
 // The capture component on a real X server (run under xvfb-run), with windows of known pixels
 // on the screen.
 
-#include "CaptureTestSupport.h"
 #include "capture/ui/ASGScreenCapture.h"
 #include "capture/ui/CapturePictures.h"
+#include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
 
 #include <QApplication>

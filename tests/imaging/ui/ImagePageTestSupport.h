@@ -14,6 +14,7 @@
 #include "imaging/ui/ImagePage.h"
 #include "imaging/ui/ToolColumn.h"
 #include "platform/Paths.h"
+#include "support/Idle.h"
 #include "widgets/PictureView.h"
 #include "workspace/Workspace.h"
 
@@ -63,14 +64,6 @@ private:
     QString title_;
     QTimer timer_;
 };
-
-// Lets the event loop go idle (wait for events) for a moment, as between two user actions: the
-// window re-evaluates its actions' enabled states then.
-inline void idle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class ImagePageRun {
 public:

@@ -12,6 +12,7 @@
 #include "matching/ui/SearchSettingsPanel.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/Idle.h"
 #include "workspace/MatchListModel.h"
 #include "workspace/Workspace.h"
 
@@ -79,13 +80,6 @@ inline Bitmap sampleDrawnIn(const std::string& face, char32_t character) {
 // The sample cut from a character drawn with the font file.
 inline Bitmap sampleDrawnFrom(const fs::path& fontFile, char32_t character) {
     return drawnCharacterFromFile(fontFile.string(), character);
-}
-
-// Lets the window go idle (wait for events), when it re-evaluates its actions.
-inline void idle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // The program's windows with the main window shown on the Run page.
