@@ -7,7 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# g++ 12 reports a std::function in std::regex (GoogleTest's) as maybe uninitialized once the
+# sanitizers instrument it; the ordinary build keeps that warning.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1"
+flags+=" -Wno-maybe-uninitialized"
 
 # The test programs also run while building (test discovery), so the options hold from here on.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1"
