@@ -50,7 +50,10 @@ void BackgroundRun::run() {
     // and prunes, deletes and sorts its own rows.
     std::vector<MatchRow> found;
     try {
-        MatchingRun(allCores()).run(sample_, source_, host, found);
+        const MatchingRunOutcome outcome =
+            MatchingRun(allCores()).run(sample_, source_, host, found);
+        if (outcome.unreadableFolders > 0)
+            emit foldersUnreadable(outcome.unreadableFolders);
     } catch (const std::exception& error) {
         emit failed(QString::fromStdString(error.what()));
     }

@@ -39,6 +39,8 @@ signals:
     void noFontFiles(const QString& folder);
     void databaseFilterActive();
     void failed(const QString& message);
+    // The walk of a "Folders" run met folders it could not read (sent once, before finished).
+    void foldersUnreadable(int count);
     void finished();
 
 private:

@@ -54,6 +54,7 @@ constexpr int kColourSamplerMs = 50;
 constexpr int kLeftColumnWidth = 280;
 constexpr QSize kStartSampleBox(70, 70);
 constexpr int kSymbolBalloonMs = 9000;
+constexpr int kUnreadableBalloonMs = 6000;
 constexpr int kSpeedBalloonMs = 4000;
 constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
@@ -358,6 +359,9 @@ void RunPage::runSelectedSource() {
     });
     connect(run_, &BackgroundRun::failed, this,
             [this](const QString& message) { showError(this, message); });
+    unreadableFolders_ = 0;
+    connect(run_, &BackgroundRun::foldersUnreadable, this,
+            [this](int count) { unreadableFolders_ = count; });
     connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
     run_->start();
 }
@@ -402,6 +406,11 @@ void RunPage::runEnded() {
     if (search->cbrefine->isChecked() && workspace_.matchRunning())
         refineMatches();
     endOfRun(runClock_);
+    // Said once, so that fonts left out of the search are not left out in silence.
+    if (unreadableFolders_ > 0)
+        host_.showBalloonAt(sources, BalloonHint::kDefaultTitle,
+                            QString("%1 folders could not be read").arg(unreadableFolders_),
+                            kUnreadableBalloonMs);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);

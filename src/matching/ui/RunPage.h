@@ -114,6 +114,7 @@ private:
     QElapsedTimer runClock_;        // since the click that started it
     bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
     bool refinedOrder_ = false;     // the list holds the refined ranking's order
+    int unreadableFolders_ = 0;     // folders the last run's walk could not read
 };
 
 } // namespace glyphscope

@@ -20,7 +20,10 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -68,6 +71,44 @@ private slots:
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$")
                     .match(host.statusText(StatusPanel::Progress))
                     .hasMatch());
+    }
+
+    void foldersTheWalkCannotReadAreSaidOnce() {
+        testing::TempHome home;
+        const fs::path fonts = home.path().toStdString() + "/fonts";
+        fs::create_directories(fonts);
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+        // A folder whose path is longer than any path the system opens: it is there, but the
+        // walk cannot list it (permissions would not stop a test that runs as root).
+        int parent = ::open(fonts.c_str(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(parent >= 0);
+        const std::string name(200, 'd');
+        for (int depth = 0; depth < 25; ++depth) {
+            QCOMPARE(::mkdirat(parent, name.c_str(), 0755), 0);
+            const int child = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(parent);
+            parent = child;
+            QVERIFY(parent >= 0);
+        }
+        ::close(parent);
+        FontRegistry registry;
+        QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
+
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.setSearchFolder(QString::fromStdString(fonts.string()));
+        page.sources->setSource(FontSource::Folders);
+        workspace.images().sampleBitmap = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
+        page.search->secodepoint->setValue('R');
+        page.search->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
+
+        QVERIFY(!workspace.matchList().rows().empty()); // the readable part was searched
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QCOMPARE(host.balloons.front().text, QString("1 folders could not be read"));
+        fs::remove_all(fonts);
     }
 
     void findWithoutASampleSaysSoInABalloon() {
