@@ -38,6 +38,10 @@ cp tests/fuzz/seeds/images/* $seeds/fuzz_ImageLoader/
 
 declare -A maxLength=([fuzz_hhTTFinfo]=70000 [fuzz_CompRec]=1200 [fuzz_PfmMetrics]=2048
                       [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=8192 [fuzz_SettingsStore]=1024)
+# Memory a run may use. A picture may be as large as 16384 x 16384 pixels, and decoding one that
+# size holds about three copies of 1 GB; every other reader stays far below 2 GB.
+declare -A rssLimit=([fuzz_hhTTFinfo]=2048 [fuzz_CompRec]=2048 [fuzz_PfmMetrics]=2048
+                     [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=2048 [fuzz_SettingsStore]=2048)
 failed=()
 for target in "${targets[@]}"; do
     corpus=$out/corpus/$target
@@ -47,7 +51,8 @@ for target in "${targets[@]}"; do
     echo "fuzz: $target for ${seconds}s"
     if (cd "$findings" &&
         QT_QPA_PLATFORM=offscreen "$root/$out/tests/fuzz/$target" "$root/$corpus" \
-            "$root/$seeds/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+            "$root/$seeds/$target" -seed=1 -max_total_time="$seconds" -timeout=20 \
+            -rss_limit_mb="${rssLimit[$target]}" -malloc_limit_mb="${rssLimit[$target]}" \
             -max_len="${maxLength[$target]}" -print_final_stats=1 >"$root/$log" 2>&1); then
         grep -h '^stat::number_of_executed_units' "$log" | sed "s/^/fuzz: $target /" || true
     else
