@@ -42,3 +42,22 @@ TEST(SettingsStore, TheFirstSaveCreatesThePlainFile) {
     EXPECT_FALSE(fs::is_symlink(file));
     EXPECT_EQ(readFile(file), "[GSSettings]\r\ncbfon_Checked=TRUE\r\n");
 }
+
+// A file cut off after a carriage return (an editor that wrote CRLF, stopped half-way) ends
+// in a bare CR. A value must read the same before and after another key is added behind it,
+// which gives that line a proper line end.
+TEST(SettingsStore, ABareCarriageReturnAtTheEndIsNotPartOfTheValue) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "glyphscope.ini";
+    writeFile(file, "[ImageForm]\nimagedlg_InitialDir=/home/ann/Pictures\r");
+    SettingsStore store(file);
+    store.load();
+    EXPECT_EQ(store.readString("ImageForm", "imagedlg_InitialDir", ""), "/home/ann/Pictures");
+
+    store.writeInteger("ImageForm", "Wizard_Width", 640);
+    store.save();
+    SettingsStore reloaded(file);
+    reloaded.load();
+    EXPECT_EQ(reloaded.readString("ImageForm", "imagedlg_InitialDir", ""), "/home/ann/Pictures");
+    EXPECT_EQ(reloaded.readInteger("ImageForm", "Wizard_Width", 0), 640);
+}
