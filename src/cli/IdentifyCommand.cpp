@@ -338,6 +338,7 @@ int runIdentify(const IdentifyOptions& options) {
         refineSettings.candidates = options.refineCount;
         refineSettings.bold = settings.bold;
         refineSettings.italic = settings.italic;
+        refineSettings.jobs = options.jobs;
         refineRows(rows, samples, refineSettings);
         std::erase_if(rows, [&](const MatchRow& row) {
             return row.refinedScore < 0 && row.percentage < settings.threshold;

@@ -107,13 +107,19 @@ public:
         }
     }
 
+    // One walk finds the files: the gauge needs their number before the first is compared,
+    // and a second walk would look at every file again.
     void runFolders() {
-        const int count = GetNumberoffiles(source_.folder, source_.includeSubfolders);
-        range_ = count + 1;
+        std::vector<std::string> files;
+        walkFontFolder(
+            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
+            [&](const fs::path& file) { files.push_back(file.string()); },
+            &outcome_.unreadableFolders);
+        range_ = int(files.size()) + 1;
         host_.progressRange(range_);
-        if (count == 0)
+        if (files.empty())
             host_.noFontFiles(source_.folder);
-        CompareFolderFonts();
+        CompareFolderFonts(files);
     }
 
     void runDatabase() {
@@ -154,20 +160,17 @@ public:
     }
 
 private:
-    void CompareFolderFonts() {
+    void CompareFolderFonts(const std::vector<std::string>& files) {
         int counter = 0;
         int step = int(roundHalfEven(range_ / 10.0));
-        walkFontFolder(
-            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
-            [&](const fs::path& file) {
-                giveHostItsTurn();
-                if (++counter == step) {
-                    host_.progressPosition(counter);
-                    step += range_ / 10;
-                }
-                handOut(file.string());
-            },
-            &outcome_.unreadableFolders);
+        for (const std::string& file : files) {
+            giveHostItsTurn();
+            if (++counter == step) {
+                host_.progressPosition(counter);
+                step += range_ / 10;
+            }
+            handOut(file);
+        }
     }
 
     // The installed list is one per process, whichever registry reads it.

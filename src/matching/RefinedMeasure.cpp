@@ -26,47 +26,35 @@ struct InkBox {
     int height() const { return bottom - top + 1; }
 };
 
-// Coverage 0..1 of a 24-bit picture's pixel: exactly black is full ink in a sample (its paper
-// may be anything else), and grey is partial ink in a drawing.
-template <class Coverage> InkBox inkBoxOf(const Bitmap& picture, Coverage coverage) {
-    InkBox box{picture.width(), picture.height(), -1, -1};
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (coverage(picture, x, y) > 0) {
+// The ink box of a width x height picture whose coverage is ink(x, y), 0..1.
+template <class Ink> InkBox inkBoxOf(int width, int height, Ink ink) {
+    InkBox box{width, height, -1, -1};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (ink(x, y) > 0) {
                 box.left = std::min(box.left, x), box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
             }
     return box;
 }
 
-float sampleInk(const Bitmap& picture, int x, int y) {
-    const std::uint8_t* p = picture.row(y) + x * picture.bytesPerPixel();
-    return (p[0] | p[1] | p[2]) == 0 ? 1.0f : 0.0f;
-}
-
-float drawnInk(const Bitmap& picture, int x, int y) {
-    return float(255 - picture.row(y)[x * picture.bytesPerPixel() + 1]) / 255.0f;
-}
-
 // Area averaging of the box of the picture into a width x height grid: every source pixel
 // spreads over the grid cells it overlaps, in proportion to the overlap.
-template <class Coverage>
-CoverageGrid averaged(const Bitmap& picture, const InkBox& box, int width, int height,
-                      Coverage coverage) {
+template <class Ink> CoverageGrid averaged(const InkBox& box, int width, int height, Ink ink) {
     CoverageGrid grid{width, height, std::vector<float>(std::size_t(width) * height, 0.0f)};
     const double sx = double(width) / box.width(), sy = double(height) / box.height();
     for (int y = 0; y < box.height(); ++y) {
         const double y0 = y * sy, y1 = (y + 1) * sy;
         for (int x = 0; x < box.width(); ++x) {
-            const float ink = coverage(picture, box.left + x, box.top + y);
-            if (ink == 0)
+            const float value = ink(box.left + x, box.top + y);
+            if (value == 0)
                 continue;
             const double x0 = x * sx, x1 = (x + 1) * sx;
             for (int gy = int(y0); gy < height && gy < y1; ++gy) {
                 const double h = std::min(y1, gy + 1.0) - std::max(y0, double(gy));
                 for (int gx = int(x0); gx < width && gx < x1; ++gx) {
                     const double w = std::min(x1, gx + 1.0) - std::max(x0, double(gx));
-                    grid.values[std::size_t(gy) * width + gx] += float(ink * w * h);
+                    grid.values[std::size_t(gy) * width + gx] += float(value * w * h);
                 }
             }
         }
@@ -119,12 +107,17 @@ PreparedSample prepareSample(const Bitmap& sample) {
         return prepared;
     Bitmap picture = sample;
     picture.setFormat(Bitmap::Format::Bgr24);
-    const InkBox box = inkBoxOf(picture, sampleInk);
+    // Exactly black is ink; the paper may be anything else.
+    const auto ink = [&picture](int x, int y) {
+        const std::uint8_t* p = picture.row(y) + x * 3;
+        return (p[0] | p[1] | p[2]) == 0 ? 1.0f : 0.0f;
+    };
+    const InkBox box = inkBoxOf(picture.width(), picture.height(), ink);
     if (box.empty())
         return prepared;
     const int height = std::min(box.height(), kRefinedGridHeight);
     const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
-    prepared.grid = averaged(picture, box, width, height, sampleInk);
+    prepared.grid = averaged(box, width, height, ink);
     prepared.aspect = double(box.width()) / box.height();
     prepared.inkShare = meanOf(prepared.grid);
     return prepared;
@@ -139,20 +132,15 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
     if (!text_.hasGlyph(font, character))
         return 0;
-    const std::u32string glyph(1, character);
-    const TextExtent extent = text_.extent(font, glyph);
-    // Room for what reaches beyond the advance and the cell: swashes, italic overhangs.
-    const int margin = kDrawEmPixels / 2;
-    canvas_.setFormat(Bitmap::Format::Bgr24);
-    canvas_.resize(extent.width + 2 * margin, extent.height + 2 * margin);
-    canvas_.fill(kWhite);
-    text_.draw(canvas_.view(), margin, margin, font, glyph);
-    const InkBox box = inkBoxOf(canvas_, drawnInk);
+    const GlyphCoverage glyph = text_.coverage(font, character);
+    const auto ink = [&glyph](int x, int y) {
+        return float(glyph.values[std::size_t(y) * std::size_t(glyph.width) + x]) / 255.0f;
+    };
+    const InkBox box = inkBoxOf(glyph.width, glyph.rows, ink);
     if (box.empty())
         return 0;
 
-    const CoverageGrid drawn =
-        averaged(canvas_, box, sample.grid.width, sample.grid.height, drawnInk);
+    const CoverageGrid drawn = averaged(box, sample.grid.width, sample.grid.height, ink);
     const double similarity = kBlurredShare * correlation(blurred(sample.grid), blurred(drawn)) +
                               (1 - kBlurredShare) * correlation(sample.grid, drawn);
     const double aspect = double(box.width()) / box.height();

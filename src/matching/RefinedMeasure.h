@@ -43,7 +43,6 @@ public:
 
 private:
     TextRenderer text_;
-    Bitmap canvas_;
 };
 
 } // namespace glyphscope

@@ -22,6 +22,7 @@ struct RefineSettings {
     int candidates = 50; // how many of the best rows are re-scored
     bool bold = false;
     bool italic = false;
+    int jobs = 1; // threads that share the rows
 };
 
 inline constexpr int kDefaultRefineCandidates = 50;
@@ -29,8 +30,8 @@ inline constexpr int kDefaultRefineCandidates = 50;
 // Sets refinedScore of the best settings.candidates rows (rows are sorted highest percentage
 // first) to the mean of their characters' refined scores (a character the font lacks scores 0)
 // and orders those rows by it, highest first; the other rows follow as they were. stop, when
-// given, is asked before each row and ends the re-scoring early (rows not reached keep -1 and
-// their place after the re-scored ones).
+// given, is asked before each row (on any of the threads) and ends the re-scoring early (rows not
+// reached keep -1 and their place after the re-scored ones).
 void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>& samples,
                 const RefineSettings& settings, const std::function<bool()>& stop = {});
 

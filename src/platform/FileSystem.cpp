@@ -230,7 +230,8 @@ bool isRegularFile(const fs::path& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string& reason) {
+int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string& reason,
+                    std::uint64_t* size) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
         reason = std::strerror(errno);
@@ -243,8 +244,8 @@ int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string&
         ::close(fd);
         return -1;
     }
-    if (!(flags & O_NONBLOCK))
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (size)
+        *size = std::uint64_t(info.st_size);
     return fd;
 }
 

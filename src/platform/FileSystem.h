@@ -73,9 +73,10 @@ std::vector<FolderEntry> listFolder(const std::filesystem::path& folder, bool* r
 bool isRegularFile(const std::filesystem::path& path);
 
 // Opens path with open(2) flags and mode, only when it is a regular file. The open itself
-// never waits (a FIFO would wait for its other end); the descriptor returned is blocking. On
-// failure returns -1 and sets reason to the system's text, or to "not a regular file".
+// never waits (a FIFO would wait for its other end); O_NONBLOCK is left on the descriptor, as
+// it changes nothing for a regular file. On failure returns -1 and sets reason to the system's
+// text, or to "not a regular file". size, when given, receives the file's size.
 int openRegularFile(const std::filesystem::path& path, int flags, unsigned mode,
-                    std::string& reason);
+                    std::string& reason, std::uint64_t* size = nullptr);
 
 } // namespace glyphscope

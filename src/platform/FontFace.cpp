@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace glyphscope {
@@ -17,18 +16,27 @@ std::uint64_t nextSerial() {
     return ++counter;
 }
 
-constexpr unsigned long kBlockSize = 16 * 1024;
+// Page-sized blocks, a few of them: FreeType reads the table directory, then jumps between
+// tables at both ends of the file (cmap, loca, glyf, hmtx) and back, many small pieces each.
+constexpr unsigned long kBlockSize = 4096;
+constexpr int kBlocks = 8;
 
 } // namespace
 
-// FreeType asks for many small pieces (table directories, headers, single values): those are
-// served from one block of the file read ahead, so that each costs no system call.
+// FreeType's small reads are served from the last few blocks of the file read, so that most
+// of them cost no system call; large ones go straight to the file.
 struct FontFace::File {
+    struct Block {
+        unsigned long start = 0;
+        unsigned long length = 0; // 0: empty
+        unsigned long lastUse = 0;
+        unsigned char data[kBlockSize];
+    };
+
     FT_StreamRec stream{};
     int fd = -1;
-    unsigned char block[kBlockSize];
-    unsigned long blockStart = 0;
-    unsigned long blockLength = 0; // 0: nothing read ahead yet
+    Block blocks[kBlocks];
+    unsigned long uses = 0;
 
     // pread until count bytes or the end of the file; the bytes read.
     unsigned long readDirect(unsigned long offset, unsigned char* buffer, unsigned long count) {
@@ -42,19 +50,39 @@ struct FontFace::File {
         return done;
     }
 
-    unsigned long read(unsigned long offset, unsigned char* buffer, unsigned long count) {
-        if (count >= kBlockSize / 2)
-            return readDirect(offset, buffer, count);
-        if (offset < blockStart || offset + count > blockStart + blockLength) {
-            blockStart = offset;
-            blockLength = readDirect(offset, block, kBlockSize);
+    // The block that starts at start, read now unless it is held; the least recently used
+    // one gives way.
+    const Block& blockAt(unsigned long start) {
+        Block* victim = &blocks[0];
+        for (Block& block : blocks) {
+            if (block.length > 0 && block.start == start) {
+                block.lastUse = ++uses;
+                return block;
+            }
+            if (block.lastUse < victim->lastUse)
+                victim = &block;
         }
-        const unsigned long available = offset >= blockStart && offset < blockStart + blockLength
-                                            ? std::min(count, blockStart + blockLength - offset)
-                                            : 0;
-        if (available > 0)
-            std::memcpy(buffer, block + (offset - blockStart), available);
-        return available;
+        victim->start = start;
+        victim->length = readDirect(start, victim->data, kBlockSize);
+        victim->lastUse = ++uses;
+        return *victim;
+    }
+
+    unsigned long read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count >= 2 * kBlockSize)
+            return readDirect(offset, buffer, count);
+        unsigned long done = 0;
+        while (done < count) {
+            const unsigned long position = offset + done;
+            const Block& block = blockAt(position - position % kBlockSize);
+            const unsigned long inBlock = position - block.start;
+            if (inBlock >= block.length)
+                break; // the end of the file
+            const unsigned long piece = std::min(count - done, block.length - inBlock);
+            std::memcpy(buffer + done, block.data + inBlock, piece);
+            done += piece;
+        }
+        return done;
     }
 
     // FreeType's read hook: count bytes at offset into buffer; with count 0 only a seek,
@@ -79,19 +107,15 @@ struct FontFace::File {
 };
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& path, long index) {
-    std::unique_ptr<File> file(new File); // the block is filled before it is read
+    std::unique_ptr<File> file(new File); // blocks are filled before they are read
     // Opened without waiting and only when it is a regular file: a FIFO would block the open
     // until a writer comes, and a device may never end.
     std::string reason;
-    file->fd = openRegularFile(path, O_RDONLY, 0, reason);
+    std::uint64_t size = 0;
+    file->fd = openRegularFile(path, O_RDONLY, 0, reason, &size);
     if (file->fd < 0)
         return nullptr;
-    struct stat info {};
-    if (::fstat(file->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        file->close();
-        return nullptr;
-    }
-    file->stream.size = static_cast<unsigned long>(info.st_size);
+    file->stream.size = static_cast<unsigned long>(size);
     file->stream.descriptor.pointer = file.get();
     file->stream.read = File::readHook;
     file->stream.close = File::closeHook;

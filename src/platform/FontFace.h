@@ -13,7 +13,7 @@ namespace glyphscope {
 class FontFace {
 public:
     // Opens face index of the font file; nullptr when FreeType cannot open it. The file is
-    // read through positioned reads, small ones served from a block read ahead, rather than
+    // read through positioned reads, small ones served from a few blocks kept, rather than
     // mapped into memory: mapping and unmapping a file for every candidate font stalls every
     // other thread of the process.
     static std::unique_ptr<FontFace> open(FT_Library library, const std::string& path, long index);

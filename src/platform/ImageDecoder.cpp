@@ -52,6 +52,10 @@ DecodedImage toDecodedImage(const QImage& image) {
 DecodedImage decodeRasterImage(const std::string& path, RasterFormat format) {
     QImageReader::setAllocationLimit(kReaderAllocationMegabytes);
     QImageReader reader(QString::fromStdString(path), qtFormatName(format));
+    // The name decides the decoder (as it did with detection on: the named format's decoder is
+    // asked first and takes the file). Detection would first load every image plugin to ask
+    // it about the content, which costs more than decoding a small picture.
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     if (const QSize size = reader.size();
         size.isValid() && 1LL * size.width() * size.height() > kMaxPicturePixels)

@@ -296,6 +296,14 @@ bool TextRenderer::hasGlyph(const LogicalFont& font, char32_t character) {
     return resolved && resolved->face && glyphIndexFor(resolved->face->get(), character) != 0;
 }
 
+GlyphCoverage TextRenderer::coverage(const LogicalFont& font, char32_t character) {
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    const Impl::RenderedGlyph* g = resolved ? impl_->glyph(*resolved, character) : nullptr;
+    if (!g)
+        return {};
+    return GlyphCoverage{g->width, g->rows, g->coverage.data()};
+}
+
 void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font,
                         std::u32string_view text) {
     const TextExtent cell = extent(font, text);

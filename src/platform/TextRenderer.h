@@ -2,6 +2,7 @@
 
 #include "platform/RasterView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ struct TextExtent {
     int height = 0; // cell height: ascent + descent (OS/2 win metrics, else hhea)
 };
 
+// One glyph's ink as drawn: width x rows coverage values, 0 (paper) to 255 (full ink), row by
+// row. Valid until the renderer is next used.
+struct GlyphCoverage {
+    int width = 0;
+    int rows = 0;
+    const std::uint8_t* values = nullptr;
+    bool empty() const { return width <= 0 || rows <= 0; }
+};
+
 // Measures and draws text like GDI's text extent and opaque TextOut: the best face of the
 // logical font's name (closest slant, then weight), synthetic bold and oblique where the face
 // lacks them, the default sans face when no face has that name. When private faces have the
@@ -49,6 +59,9 @@ public:
     // Whether the face the logical font resolves to maps the character to a glyph of its own
     // (drawing a character it lacks draws its missing-glyph box).
     bool hasGlyph(const LogicalFont& font, char32_t character);
+    // The ink of the character alone, as draw would lay it on paper; empty when nothing is
+    // drawn. Cheaper than drawing on a canvas and finding the ink again.
+    GlyphCoverage coverage(const LogicalFont& font, char32_t character);
     // The face name that the logical font resolves to (after fallback).
     std::string resolvedFaceName(const LogicalFont& font);
 

@@ -390,6 +390,7 @@ void RunPage::refineMatches() {
     RefineSettings settings;
     settings.bold = search->chrbold->isChecked();
     settings.italic = search->chritalic->isChecked();
+    settings.jobs = allCores();
     refineRows(rows, {sample}, settings);
     const int threshold = search->sepercentage->value();
     std::erase_if(rows, [threshold](const MatchRow& row) {
