@@ -15,7 +15,10 @@
 #include "support/DrawnCharacter.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace glyphscope;
@@ -132,6 +135,59 @@ TEST(RefinedRanking, PutsTheDrawnFontFirstWhereThePixelCountDoesNot) {
     EXPECT_GE(firstOnly[0].refinedScore, 0);
     EXPECT_EQ(firstOnly[1].refinedScore, -1);
     EXPECT_EQ(firstOnly[2].refinedScore, -1);
+}
+
+// Rows are shared out among threads: the scores and the order must be those one thread gives,
+// and a stop must leave the rows re-scored at the front, the others in their old order.
+TEST(RefinedRanking, ThreadsGiveTheOrderOfOneAndAStopKeepsTheFrontRows) {
+    TempFolder scratch;
+    const fs::path fonts = scratch.path() / "fonts";
+    fs::create_directories(fonts);
+    for (const auto& entry : fs::directory_iterator(kFonts / "truetype/dejavu"))
+        fs::copy_file(entry.path(), fonts / entry.path().filename());
+    FontRegistry registry;
+    const LoadedCandidate sans(registry, fonts / "DejaVuSans.ttf");
+    const Bitmap character = drawnSample(registry, sans.name, U'R', 60);
+
+    GlyphComparer comparer(registry);
+    CompareSettings settings;
+    settings.codepoint = U'R';
+    settings.threshold = 1; // every face that draws the character is a row
+    FixedHost host(settings);
+    MatchingRunSource source;
+    source.kind = FontSource::Folders;
+    source.folder = fonts.string();
+    std::vector<MatchRow> found;
+    MatchingRun(registry, comparer).run(fitSampleToBox(character, 0), source, host, found);
+    sortByPercentage(found);
+    ASSERT_GE(found.size(), 6u);
+
+    const auto refined = [&](int jobs, const std::function<bool()>& stop) {
+        std::vector<MatchRow> rows = found;
+        RefineSettings refine;
+        refine.jobs = jobs;
+        refineRows(rows, {{character, U'R'}}, refine, stop);
+        return rows;
+    };
+    const std::vector<MatchRow> one = refined(1, {});
+    const std::vector<MatchRow> three = refined(3, {});
+    ASSERT_EQ(one.size(), three.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(one[i].path, three[i].path) << i;
+        EXPECT_EQ(one[i].refinedScore, three[i].refinedScore) << i;
+    }
+
+    std::atomic<int> asked{0};
+    const std::vector<MatchRow> stopped = refined(3, [&] { return ++asked > 4; });
+    const auto firstUnscored = std::find_if(
+        stopped.begin(), stopped.end(), [](const MatchRow& row) { return row.refinedScore < 0; });
+    const auto scored = std::size_t(firstUnscored - stopped.begin());
+    EXPECT_GE(scored, 1u);
+    EXPECT_LE(scored, 4u);
+    for (std::size_t i = scored; i < stopped.size(); ++i) {
+        EXPECT_LT(stopped[i].refinedScore, 0) << i;
+        EXPECT_EQ(stopped[i].path, found[i].path) << i;
+    }
 }
 
 } // namespace
