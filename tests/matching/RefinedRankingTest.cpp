@@ -88,6 +88,23 @@ private:
     CompareSettings settings_;
 };
 
+// The rows of a run over the font files of folder, for the cut character at the default box.
+std::vector<MatchRow> searchFolder(const fs::path& folder, const Bitmap& character,
+                                   char32_t codepoint, int threshold) {
+    FontRegistry registry;
+    GlyphComparer comparer(registry);
+    CompareSettings settings;
+    settings.codepoint = codepoint;
+    settings.threshold = threshold;
+    FixedHost host(settings);
+    MatchingRunSource source;
+    source.kind = FontSource::Folders;
+    source.folder = folder.string();
+    std::vector<MatchRow> rows;
+    MatchingRun(registry, comparer).run(fitSampleToBox(character, 0), source, host, rows);
+    return rows;
+}
+
 TEST(RefinedRanking, PutsTheDrawnFontFirstWhereThePixelCountDoesNot) {
     // A JPEG (quality 55, dark blue ink) of "a" drawn by ImageMagick in DejaVu Sans Bold
     // Oblique: the pixel count prefers the condensed cut of the family.
@@ -104,17 +121,7 @@ TEST(RefinedRanking, PutsTheDrawnFontFirstWhereThePixelCountDoesNot) {
     ASSERT_EQ(cut.size(), 1u);
     const Bitmap character = LoadImageAsBitmap((scratch.path() / "cropped" / cut[0].name).string());
 
-    FontRegistry registry;
-    GlyphComparer comparer(registry);
-    CompareSettings settings;
-    settings.codepoint = U'a';
-    settings.threshold = 50;
-    FixedHost host(settings);
-    MatchingRunSource source;
-    source.kind = FontSource::Folders;
-    source.folder = fonts.string();
-    std::vector<MatchRow> rows;
-    MatchingRun(registry, comparer).run(fitSampleToBox(character, 0), source, host, rows);
+    std::vector<MatchRow> rows = searchFolder(fonts, character, U'a', 50);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows.front().path, (fonts / "DejaVuSansCondensed-BoldOblique.ttf").string());
 
@@ -149,16 +156,8 @@ TEST(RefinedRanking, ThreadsGiveTheOrderOfOneAndAStopKeepsTheFrontRows) {
     const LoadedCandidate sans(registry, fonts / "DejaVuSans.ttf");
     const Bitmap character = drawnSample(registry, sans.name, U'R', 60);
 
-    GlyphComparer comparer(registry);
-    CompareSettings settings;
-    settings.codepoint = U'R';
-    settings.threshold = 1; // every face that draws the character is a row
-    FixedHost host(settings);
-    MatchingRunSource source;
-    source.kind = FontSource::Folders;
-    source.folder = fonts.string();
-    std::vector<MatchRow> found;
-    MatchingRun(registry, comparer).run(fitSampleToBox(character, 0), source, host, found);
+    // Threshold 1: every face that draws the character is a row.
+    std::vector<MatchRow> found = searchFolder(fonts, character, U'R', 1);
     sortByPercentage(found);
     ASSERT_GE(found.size(), 6u);
 
