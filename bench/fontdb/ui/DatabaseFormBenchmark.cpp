@@ -4,9 +4,9 @@
 // changed per second, and how long the window takes to ask "Database is not complete.Continue?"
 // after the stop switch goes on.
 
+#include "bench/support/BenchWindows.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/ui/DatabaseForm.h"
-#include "matching/FontFiles.h"
 #include "support/TestPageHost.h"
 #include "workspace/Workspace.h"
 
@@ -28,43 +28,20 @@ namespace fs = std::filesystem;
 
 constexpr int kFolderFiles = 1000;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_database_form_responsiveness";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-void fillFontFolder(const fs::path& folder) {
-    std::vector<fs::path> fonts;
-    for (const auto& entry : fs::recursive_directory_iterator("/usr/share/fonts"))
-        if (entry.is_regular_file() && entry.path().extension() == ".ttf")
-            fonts.push_back(entry.path());
-    fs::create_directories(folder);
-    for (int i = 0; i < kFolderFiles; ++i) {
-        const fs::path& font = fonts[std::size_t(i) % fonts.size()];
-        fs::create_symlink(font, folder / (std::to_string(i) + "-" + font.filename().string()));
-    }
-}
-
 // The wizard over a private database and a folder of fonts as its one drive.
 struct Wizard {
     Wizard() {
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         const fs::path root = home.path().toStdString();
-        fillFontFolder(root / "drive");
+        bench::fillFontFolder(root / "drive", kFolderFiles);
         workspace.setDatabase(std::make_unique<DatabaseFile>(root / "CBase.DAT"));
         form = std::make_unique<TDatabaseform>(workspace, host);
         form->FillDriveList({{"Bench (drive)", root / "drive", true}});
         form->show();
     }
 
-    QApplication& app = application(); // before the first widget
+    QApplication& app = bench::offscreenApplication(); // before the first widget
     QTemporaryDir home;
     Workspace workspace;
     testing::TestPageHost host;
@@ -92,16 +69,7 @@ void BM_WizardBuild(benchmark::State& state) {
             ->click();
     });
 
-    QElapsedTimer sinceTurn;
-    qint64 longestGapNs = 0;
-    qint64 turns = 0;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        if (turns++ > 0)
-            longestGapNs = std::max(longestGapNs, sinceTurn.nsecsElapsed());
-        sinceTurn.start();
-    });
+    bench::EventTurnGaps gaps;
     // The records label, sampled every millisecond while the stop switch shows (the build
     // proper, without its questions).
     qint64 labelChanges = 0;
@@ -123,17 +91,17 @@ void BM_WizardBuild(benchmark::State& state) {
 
     qint64 buildNs = 0;
     for (auto _ : state) {
-        turn.start();
+        gaps.start();
         labels.start();
         QElapsedTimer build;
         build.start();
         wizard.form->btnfinish->click();
         buildNs += build.nsecsElapsed();
-        turn.stop();
+        gaps.stop();
         labels.stop();
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);
-    state.counters["longest_gap_ms"] = double(longestGapNs) / 1e6;
+    state.counters["longest_gap_ms"] = double(gaps.longestGapNs()) / 1e6;
     state.counters["label_updates_per_s"] = double(labelChanges) / (double(scanNs) / 1e9);
 }
 BENCHMARK(BM_WizardBuild)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -4,7 +4,7 @@
 // gap is how long the window can seem frozen.
 
 #include "app/ImageForm.h"
-#include "matching/FontFiles.h"
+#include "bench/support/BenchWindows.h"
 #include "matching/ui/FontSourceGroup.h"
 #include "matching/ui/RunPage.h"
 #include "matching/ui/SearchSettingsPanel.h"
@@ -28,42 +28,19 @@ namespace fs = std::filesystem;
 
 constexpr int kFolderFiles = 2000;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_run_page_responsiveness";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-// kFolderFiles links to the installed font files, in turn.
-void fillFontFolder(const fs::path& folder) {
-    std::vector<fs::path> fonts;
-    for (const auto& entry : fs::recursive_directory_iterator("/usr/share/fonts"))
-        if (entry.is_regular_file() && isMatchingCandidate(entry.path().string()))
-            fonts.push_back(entry.path());
-    for (int i = 0; i < kFolderFiles; ++i) {
-        const fs::path& font = fonts[std::size_t(i) % fonts.size()];
-        fs::create_symlink(font, folder / (std::to_string(i) + "-" + font.filename().string()));
-    }
-}
-
 Bitmap sampleOfDejaVuSansR() {
     FontRegistry registry;
     return testing::drawnCharacter(registry, "DejaVu Sans", U'R');
 }
 
 void BM_WindowFolderRun(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     const fs::path folder = home.path().toStdString() + "/fonts";
     fs::create_directories(folder);
-    fillFontFolder(folder);
+    bench::fillFontFolder(folder, kFolderFiles);
 
     TImageForm form;
     form.show();
@@ -74,36 +51,25 @@ void BM_WindowFolderRun(benchmark::State& state) {
     page.setSearchFolder(QString::fromStdString(folder.string()));
     page.sources->setSource(FontSource::Folders);
 
-    // A timer of interval 0 fires at every turn of event handling.
-    QElapsedTimer sinceTurn;
-    qint64 longestGapNs = 0;
-    qint64 turns = 0;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        if (turns++ > 0)
-            longestGapNs = std::max(longestGapNs, sinceTurn.nsecsElapsed());
-        sinceTurn.start();
-    });
+    bench::EventTurnGaps gaps;
 
     qint64 runNs = 0;
     for (auto _ : state) {
-        turns = 0;
-        turn.start();
+        gaps.start();
         QElapsedTimer run;
         run.start();
         page.btnstartstopClick();
         while (page.runInProgress())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         runNs += run.nsecsElapsed();
-        turn.stop();
+        gaps.stop();
         benchmark::DoNotOptimize(page.matchList().rowCount());
     }
     state.SetItemsProcessed(state.iterations() * kFolderFiles);
     state.counters["files"] = kFolderFiles;
-    state.counters["longest_gap_ms"] = double(longestGapNs) / 1e6;
-    state.counters["mean_gap_ms"] =
-        double(runNs) / 1e6 / double(state.iterations()) / double(std::max<qint64>(turns, 1));
+    state.counters["longest_gap_ms"] = double(gaps.longestGapNs()) / 1e6;
+    state.counters["mean_gap_ms"] = double(runNs) / 1e6 / double(state.iterations()) /
+                                    double(std::max<qint64>(gaps.turns(), 1));
 }
 BENCHMARK(BM_WindowFolderRun)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 // visible cell and nothing for the rows out of sight. Measured for the cells alone and for the
 // preview page's list, which scrolls one screen further for every paint.
 
-#include "matching/FontFiles.h"
+#include "bench/support/BenchWindows.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 #include "preview/PreviewRowHeights.h"
@@ -32,31 +32,16 @@ constexpr int kRows = 2000;
 constexpr int kColumns = 4;
 const QSize kScreen(1000, 700);
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_preview_paint";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 std::vector<QString> installedFontRows() {
-    std::vector<std::string> fonts;
-    for (const auto& entry : fs::recursive_directory_iterator("/usr/share/fonts"))
-        if (entry.is_regular_file() && isMatchingCandidate(entry.path().string()))
-            fonts.push_back(entry.path().string());
-    std::sort(fonts.begin(), fonts.end());
+    const std::vector<fs::path> fonts = bench::installedFontFiles();
     std::vector<QString> rows;
     for (int i = 0; i < kRows; ++i)
-        rows.push_back(QString::fromStdString(fonts[std::size_t(i) % fonts.size()]));
+        rows.push_back(QString::fromStdString(fonts[std::size_t(i) % fonts.size()].string()));
     return rows;
 }
 
 void BM_PaintScreenOfFourColumns(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     const std::vector<QString> rows = installedFontRows();
     FontRegistry registry;
     TextRenderer text(registry);
@@ -88,7 +73,7 @@ void BM_PaintScreenOfFourColumns(benchmark::State& state) {
 BENCHMARK(BM_PaintScreenOfFourColumns)->Unit(benchmark::kMillisecond);
 
 void BM_PaintPageListOfFourColumns(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     Workspace workspace;
     workspace.setSampleText("SAMPLE abcd");
     for (const QString& row : installedFontRows())
