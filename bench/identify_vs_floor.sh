@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process timing of "glyphscope-cli identify" over a folder of font files against the
 # floor program over the same folder, both measured in the same run, the median of several
-# runs each after a warm-up. The folder holds COUNT links to the installed font files, in turn.
+# runs each after a warm-up. The folder holds COUNT links to the installed font files, in turn:
+# hard links where the file system allows (a folder of plain font files, as users have), else
+# symbolic links.
 # usage: identify_vs_floor.sh BUILD_DIR [COUNT] [RUNS] [IDENTIFY ARGUMENTS...]
 set -euo pipefail
 build=$1
@@ -18,7 +20,8 @@ mapfile -t fonts < <(find /usr/share/fonts -type f \( -iname '*.ttf' -o -iname '
     -o -iname '*.ttc' \) | sort)
 for ((i = 0; i < count; i++)); do
     font=${fonts[i % ${#fonts[@]}]}
-    ln -s "$font" "$corpus/$i-$(basename "$font")"
+    ln "$font" "$corpus/$i-$(basename "$font")" 2>/dev/null ||
+        ln -s "$font" "$corpus/$i-$(basename "$font")"
 done
 
 # Median wall seconds, user+sys seconds and peak resident kilobytes of a command.
