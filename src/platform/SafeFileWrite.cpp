@@ -143,18 +143,30 @@ FileCopyOutcome copyFileSafely(const fs::path& source, const fs::path& target,
 }
 
 void writeFileSafely(const fs::path& path, std::string_view content) {
-    TemporaryBeside temporary(path);
-    Descriptor out(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     auto fail = [&](int error) {
         return Error(ErrorKind::Io, path.string() + ": " + systemText(error));
     };
+    // A file that is a link (a settings file kept with a user's other dotfiles) stays a link:
+    // its target is the file replaced.
+    struct stat link {};
+    const bool linked = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    std::error_code ec;
+    const fs::path target = linked ? fs::weakly_canonical(path, ec) : path;
+    if (ec)
+        throw fail(ec.value());
+
+    TemporaryBeside temporary(target);
+    Descriptor out(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0)
         throw fail(errno);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(out.get(), old.st_mode & 07777); // the replaced file's permissions stay
     if (!writeAll(out.get(), content.data(), content.size()) || ::fsync(out.get()) != 0)
         throw fail(errno ? errno : ENOSPC);
     if (!out.close())
         throw fail(errno);
-    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0)
         throw fail(errno);
     temporary.placed();
 }

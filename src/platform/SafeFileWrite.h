@@ -27,7 +27,8 @@ FileCopyOutcome copyFileSafely(const std::filesystem::path& source,
                                const std::filesystem::path& target, bool replaceExisting);
 
 // Replaces path with content through a temporary file; on failure the old file stays and an
-// Error (Io) carries the system's text.
+// Error (Io) carries the system's text. A path that is a link has its target replaced, and the
+// old file's permissions are kept.
 void writeFileSafely(const std::filesystem::path& path, std::string_view content);
 
 } // namespace glyphscope

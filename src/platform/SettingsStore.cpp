@@ -1,16 +1,13 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Error.h"
+#include "platform/SafeFileWrite.h"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
@@ -46,20 +43,6 @@ void checkNoLineBreak(std::string_view part) {
     if (part.find_first_of("\r\n") != std::string_view::npos)
         throw Error(ErrorKind::InvalidArgument,
                     "A settings value cannot hold a line break: " + std::string(part));
-}
-
-// Writes all of text to fd; false with errno set on failure.
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text.remove_prefix(std::size_t(written));
-    }
-    return true;
 }
 
 } // namespace
@@ -124,40 +107,11 @@ std::string SettingsStore::text() const {
 }
 
 void SettingsStore::save() const {
+    // The first save of a new user makes the settings folder.
     std::error_code ec;
-    // A settings file that is a link (kept with a user's other dotfiles) stays a link: its
-    // target is the file replaced.
-    struct stat link {};
-    const bool linked = ::lstat(file_.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    const fs::path target = linked ? fs::weakly_canonical(file_, ec) : file_;
-    if (ec)
-        throw ioError(file_, ec.value());
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-
-    // A unique name beside the file: the rename stays within one file system.
-    static std::atomic<unsigned> counter{0};
-    const fs::path temporary = target.string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter.fetch_add(1));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw ioError(file_, errno);
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
-    const bool written = writeAll(fd, text()) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const int error = !written ? writeError : errno;
-        ::unlink(temporary.c_str());
-        throw ioError(file_, error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw ioError(file_, error);
-    }
+    if (file_.has_parent_path())
+        fs::create_directories(file_.parent_path(), ec); // a failure shows in the write
+    writeFileSafely(file_, text());
 }
 
 int SettingsStore::findSection(std::string_view section) const {
