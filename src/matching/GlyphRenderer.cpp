@@ -37,6 +37,44 @@ void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
         std::memset(canvas.row(y) + std::ptrdiff_t(x0) * bpp, 0xFF, std::size_t(x1 - x0) * bpp);
 }
 
+// The height of the ink run that CropCharacter cuts from a white surface of width x height with
+// the glyph drawn on it at (x, y), read off the glyph's coverage: only full coverage is drawn
+// black, and the run is the rightmost block of columns that hold black. 0 without black.
+int heightOfLastInkRun(const GlyphCoverage& glyph, int x, int y, int width, int height) {
+    const int gx0 = std::max(0, -x), gx1 = std::min(glyph.width, width - x);
+    const int gy0 = std::max(0, -y), gy1 = std::min(glyph.rows, height - y);
+    const auto black = [&](int gx, int gy) {
+        return glyph.values[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)] == 255;
+    };
+    const auto columnHasInk = [&](int gx) {
+        for (int gy = gy0; gy < gy1; ++gy)
+            if (black(gx, gy))
+                return true;
+        return false;
+    };
+    int right = gx1 - 1;
+    while (right >= gx0 && !columnHasInk(right))
+        --right;
+    if (right < gx0)
+        return 0;
+    int left = right;
+    while (left > gx0 && columnHasInk(left - 1))
+        --left;
+    const auto rowHasInk = [&](int gy) {
+        for (int gx = left; gx <= right; ++gx)
+            if (black(gx, gy))
+                return true;
+        return false;
+    };
+    int top = gy0;
+    while (!rowHasInk(top))
+        ++top;
+    int bottom = gy1 - 1;
+    while (!rowHasInk(bottom))
+        --bottom;
+    return bottom - top + 1;
+}
+
 } // namespace
 
 void FitKeepingAspect(const Bitmap& src, Bitmap& dest) {
@@ -70,16 +108,39 @@ void GlyphRenderer::render(const std::string& faceName, const GlyphRenderSetting
     renderBitmap_.resize(scale * settings.sampleWidth, scale * settings.sampleHeight);
     const GlyphRect rect{0, 0, renderBitmap_.width(), renderBitmap_.height()};
 
-    DrawGlyphCentred(settings.codepoint, renderBitmap_, rect, faceName, settings.sampleHeight);
-    BmpfromPainBox(renderBitmap_);
-    if (settings.mode == 1) {
-        // Again at the size that makes the ink about as high as the sample.
-        DrawGlyphLeft(settings.codepoint, renderBitmap_, rect, faceName, refitFontSize_);
-        if (settings.toBlackApplied)
-            BmpfromPainBoxBolded(renderBitmap_);
-        else
-            BmpfromPainBox(renderBitmap_);
+    if (settings.mode != 1) {
+        DrawGlyphCentred(settings.codepoint, renderBitmap_, rect, faceName, settings.sampleHeight);
+        BmpfromPainBox(renderBitmap_);
+        return;
     }
+    // Mode 1 draws twice. Of the first drawing (centred, at the sample's height in points) only
+    // the height of its crop counts, which sets the size of the second; that height is read
+    // off the glyph where the drawing would put it, which costs far less than painting it.
+    const int firstInkHeight = firstDrawingInkHeight(settings.codepoint, rect, faceName);
+    croppedRender_.clear();
+    if (settings.sampleHeight >= 1)
+        refitFontSize_ = double(settings.sampleHeight) * settings.sampleHeight /
+                         (firstInkHeight > 0 ? firstInkHeight : settings.sampleHeight);
+    // Again at the size that makes the ink about as high as the sample.
+    DrawGlyphLeft(settings.codepoint, renderBitmap_, rect, faceName, refitFontSize_);
+    if (settings.toBlackApplied)
+        BmpfromPainBoxBolded(renderBitmap_);
+    else
+        BmpfromPainBox(renderBitmap_);
+}
+
+int GlyphRenderer::firstDrawingInkHeight(char32_t codepoint, const GlyphRect& rect,
+                                         const std::string& fontname) {
+    const LogicalFont font{fontname, pixelHeightForPoints(settings_.sampleHeight), settings_.bold,
+                           settings_.italic};
+    const TextExtent extent = text_.extent(font, std::u32string(1, codepoint));
+    // Where DrawGlyphCentred puts the text cell.
+    const int x = rect.left + (rect.width() - extent.width) / 2;
+    const int y = rect.top + (rect.height() - extent.height) / 2;
+    const GlyphCoverage glyph = text_.coverage(font, codepoint);
+    if (glyph.empty())
+        return 0;
+    return heightOfLastInkRun(glyph, x + glyph.left, y + glyph.top, rect.width(), rect.height());
 }
 
 void GlyphRenderer::DrawGlyphCentred(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,

@@ -59,6 +59,10 @@ public:
 private:
     void drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                    const std::string& fontname, int size, bool centred);
+    // The height of the crop DrawGlyphCentred at the sample's height followed by BmpfromPainBox
+    // would give over rect (0 when it holds no ink), without drawing.
+    int firstDrawingInkHeight(char32_t codepoint, const GlyphRect& rect,
+                              const std::string& fontname);
 
     TextRenderer& text_;
     GlyphRenderSettings settings_; // of the candidate being drawn

@@ -301,7 +301,7 @@ GlyphCoverage TextRenderer::coverage(const LogicalFont& font, char32_t character
     const Impl::RenderedGlyph* g = resolved ? impl_->glyph(*resolved, character) : nullptr;
     if (!g)
         return {};
-    return GlyphCoverage{g->width, g->rows, g->coverage.data()};
+    return GlyphCoverage{g->width, g->rows, g->coverage.data(), g->left, resolved->ascent - g->top};
 }
 
 void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font,

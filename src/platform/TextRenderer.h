@@ -30,11 +30,14 @@ struct TextExtent {
 };
 
 // One glyph's ink as drawn: width x rows coverage values, 0 (paper) to 255 (full ink), row by
-// row. Valid until the renderer is next used.
+// row, whose top-left corner draw puts at (left, top) from the text cell's top-left corner.
+// Valid until the renderer is next used.
 struct GlyphCoverage {
     int width = 0;
     int rows = 0;
     const std::uint8_t* values = nullptr;
+    int left = 0;
+    int top = 0;
     bool empty() const { return width <= 0 || rows <= 0; }
 };
 

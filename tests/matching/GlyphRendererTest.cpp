@@ -148,6 +148,48 @@ TEST_F(GlyphPipeline, ModeOneRedrawsSoTheInkIsAboutAsHighAsTheSample) {
     }
 }
 
+// Mode 1 sizes its second drawing by the crop of a first one that it does not paint: the result
+// must be what painting and cropping the first drawing gives, also where the glyph runs off a
+// flat sample's surface, is cut in parts, or draws nothing.
+TEST_F(GlyphPipeline, ModeOneSecondDrawingIsSizedAsByThePaintedFirstDrawing) {
+    struct SampleCase {
+        char32_t codepoint;
+        int width, height;
+        bool bold, italic;
+    };
+    for (const SampleCase& c :
+         {SampleCase{U'A', 30, 40, false, false}, SampleCase{U'g', 30, 40, true, false},
+          SampleCase{U'j', 25, 60, false, true}, SampleCase{U'"', 30, 40, false, false},
+          SampleCase{U'|', 60, 8, false, false}, SampleCase{U'W', 4, 40, true, true},
+          SampleCase{U'\u01FA', 30, 20, false, false}, SampleCase{U'.', 30, 40, false, false},
+          SampleCase{U' ', 30, 40, false, false}}) {
+        SCOPED_TRACE("U+" + std::to_string(unsigned(c.codepoint)) + " " + std::to_string(c.width) +
+                     "x" + std::to_string(c.height));
+        GlyphRenderSettings settings;
+        settings.codepoint = c.codepoint;
+        settings.mode = 1;
+        settings.bold = c.bold;
+        settings.italic = c.italic;
+        settings.sampleWidth = c.width;
+        settings.sampleHeight = c.height;
+        renderer.render("DejaVu Sans", settings);
+
+        // The same two drawings, both painted, with another renderer.
+        GlyphRenderer painter(text);
+        settings.mode = 5; // a bare crop of the first drawing
+        painter.render("DejaVu Sans", settings);
+        const double refit = double(c.height) * c.height / painter.CompareBitmap().height();
+        Bitmap surface(2 * c.width, 2 * c.height);
+        painter.DrawGlyphLeft(c.codepoint, surface, GlyphRect{0, 0, 2 * c.width, 2 * c.height},
+                              "DejaVu Sans", refit);
+        Bitmap expected;
+        CropCharacter(surface, expected);
+        if (expected.empty())
+            expected.resize(0, c.height);
+        EXPECT_EQ(renderer.CompareBitmap(), expected);
+    }
+}
+
 TEST_F(GlyphPipeline, ModesTwoAndFourFitTheCurrentDrawingLikeModeThree) {
     render(U'B', 3);
     const Bitmap fittedB = renderer.CompareBitmap();
