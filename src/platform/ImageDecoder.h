@@ -33,12 +33,14 @@ enum class RasterFormat { Bmp, Jpeg, Png, Gif, Ico };
 // pictureTooLargeReason when it has more than kMaxPicturePixels.
 DecodedImage decodeRasterImage(const std::string& path, RasterFormat format);
 
-// Draws a Windows metafile (WMF, placeable or not) at its own size at 96 pixels per inch.
+// Draws a Windows metafile (WMF, placeable or not) at its own size at 96 pixels per inch, or
+// scaled down to 4096 pixels on its longer side.
 // Throws Error (Decode) when the file is not a metafile the decoder understands or its size
 // is over kMaxPicturePixels.
 DecodedImage decodeWindowsMetafile(const std::string& path);
 
-// Draws an enhanced metafile (EMF) at the size of its frame at 96 pixels per inch.
+// Draws an enhanced metafile (EMF) at the size of its frame at 96 pixels per inch, or scaled
+// down to 4096 pixels on its longer side.
 // Throws Error (Decode) when the file is not a metafile the decoder understands or its size
 // is over kMaxPicturePixels.
 DecodedImage decodeEnhancedMetafile(const std::string& path);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace glyphscope {
 namespace {
@@ -28,6 +29,11 @@ void ensureGuiApplication() {
     qInstallMessageHandler(previous);
 }
 
+// A drawing can be made at any size: one whose own size is larger than this on its longer side
+// is drawn smaller, keeping its proportions, so that a metafile of a few bytes cannot ask for
+// gigabytes (lettering needs nowhere near this many pixels).
+constexpr int kMaxDrawingSide = 4096;
+
 } // namespace
 
 DecodedImage renderSvg(std::string_view svg, int width, int height, const std::string& source) {
@@ -35,6 +41,11 @@ DecodedImage renderSvg(std::string_view svg, int width, int height, const std::s
     QSvgRenderer renderer(QByteArray(svg.data(), qsizetype(svg.size())));
     if (!renderer.isValid())
         throw Error(ErrorKind::Decode, "Cannot draw the metafile \"" + source + "\".");
+    if (const int longer = std::max(width, height); longer > kMaxDrawingSide) {
+        const double scale = double(kMaxDrawingSide) / longer;
+        width = std::max(1, int(width * scale));
+        height = std::max(1, int(height * scale));
+    }
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {

@@ -257,6 +257,27 @@ TEST(ImageLoader, PicturesOverTheSizeLimitAreRefusedWithTheirSize) {
     }
 }
 
+// A metafile of a few hundred bytes may give itself a frame of thousands of pixels: it is drawn
+// no larger than 4096 pixels on its longer side, in proportion.
+TEST(ImageLoader, ALargeMetafileIsDrawnSmallerInProportion) {
+    TempFolder scratch;
+    std::string wmf = readBytes(kFixtures + "/rectangle.wmf");
+    putLittle(wmf, 10, 8000, 2); // a placeable frame of 8000 x 6000 at 96 units an inch
+    putLittle(wmf, 12, 6000, 2);
+    putLittle(wmf, 14, 96, 2);
+    std::string emf = readBytes(kFixtures + "/rectangle.emf");
+    putLittle(emf, 32, 211667, 4); // a frame of 8000 x 6000 pixels, in 0.01 mm
+    putLittle(emf, 36, 158750, 4);
+    for (const auto& [name, bytes] : {std::pair{"large.wmf", wmf}, std::pair{"large.emf", emf}}) {
+        SCOPED_TRACE(name);
+        const std::string path = (scratch / name).string();
+        writeBytes(path, bytes);
+        const Bitmap b = LoadImageAsBitmap(path);
+        EXPECT_EQ(b.width(), 4096);
+        EXPECT_EQ(b.height(), 3072);
+    }
+}
+
 TEST(ImageLoader, LargePicturesWithinTheLimitOpen) {
     TempFolder scratch;
     QImage big(8000, 8000, QImage::Format_RGB32);
