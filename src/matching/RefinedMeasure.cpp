@@ -129,7 +129,8 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
                              const std::string& faceName, bool bold, bool italic) {
     if (sample.grid.values.empty())
         return 0;
-    const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
+    // Unhinted: the drawing is only averaged down to the grid, and hinting would bend it.
+    const LogicalFont font{faceName, -kDrawEmPixels, bold, italic, false};
     if (!text_.hasGlyph(font, character))
         return 0;
     const GlyphCoverage glyph = text_.coverage(font, character);
