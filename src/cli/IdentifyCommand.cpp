@@ -88,6 +88,8 @@ public:
     }
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
+    void candidateKept(const MatchRow& row) override { kept_.push_back(row); }
+    std::vector<MatchRow>& kept() { return kept_; }
     void noFontFiles(const std::string&) override { noFontFiles_ = true; }
     bool sawNoFontFiles() const { return noFontFiles_; }
 
@@ -97,6 +99,7 @@ private:
     CompareSettings settings_;
     bool symbols_;
     bool noFontFiles_ = false;
+    std::vector<MatchRow> kept_;
     ProgressBar progress_;
 };
 
@@ -303,9 +306,10 @@ int runIdentify(const IdentifyOptions& options) {
     }
 
     // One run per character. For a text every character is searched at the lowest threshold
-    // and the user's threshold applies to the candidates' mean. When the rows are refined the
-    // run too searches at the lowest threshold, so that a small or noisy sample, which no font
-    // matches pixel for pixel, still has its best candidates re-scored; rows that are not
+    // and the user's threshold applies to the candidates' mean. A refined run keeps every
+    // candidate compared, with a rough score of its own, so that the refined stage chooses from
+    // all of them: a small or noisy sample, which no font matches pixel for pixel, or which the
+    // width test parts from its font, still has its font re-scored. Rows that are not
     // re-scored keep to the user's threshold.
     const bool refine = options.refine == "on";
     MatchingRun run(options.jobs);
@@ -314,11 +318,12 @@ int runIdentify(const IdentifyOptions& options) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         CompareSettings characterSettings = settings;
         characterSettings.codepoint = samples[i].codepoint;
-        if (samples.size() > 1 || refine)
+        if (samples.size() > 1)
             characterSettings.threshold = kLowestThreshold;
+        characterSettings.keepEveryCandidate = refine;
         CommandLineHost host(characterSettings, symbols);
-        const MatchingRunOutcome outcome =
-            run.run(fitted[i], source, host, perCharacter.emplace_back());
+        std::vector<MatchRow>& rows = perCharacter.emplace_back();
+        const MatchingRunOutcome outcome = run.run(fitted[i], source, host, rows);
         host.finish();
         if (interrupted)
             return kInterrupted;
@@ -330,9 +335,10 @@ int runIdentify(const IdentifyOptions& options) {
                          source.folder.c_str());
             return kEmptySource;
         }
+        rows.insert(rows.end(), host.kept().begin(), host.kept().end());
     }
     std::vector<MatchRow> rows =
-        combineCharacterRows(perCharacter, refine ? kLowestThreshold : settings.threshold);
+        combineCharacterRows(perCharacter, refine ? 0 : settings.threshold);
     if (refine) {
         RefineSettings refineSettings;
         refineSettings.candidates = options.refineCount;

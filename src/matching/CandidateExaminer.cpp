@@ -46,10 +46,12 @@ Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& ca
         comparer_.comparefontandimage(sample, candidate.settings, faceName);
     Examination examination;
     examination.compared = true;
-    if (result.matched)
-        examination.row =
-            MatchRow{faceName, result.percentage,
-                     formatPercentage(result.percentage, decimalSeparator), candidate.path};
+    if (!result.matched && !candidate.settings.keepEveryCandidate)
+        return examination;
+    MatchRow row{faceName, result.percentage, formatPercentage(result.percentage, decimalSeparator),
+                 candidate.path};
+    row.candidateScore = result.candidateScore;
+    (result.matched ? examination.row : examination.kept) = std::move(row);
     return examination;
 }
 

@@ -29,6 +29,9 @@ struct Candidate {
 struct Examination {
     bool compared = false;       // drawn and measured
     std::optional<MatchRow> row; // set when it reached the threshold
+    // Set instead of row for a candidate compared below the threshold when the settings ask to
+    // keep every candidate.
+    std::optional<MatchRow> kept;
 };
 
 class CandidateExaminer {

@@ -26,6 +26,9 @@ CompareResult GlyphComparer::comparefontandimage(const Bitmap& sample,
                       result.mismatchedPixels);
     result.percentage = matchPercentage(result.matchedPixels, result.total);
     result.matched = isAcceptedMatch(result.matchedPixels, result.total, settings.threshold);
+    result.candidateScore = result.percentage;
+    if (settings.keepEveryCandidate)
+        result.candidateScore = stretchedInkOverlap(sample, renderer_.CompareBitmap());
     return result;
 }
 

@@ -19,12 +19,19 @@ struct CompareSettings {
     bool italic = false;
     bool toBlackApplied = false;
     int threshold = 80; // percent
+    // For a refined run: every candidate compared is kept with a candidate score, so that the
+    // refined stage can choose from all of them, also from those the width test rejects.
+    bool keepEveryCandidate = false;
 };
 
 struct CompareResult {
     double percentage = 0;
     bool matched = false; // reaches the threshold
     int total = 0, matchedPixels = 0, mismatchedPixels = 0;
+    // The percentage, or for a candidate the width test rejects and keepEveryCandidate asks
+    // for, the pixel agreement as if the widths were alike: a rough guide for the refined
+    // stage, from the bitmap already drawn.
+    double candidateScore = 0;
 };
 
 // Owns the working bitmaps and a text renderer; one per thread. The result depends only on

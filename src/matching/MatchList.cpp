@@ -44,12 +44,16 @@ std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRo
             if (added) {
                 combined.push_back(row);
                 combined.back().percentage = 0;
+                combined.back().candidateScore = 0;
             }
-            combined[at->second].percentage += row.percentage;
+            MatchRow& sum = combined[at->second];
+            sum.percentage += row.percentage;
+            sum.candidateScore += row.candidateScore;
         }
     const double characters = double(std::max<std::size_t>(perCharacter.size(), 1));
     std::erase_if(combined, [&](MatchRow& row) {
         row.percentage /= characters;
+        row.candidateScore /= characters;
         row.percentageText = formatPercentage(row.percentage, decimalSeparator);
         return row.percentage < threshold;
     });

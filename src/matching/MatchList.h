@@ -16,6 +16,9 @@ struct MatchRow {
     std::string path;
     // The refined measure's score 0..100 when the row was among those re-scored, else -1.
     double refinedScore = -1;
+    // How the refined stage chooses the rows it re-scores: the percentage, or for a candidate
+    // kept below the threshold a rough score of its own (see CompareResult::candidateScore).
+    double candidateScore = 0;
 };
 
 inline constexpr const char* kSystemFontPath = "System font";
@@ -29,7 +32,8 @@ bool parsePercentage(const std::string& text, char decimalSeparator, double& per
 void sortByPercentage(std::vector<MatchRow>& rows);
 
 // The rows of one search per character of a text, made one list: a candidate's percentage is
-// the mean over the characters, a character it has no row for counting 0; rows whose mean is
+// the mean over the characters, a character it has no row for counting 0 (its candidate score
+// likewise); rows whose mean is
 // below threshold are left out; sorted highest first.
 std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
                                            int threshold, char decimalSeparator = '.');

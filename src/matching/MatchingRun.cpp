@@ -191,6 +191,8 @@ private:
     void take(Examination& examination) {
         if (examination.compared)
             ++outcome_.candidatesCompared;
+        if (examination.kept)
+            host_.candidateKept(*examination.kept);
         if (!examination.row)
             return;
         rows_.push_back(std::move(*examination.row));

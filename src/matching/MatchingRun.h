@@ -34,6 +34,8 @@ public:
     virtual void progressRange(int /*maximum*/) {}
     virtual void progressPosition(int /*position*/) {}
     virtual void rowAdded(const MatchRow& /*row*/) {}
+    // A candidate compared below the threshold, when the settings ask to keep every candidate.
+    virtual void candidateKept(const MatchRow& /*row*/) {}
     // The "Folders" source found no font file in its folder.
     virtual void noFontFiles(const std::string& /*folder*/) {}
     // The "Database" source runs with a filter that excludes something.

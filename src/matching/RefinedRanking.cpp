@@ -50,6 +50,9 @@ void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>&
     if (prepared.empty())
         return;
 
+    std::stable_sort(rows.begin(), rows.end(), [](const MatchRow& a, const MatchRow& b) {
+        return a.candidateScore > b.candidateScore;
+    });
     const std::size_t count = std::min(rows.size(), std::size_t(std::max(settings.candidates, 0)));
     // Rows are handed out in order and every row taken is finished, so the rows re-scored are
     // always the first ones, however many threads share them.
@@ -66,6 +69,9 @@ void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>&
     std::stable_sort(
         rows.begin(), rows.begin() + std::ptrdiff_t(scored),
         [](const MatchRow& a, const MatchRow& b) { return a.refinedScore > b.refinedScore; });
+    std::stable_sort(
+        rows.begin() + std::ptrdiff_t(scored), rows.end(),
+        [](const MatchRow& a, const MatchRow& b) { return a.percentage > b.percentage; });
 }
 
 } // namespace glyphscope

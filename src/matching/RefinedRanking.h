@@ -27,11 +27,12 @@ struct RefineSettings {
 
 inline constexpr int kDefaultRefineCandidates = 50;
 
-// Sets refinedScore of the best settings.candidates rows (rows are sorted highest percentage
-// first) to the mean of their characters' refined scores (a character the font lacks scores 0)
-// and orders those rows by it, highest first; the other rows follow as they were. stop, when
-// given, is asked before each row (on any of the threads) and ends the re-scoring early (rows not
-// reached keep -1 and their place after the re-scored ones).
+// Sets refinedScore of the settings.candidates rows of the highest candidate score (a row's
+// percentage when that is higher; equal scores keep the rows' order) to the mean of their
+// characters' refined scores (a character the font lacks scores 0) and orders those rows by it,
+// highest first; the other rows follow, highest percentage first. stop, when given, is asked
+// before each row (on any of the threads) and ends the re-scoring early (rows not reached keep
+// -1 and their place after the re-scored ones).
 void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>& samples,
                 const RefineSettings& settings, const std::function<bool()>& stop = {});
 

@@ -21,34 +21,59 @@ bool widthsComparable(int sampleWidth, int comparisonWidth) {
     return scaledWidth(comparisonWidth) > sampleWidth && scaledWidth(sampleWidth) > comparisonWidth;
 }
 
-void CountPixelMatches(const Bitmap& sample, const Bitmap& comparison, int& Total, int& Matched,
-                       int& Mismatched) {
+int agreeingPixels(const Bitmap& sample, const Bitmap& comparison) {
     const int width = sample.width();
     const int height = sample.height();
-    Total = width * height;
-    Matched = 0;
-    Mismatched = 0;
-    if (!widthsComparable(width, comparison.width())) {
-        Mismatched = Total;
-        return;
-    }
     // Two pixels agree when both are paper or both are ink; where the comparison bitmap ends,
     // it reads as ink.
     const int overlapWidth = std::min(width, comparison.width());
     const int overlapHeight = std::min(height, comparison.height());
     const int sampleBpp = sample.bytesPerPixel();
     const int comparisonBpp = comparison.bytesPerPixel();
+    int matched = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = sample.row(y);
         int x = 0;
         if (y < overlapHeight) {
             const std::uint8_t* c = comparison.row(y);
             for (; x < overlapWidth; ++x, s += sampleBpp, c += comparisonBpp)
-                Matched += isPaper(s) == isPaper(c);
+                matched += isPaper(s) == isPaper(c);
         }
         for (; x < width; ++x, s += sampleBpp)
-            Matched += !isPaper(s);
+            matched += !isPaper(s);
     }
+    return matched;
+}
+
+double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison) {
+    const int width = sample.width();
+    const int height = sample.height();
+    if (width <= 0 || height <= 0 || comparison.width() <= 0 || comparison.height() <= 0)
+        return 0;
+    const int sampleBpp = sample.bytesPerPixel();
+    const int comparisonBpp = comparison.bytesPerPixel();
+    int both = 0;
+    int either = 0;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = sample.row(y);
+        const std::uint8_t* c = comparison.row(y * comparison.height() / height);
+        for (int x = 0; x < width; ++x, s += sampleBpp) {
+            const bool sampleInk = !isPaper(s);
+            const bool comparisonInk =
+                !isPaper(c + std::ptrdiff_t(x * comparison.width() / width) * comparisonBpp);
+            both += sampleInk && comparisonInk;
+            either += sampleInk || comparisonInk;
+        }
+    }
+    return either > 0 ? 100.0 * both / either : 0;
+}
+
+void CountPixelMatches(const Bitmap& sample, const Bitmap& comparison, int& Total, int& Matched,
+                       int& Mismatched) {
+    Total = sample.width() * sample.height();
+    Matched = widthsComparable(sample.width(), comparison.width())
+                  ? agreeingPixels(sample, comparison)
+                  : 0;
     Mismatched = Total - Matched;
 }
 

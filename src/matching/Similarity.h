@@ -12,6 +12,13 @@ namespace glyphscope {
 // exceed the sample width and round(1.2 x sample) the comparison width.
 bool widthsComparable(int sampleWidth, int comparisonWidth);
 
+// The sample's pixels that agree with the comparison bitmap (see above), whatever the widths.
+int agreeingPixels(const Bitmap& sample, const Bitmap& comparison);
+
+// The comparison bitmap stretched (nearest pixel) to the sample's size and their ink compared:
+// pixels that are ink in both per 100 pixels that are ink in either; 0 when either is empty.
+double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison);
+
 // Fills Total (the sample's pixel count), Matched and Mismatched (which add up to Total).
 // Widths that fail widthsComparable give Matched 0 and Mismatched Total without a look at
 // the pixels.
