@@ -13,6 +13,7 @@
 #include "imaging/CroppedCharacters.h"
 #include "imaging/GreyConversions.h"
 #include "imaging/ImageLoader.h"
+#include "imaging/TextCut.h"
 #include "matching/GlyphComparer.h"
 #include "matching/MatchingRun.h"
 #include "matching/RefinedRanking.h"
@@ -250,19 +251,24 @@ int runIdentify(const IdentifyOptions& options) {
     }
     std::vector<SampleCharacter> samples;
     if (codes.size() > 1) {
-        if (characters.size() != codes.size()) {
+        // Letters that share columns or touch are split to the text's number; a picture that
+        // still does not give one character per letter of the text is refused, not guessed at.
+        const std::vector<InkRun> runs = cutIntoCharacters(picture, int(codes.size()));
+        if (runs.size() != codes.size()) {
             std::fprintf(stderr,
                          "glyphscope-cli identify: %s: the picture was cut into %zu characters "
                          "but --text has %zu; characters that touch or fall apart cannot be "
                          "paired with the text (crop the picture, or use --char with --pick)\n",
-                         imagePath.c_str(), characters.size(), codes.size());
+                         imagePath.c_str(), runs.size(), codes.size());
             return kNoInk;
         }
         if (options.pick != 0)
             throw UsageError("--pick chooses one character: leave it out with --text");
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            samples.push_back(
-                {LoadImageAsBitmap((cropped.path() / characters[i].name).string()), codes[i]});
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            Bitmap character(runs[i].width(), runs[i].height());
+            character.draw(picture, -runs[i].left, -runs[i].top);
+            samples.push_back({std::move(character), codes[i]});
+        }
     } else {
         const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
         if (pick > int(characters.size()))

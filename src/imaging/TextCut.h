@@ -1,0 +1,22 @@
+#pragma once
+
+// Cutting a picture of a word into as many characters as its text has. The column scan gives
+// one character per run of ink columns, but letters of screen lettering often share columns
+// (a kerned "Fo", an italic "ra") or touch: a run then holds several letters. When the scan
+// gives fewer characters than the text, the widest runs, measured against the width a letter
+// has on average, are split at their column of least ink until the numbers agree, as long as
+// that column crosses one short stroke (a touch or an overlap, not the middle of a letter).
+
+#include "imaging/Bitmap.h"
+#include "imaging/InkRuns.h"
+
+#include <vector>
+
+namespace glyphscope {
+
+// The ink runs of the picture, left to right, split as above when there are fewer than wanted;
+// more runs than wanted are returned as they are (the caller decides what that means). A
+// split piece's rectangle spans the rows that hold ink inside its columns.
+std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted);
+
+} // namespace glyphscope
