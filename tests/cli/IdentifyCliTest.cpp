@@ -42,14 +42,14 @@ protected:
     // A word set in the face of the copied font files, black on white, saved as a picture a user
     // might open. The copies are loaded privately, so that the picture comes from exactly the
     // files searched, whatever else is installed under the same name.
-    std::string pictureOf(const std::string& face, const std::u32string& word) {
+    std::string pictureOf(const std::string& face, const std::u32string& word, double points = 40) {
         FontRegistry registry;
         for (const auto& entry : fs::directory_iterator(folder / "fonts"))
             registry.add(entry.path().string());
         TextRenderer text(registry);
         Bitmap picture(400, 120);
-        text.draw(picture.view(), 20, 20, LogicalFont{face, pixelHeightForPoints(40), false, false},
-                  word);
+        text.draw(picture.view(), 20, 20,
+                  LogicalFont{face, pixelHeightForPoints(points), false, false}, word);
         const fs::path path = folder / "word.bmp";
         saveBmp(picture, path);
         return path.string();
@@ -98,6 +98,36 @@ TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
     EXPECT_NE(fewer.output.find("cut into 3 characters but --text has 4"), std::string::npos)
         << fewer.output;
     EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
+}
+
+TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {
+    // At 18 points these letters come out a pixel or two narrower or wider than their own font
+    // draws them at the sample's height: the pixel count's width test gives that font 0 %, so it
+    // was never a row to re-score. The refined run keeps every candidate and finds it.
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const struct {
+        const char* face;
+        const char* file;
+        char character;
+    } cases[] = {
+        {"Liberation Serif", "LiberationSerif-Regular.ttf", 'a'},
+        {"Liberation Sans", "LiberationSans-Regular.ttf", 'g'},
+    };
+    for (const auto& c : cases) {
+        const std::string picture = pictureOf(c.face, std::u32string(1, char32_t(c.character)), 18);
+        const std::string arguments = picture + " --char " + c.character + fonts;
+        const std::string path = (folder / "fonts" / c.file).string();
+        const CliRun plain = identify(arguments + " --refine off --threshold 50");
+        ASSERT_EQ(plain.exitCode, 0) << c.face;
+        EXPECT_EQ(plain.output.find(path), std::string::npos) << c.face << plain.output;
+
+        const CliRun refined = identify(arguments);
+        ASSERT_EQ(refined.exitCode, 0) << c.face;
+        // The percentage column stays the pixel count's.
+        EXPECT_EQ(firstLine(refined.output).substr(0, firstLine(refined.output).rfind('\t')),
+                  std::string(c.face) + "\t0.00\t" + path)
+            << refined.output;
+    }
 }
 
 TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
