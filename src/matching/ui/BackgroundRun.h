@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace glyphscope {
 
@@ -31,6 +32,9 @@ public:
     // The run stops before its next candidate and ends once the candidates already handed to
     // its workers are compared.
     void requestStop() { stop_ = true; }
+    // The candidates compared below the threshold when the settings asked to keep every
+    // candidate (a refined run); taken once finished has been sent.
+    std::vector<MatchRow> takeKept() { return std::move(kept_); }
 
 signals:
     void progressRange(int maximum);
@@ -52,6 +56,7 @@ private:
     FontFilter filter_;
     const RunSettingsSnapshot& settings_;
     std::atomic<bool> stop_{false};
+    std::vector<MatchRow> kept_; // written on the run's thread until finished
     std::thread thread_;
 };
 

@@ -336,6 +336,9 @@ void RunPage::updateRunSettings() {
     settings.italic = search->chritalic->isChecked();
     settings.toBlackApplied = workspace_.images().ToBlackApplied;
     settings.threshold = listThreshold();
+    // A refined run keeps every candidate, so that the refined stage also sees the font of a
+    // small sample that the pixel count's width test parts from it.
+    settings.keepEveryCandidate = search->cbrefine->isChecked();
     runSettings_.set(settings, search->cbsymbols->isChecked());
 }
 
@@ -381,9 +384,11 @@ int RunPage::listThreshold() const {
                                          : search->sepercentage->value();
 }
 
-void RunPage::refineMatches() {
+void RunPage::refineMatches(std::vector<MatchRow> kept) {
     std::vector<MatchRow> rows = model_->rows();
     sortByPercentage(rows);
+    rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
+                std::make_move_iterator(kept.end()));
     const Bitmap& whole = workspace_.images().SampleSource;
     const SampleCharacter sample{whole.empty() ? workspace_.images().sampleBitmap : whole,
                                  char32_t(search->secodepoint->value())};
@@ -401,11 +406,12 @@ void RunPage::refineMatches() {
 }
 
 void RunPage::runEnded() {
+    std::vector<MatchRow> kept = run_->takeKept();
     delete run_; // its thread has sent its last signal: the wait is short
     run_ = nullptr;
     // A run the user stopped keeps the rows as found.
     if (search->cbrefine->isChecked() && workspace_.matchRunning())
-        refineMatches();
+        refineMatches(std::move(kept));
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
     if (unreadableFolders_ > 0)

@@ -91,7 +91,9 @@ private:
     void updateRunSettings();
     void runSelectedSource();
     // The run's best rows re-scored with the refined measure and listed in its order.
-    void refineMatches();
+    // kept: the run's candidates below the list's threshold, which the refined stage may
+    // choose from as well.
+    void refineMatches(std::vector<MatchRow> kept);
     // The threshold rows are listed at while the run goes on.
     int listThreshold() const;
     void rowFound(const MatchRow& row);

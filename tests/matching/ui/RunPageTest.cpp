@@ -281,6 +281,40 @@ private slots:
         QVERIFY(!run.form().workspace().storedSettings().cbrefine);
     }
 
+    void refinedSearchFindsTheFontTheWidthTestRejects_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QChar>("character");
+        QTest::newRow("serif a") << "LiberationSerif-Regular.ttf" << QChar('a');
+        QTest::newRow("sans g") << "LiberationSans-Regular.ttf" << QChar('g');
+    }
+    void refinedSearchFindsTheFontTheWidthTestRejects() {
+        // Drawn at 18 points, a pixel or two off the width its own font has at the sample's
+        // height: the pixel count gives that font 0 %, and only a run that keeps every
+        // candidate lets the refined stage find it.
+        QFETCH(QString, file);
+        QFETCH(QChar, character);
+        RunPageProgram run;
+        RunPage& page = run.page();
+        page.sources->setSource(FontSource::Folders);
+        const std::string path = fontFile(file.toUtf8().constData());
+        // Drawn with grey edges and cleaned as "Auto clean" does, then cut to its ink.
+        FontRegistry registry;
+        registry.add(path);
+        Bitmap picture(80, 80);
+        TextRenderer(registry).draw(
+            picture.view(), 20, 20,
+            LogicalFont{registry.familyNameOfFile(path), pixelHeightForPoints(18), false, false},
+            std::u32string(1, character.unicode()));
+        Bitmap sample;
+        CropCharacter(AutoClean(picture), sample);
+        run.chooseSample(sample, character.unicode());
+        run.find();
+        const MatchListModel& rows = run.rows();
+        QVERIFY(rows.rowCount() >= 1);
+        QCOMPARE(rows.rows().front().path, path);
+        QCOMPARE(rows.rows().front().percentageText, std::string("0.00"));
+    }
+
     void raisingTheThresholdPrunesRows_data() {
         QTest::addColumn<bool>("duringRun");
         QTest::newRow("after the run") << false;
