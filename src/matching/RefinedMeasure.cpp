@@ -38,25 +38,88 @@ template <class Ink> InkBox inkBoxOf(int width, int height, Ink ink) {
     return box;
 }
 
+// The ink box of a drawn glyph. The drawing is already about as large as its ink, so only
+// the margins are read: rows from each end up to the first ink, and in every row columns from
+// each end up to the first ink.
+InkBox inkBoxOf(const GlyphCoverage& glyph) {
+    const auto row = [&glyph](int y) { return glyph.values + std::size_t(y) * glyph.width; };
+    const auto rowHasInk = [&](int y) {
+        return std::any_of(row(y), row(y) + glyph.width, [](std::uint8_t v) { return v != 0; });
+    };
+    InkBox box{glyph.width, 0, -1, glyph.rows - 1};
+    while (box.top < glyph.rows && !rowHasInk(box.top))
+        ++box.top;
+    if (box.top == glyph.rows)
+        return InkBox{};
+    while (!rowHasInk(box.bottom))
+        --box.bottom;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const std::uint8_t* values = row(y);
+        for (int x = 0; x < box.left && x < glyph.width; ++x)
+            if (values[x]) {
+                box.left = x;
+                break;
+            }
+        for (int x = glyph.width - 1; x > box.right; --x)
+            if (values[x]) {
+                box.right = x;
+                break;
+            }
+    }
+    return box;
+}
+
+// How source pixels 0..count-1 of a line spread over the cells of a line of cells, count
+// pixels becoming cells cells: for each pixel, the cells it overlaps and by how much (measured
+// in cells).
+struct Spread {
+    std::vector<int> first;   // per pixel: its first entry in cell and share
+    std::vector<int> cell;    // the cells, pixel after pixel
+    std::vector<float> share; // how much of the cell the pixel covers
+};
+Spread spreadOf(int count, int cells) {
+    Spread spread;
+    const double scale = double(cells) / count;
+    spread.first.reserve(std::size_t(count) + 1);
+    for (int i = 0; i < count; ++i) {
+        spread.first.push_back(int(spread.cell.size()));
+        const double from = i * scale, to = (i + 1) * scale;
+        for (int c = int(from); c < cells && c < to; ++c) {
+            spread.cell.push_back(c);
+            spread.share.push_back(float(std::min(to, c + 1.0) - std::max(from, double(c))));
+        }
+    }
+    spread.first.push_back(int(spread.cell.size()));
+    return spread;
+}
+
 // Area averaging of the box of the picture into a width x height grid: every source pixel
-// spreads over the grid cells it overlaps, in proportion to the overlap.
+// spreads over the grid cells it overlaps, in proportion to the overlap. Done across, a row at
+// a time, then down: each source pixel is touched once.
 template <class Ink> CoverageGrid averaged(const InkBox& box, int width, int height, Ink ink) {
     CoverageGrid grid{width, height, std::vector<float>(std::size_t(width) * height, 0.0f)};
-    const double sx = double(width) / box.width(), sy = double(height) / box.height();
+    const Spread across = spreadOf(box.width(), width);
+    const Spread down = spreadOf(box.height(), height);
+    std::vector<float> row(static_cast<std::size_t>(width));
     for (int y = 0; y < box.height(); ++y) {
-        const double y0 = y * sy, y1 = (y + 1) * sy;
+        std::fill(row.begin(), row.end(), 0.0f);
+        bool inked = false;
         for (int x = 0; x < box.width(); ++x) {
             const float value = ink(box.left + x, box.top + y);
             if (value == 0)
                 continue;
-            const double x0 = x * sx, x1 = (x + 1) * sx;
-            for (int gy = int(y0); gy < height && gy < y1; ++gy) {
-                const double h = std::min(y1, gy + 1.0) - std::max(y0, double(gy));
-                for (int gx = int(x0); gx < width && gx < x1; ++gx) {
-                    const double w = std::min(x1, gx + 1.0) - std::max(x0, double(gx));
-                    grid.values[std::size_t(gy) * width + gx] += float(value * w * h);
-                }
-            }
+            inked = true;
+            for (int k = across.first[std::size_t(x)]; k < across.first[std::size_t(x) + 1]; ++k)
+                row[std::size_t(across.cell[std::size_t(k)])] +=
+                    value * across.share[std::size_t(k)];
+        }
+        if (!inked)
+            continue;
+        for (int k = down.first[std::size_t(y)]; k < down.first[std::size_t(y) + 1]; ++k) {
+            float* cells = grid.values.data() + std::size_t(down.cell[std::size_t(k)]) * width;
+            const float h = down.share[std::size_t(k)];
+            for (int gx = 0; gx < width; ++gx)
+                cells[gx] += row[std::size_t(gx)] * h;
         }
     }
     // Overlaps are measured in grid cells, so a cell that is wholly ink sums to 1.
@@ -137,7 +200,7 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     const auto ink = [&glyph](int x, int y) {
         return float(glyph.values[std::size_t(y) * std::size_t(glyph.width) + x]) / 255.0f;
     };
-    const InkBox box = inkBoxOf(glyph.width, glyph.rows, ink);
+    const InkBox box = inkBoxOf(glyph);
     if (box.empty())
         return 0;
 

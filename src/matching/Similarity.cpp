@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace glyphscope {
 namespace {
@@ -51,7 +52,10 @@ double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison) {
     if (width <= 0 || height <= 0 || comparison.width() <= 0 || comparison.height() <= 0)
         return 0;
     const int sampleBpp = sample.bytesPerPixel();
-    const int comparisonBpp = comparison.bytesPerPixel();
+    // Where each of the sample's columns reads the comparison row, in bytes.
+    std::vector<int> columnOffsets(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columnOffsets[std::size_t(x)] = x * comparison.width() / width * comparison.bytesPerPixel();
     int both = 0;
     int either = 0;
     for (int y = 0; y < height; ++y) {
@@ -59,8 +63,7 @@ double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison) {
         const std::uint8_t* c = comparison.row(y * comparison.height() / height);
         for (int x = 0; x < width; ++x, s += sampleBpp) {
             const bool sampleInk = !isPaper(s);
-            const bool comparisonInk =
-                !isPaper(c + std::ptrdiff_t(x * comparison.width() / width) * comparisonBpp);
+            const bool comparisonInk = !isPaper(c + columnOffsets[std::size_t(x)]);
             both += sampleInk && comparisonInk;
             either += sampleInk || comparisonInk;
         }
