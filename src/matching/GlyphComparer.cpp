@@ -28,7 +28,7 @@ CompareResult GlyphComparer::comparefontandimage(const Bitmap& sample,
     result.matched = isAcceptedMatch(result.matchedPixels, result.total, settings.threshold);
     result.candidateScore = result.percentage;
     if (settings.keepEveryCandidate)
-        result.candidateScore = stretchedInkOverlap(sample, renderer_.CompareBitmap());
+        result.candidateScore = drawingInkOverlap(sample, renderer_.RenderBitmap());
     return result;
 }
 

@@ -28,9 +28,9 @@ struct CompareResult {
     double percentage = 0;
     bool matched = false; // reaches the threshold
     int total = 0, matchedPixels = 0, mismatchedPixels = 0;
-    // The percentage, or for a candidate the width test rejects and keepEveryCandidate asks
-    // for, the pixel agreement as if the widths were alike: a rough guide for the refined
-    // stage, from the bitmap already drawn.
+    // The percentage; when keepEveryCandidate asks for it, a rough likeness of the drawing
+    // already made to the sample instead (drawingInkOverlap), which also holds for the
+    // candidates the width test rejects: what the refined stage chooses its rows by.
     double candidateScore = 0;
 };
 

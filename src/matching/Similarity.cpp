@@ -46,26 +46,59 @@ int agreeingPixels(const Bitmap& sample, const Bitmap& comparison) {
     return matched;
 }
 
-double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison) {
+double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing) {
     const int width = sample.width();
     const int height = sample.height();
-    if (width <= 0 || height <= 0 || comparison.width() <= 0 || comparison.height() <= 0)
+    if (width <= 0 || height <= 0)
         return 0;
-    const int sampleBpp = sample.bytesPerPixel();
-    // Where each of the sample's columns reads the comparison row, in bytes.
+    // The drawing's ink is what is darker than mid grey, as a cleaned picture's is: its grey
+    // edges would make every stroke a pixel heavier, and a light face has no black at all.
+    const int drawingBpp = drawing.bytesPerPixel();
+    const auto isInk = [](const std::uint8_t* p) { return std::min({p[0], p[1], p[2]}) < 128; };
+    const auto rowHasInk = [&](int y) {
+        const std::uint8_t* p = drawing.row(y);
+        for (int x = 0; x < drawing.width(); ++x, p += drawingBpp)
+            if (isInk(p))
+                return true;
+        return false;
+    };
+    int top = 0, bottom = drawing.height() - 1;
+    while (top <= bottom && !rowHasInk(top))
+        ++top;
+    if (top > bottom)
+        return 0;
+    while (!rowHasInk(bottom))
+        --bottom;
+    // Columns are read from each end up to the first ink only.
+    int left = drawing.width(), right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint8_t* row = drawing.row(y);
+        for (int x = 0; x < left; ++x)
+            if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
+                left = x;
+                break;
+            }
+        for (int x = drawing.width() - 1; x > right; --x)
+            if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
+                right = x;
+                break;
+            }
+    }
+    // The drawing's ink box stretched (nearest pixel) over the sample.
     std::vector<int> columnOffsets(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        columnOffsets[std::size_t(x)] = x * comparison.width() / width * comparison.bytesPerPixel();
+        columnOffsets[std::size_t(x)] = (left + x * (right - left + 1) / width) * drawingBpp;
+    const int sampleBpp = sample.bytesPerPixel();
     int both = 0;
     int either = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = sample.row(y);
-        const std::uint8_t* c = comparison.row(y * comparison.height() / height);
+        const std::uint8_t* d = drawing.row(top + y * (bottom - top + 1) / height);
         for (int x = 0; x < width; ++x, s += sampleBpp) {
             const bool sampleInk = !isPaper(s);
-            const bool comparisonInk = !isPaper(c + columnOffsets[std::size_t(x)]);
-            both += sampleInk && comparisonInk;
-            either += sampleInk || comparisonInk;
+            const bool drawingInk = isInk(d + columnOffsets[std::size_t(x)]);
+            both += sampleInk && drawingInk;
+            either += sampleInk || drawingInk;
         }
     }
     return either > 0 ? 100.0 * both / either : 0;

@@ -15,9 +15,11 @@ bool widthsComparable(int sampleWidth, int comparisonWidth);
 // The sample's pixels that agree with the comparison bitmap (see above), whatever the widths.
 int agreeingPixels(const Bitmap& sample, const Bitmap& comparison);
 
-// The comparison bitmap stretched (nearest pixel) to the sample's size and their ink compared:
-// pixels that are ink in both per 100 pixels that are ink in either; 0 when either is empty.
-double stretchedInkOverlap(const Bitmap& sample, const Bitmap& comparison);
+// A rough likeness of a candidate's drawing (the glyph as drawn, before any crop) to the sample:
+// the drawing's ink box (pixels darker than mid grey) stretched (nearest pixel) to the sample's
+// size, and pixels that are ink in both per 100 pixels that are ink in either; 0 when the
+// drawing holds no ink.
+double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing);
 
 // Fills Total (the sample's pixel count), Matched and Mismatched (which add up to Total).
 // Widths that fail widthsComparable give Matched 0 and Mismatched Total without a look at
