@@ -253,22 +253,19 @@ int runIdentify(const IdentifyOptions& options) {
     if (codes.size() > 1) {
         // Letters that share columns or touch are split to the text's number; a picture that
         // still does not give one character per letter of the text is refused, not guessed at.
-        const std::vector<InkRun> runs = cutIntoCharacters(picture, int(codes.size()));
-        if (runs.size() != codes.size()) {
+        std::vector<Bitmap> cut = cutCharacterPictures(picture, int(codes.size()));
+        if (cut.size() != codes.size()) {
             std::fprintf(stderr,
                          "glyphscope-cli identify: %s: the picture was cut into %zu characters "
                          "but --text has %zu; characters that touch or fall apart cannot be "
                          "paired with the text (crop the picture, or use --char with --pick)\n",
-                         imagePath.c_str(), runs.size(), codes.size());
+                         imagePath.c_str(), cut.size(), codes.size());
             return kNoInk;
         }
         if (options.pick != 0)
             throw UsageError("--pick chooses one character: leave it out with --text");
-        for (std::size_t i = 0; i < codes.size(); ++i) {
-            Bitmap character(runs[i].width(), runs[i].height());
-            character.draw(picture, -runs[i].left, -runs[i].top);
-            samples.push_back({std::move(character), codes[i]});
-        }
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            samples.push_back({std::move(cut[i]), codes[i]});
     } else {
         const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
         if (pick > int(characters.size()))

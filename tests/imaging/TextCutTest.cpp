@@ -67,6 +67,24 @@ TEST(TextCut, OverlappingLettersArePartedWhereTheyMeet) {
     EXPECT_EQ(pieces[0].top, t.top);
 }
 
+TEST(TextCut, LettersThatShareColumnsWithoutTouchingComeOutWhole) {
+    // The "o" under the bar of the "T", and an "i" whose dot must stay with it.
+    DrawnWord word = drawLetters({{U'T', 10}, {U'o', 0}});
+    word = drawLetters({{U'T', 10},
+                        {U'o', 10 + word.letters[0].width() - 3},
+                        {U'i', 10 + word.letters[0].width() + 20}});
+    const std::vector<Bitmap> characters = cutCharacterPictures(word.picture, 3);
+    ASSERT_EQ(characters.size(), 3u);
+    // Each the size of the letter drawn alone (cleaning the whole word may move an edge by a
+    // pixel), the "T" with its whole bar, which a cut at a column would shorten.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(characters[i].width(), word.letters[i].width(), 1) << i;
+        EXPECT_NEAR(characters[i].height(), word.letters[i].height(), 1) << i;
+    }
+    // As many characters as ink runs: the runs as they are.
+    EXPECT_EQ(cutCharacterPictures(word.picture, 2).size(), 2u);
+}
+
 TEST(TextCut, ALetterIsNotHalvedToMakeUpTheNumber) {
     // Every column of these letters crosses two strokes or more, or is at their edges.
     for (const char32_t letter : {U'o', U'a', U'e', U'B'}) {
