@@ -51,8 +51,8 @@ double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing) {
     const int height = sample.height();
     if (width <= 0 || height <= 0)
         return 0;
-    // The drawing's ink is what is darker than mid grey, as a cleaned picture's is: its grey
-    // edges would make every stroke a pixel heavier, and a light face has no black at all.
+    // The drawing's ink box holds what is darker than mid grey, as a cleaned picture's ink is:
+    // a light face has no black at all, and its faint edges are not where the strokes end.
     const int drawingBpp = drawing.bytesPerPixel();
     const auto isInk = [](const std::uint8_t* p) { return std::min({p[0], p[1], p[2]}) < 128; };
     const auto rowHasInk = [&](int y) {
@@ -84,24 +84,27 @@ double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing) {
                 break;
             }
     }
-    // The drawing's ink box stretched (nearest pixel) over the sample.
+    // The drawing's ink box stretched (nearest pixel) over the sample, and the two compared as
+    // darkness: a grey edge pixel of the drawing counts as partly ink, so a stroke a pixel
+    // heavier or lighter than the sample's costs only part of its pixels.
     std::vector<int> columnOffsets(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         columnOffsets[std::size_t(x)] = (left + x * (right - left + 1) / width) * drawingBpp;
     const int sampleBpp = sample.bytesPerPixel();
-    int both = 0;
-    int either = 0;
+    long both = 0;
+    long either = 0;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = sample.row(y);
         const std::uint8_t* d = drawing.row(top + y * (bottom - top + 1) / height);
         for (int x = 0; x < width; ++x, s += sampleBpp) {
-            const bool sampleInk = !isPaper(s);
-            const bool drawingInk = isInk(d + columnOffsets[std::size_t(x)]);
-            both += sampleInk && drawingInk;
-            either += sampleInk || drawingInk;
+            const int sampleInk = isPaper(s) ? 0 : 255;
+            const std::uint8_t* p = d + columnOffsets[std::size_t(x)];
+            const int drawingInk = 255 - std::min({p[0], p[1], p[2]});
+            both += std::min(sampleInk, drawingInk);
+            either += std::max(sampleInk, drawingInk);
         }
     }
-    return either > 0 ? 100.0 * both / either : 0;
+    return either > 0 ? 100.0 * double(both) / double(either) : 0;
 }
 
 void CountPixelMatches(const Bitmap& sample, const Bitmap& comparison, int& Total, int& Matched,

@@ -17,8 +17,8 @@ int agreeingPixels(const Bitmap& sample, const Bitmap& comparison);
 
 // A rough likeness of a candidate's drawing (the glyph as drawn, before any crop) to the sample:
 // the drawing's ink box (pixels darker than mid grey) stretched (nearest pixel) to the sample's
-// size, and pixels that are ink in both per 100 pixels that are ink in either; 0 when the
-// drawing holds no ink.
+// size, and the ink both share per 100 of the ink either has, ink being darkness (the sample's
+// pixels that are not paper are wholly ink); 0 when the drawing holds no ink.
 double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing);
 
 // Fills Total (the sample's pixel count), Matched and Mismatched (which add up to Total).
