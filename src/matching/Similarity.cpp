@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace glyphscope {
@@ -15,6 +16,9 @@ int scaledWidth(int width) {
 bool isPaper(const std::uint8_t* p) {
     return (p[0] & p[1] & p[2]) == 0xFF;
 }
+
+// The rough candidate score reads about this many points across and down a sample at most.
+constexpr int kRoughGrid = 24;
 
 } // namespace
 
@@ -54,54 +58,79 @@ double drawingInkOverlap(const Bitmap& sample, const Bitmap& drawing) {
     // The drawing's ink box holds what is darker than mid grey, as a cleaned picture's ink is:
     // a light face has no black at all, and its faint edges are not where the strokes end.
     const int drawingBpp = drawing.bytesPerPixel();
-    const auto isInk = [](const std::uint8_t* p) { return std::min({p[0], p[1], p[2]}) < 128; };
-    const auto rowHasInk = [&](int y) {
-        const std::uint8_t* p = drawing.row(y);
-        for (int x = 0; x < drawing.width(); ++x, p += drawingBpp)
-            if (isInk(p))
-                return true;
-        return false;
+    const auto darkness = [](const std::uint8_t* p) {
+        return 255 - std::min(p[0], std::min(p[1], p[2]));
     };
+    const auto isInk = [&](const std::uint8_t* p) { return darkness(p) > 127; };
+    // Whether pixels [from, to) of row y hold ink. In 24-bit rows a pixel is ink exactly when
+    // one of its bytes is under 128, so a span without ink has the top bit of every byte set:
+    // one pass of ANDs over the bytes tells, much faster than pixel by pixel.
+    const auto spanHasInk = [&](int y, int from, int to) {
+        const std::uint8_t* p = drawing.row(y) + std::ptrdiff_t(from) * drawingBpp;
+        if (drawingBpp != 3) {
+            for (int x = from; x < to; ++x, p += drawingBpp)
+                if (isInk(p))
+                    return true;
+            return false;
+        }
+        constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+        std::uint64_t all = kTopBits;
+        const std::uint8_t* const end = p + 3 * (to - from);
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            all &= word;
+        }
+        for (; p < end; ++p)
+            all &= std::uint64_t(*p) | ~std::uint64_t(0xFF);
+        return (all & kTopBits) != kTopBits;
+    };
+    const int drawingWidth = drawing.width();
     int top = 0, bottom = drawing.height() - 1;
-    while (top <= bottom && !rowHasInk(top))
+    while (top <= bottom && !spanHasInk(top, 0, drawingWidth))
         ++top;
     if (top > bottom)
         return 0;
-    while (!rowHasInk(bottom))
+    while (!spanHasInk(bottom, 0, drawingWidth))
         --bottom;
-    // Columns are read from each end up to the first ink only.
-    int left = drawing.width(), right = -1;
+    // The columns beyond the box found so far are looked at only when they hold ink.
+    int left = drawingWidth, right = -1;
     for (int y = top; y <= bottom; ++y) {
         const std::uint8_t* row = drawing.row(y);
-        for (int x = 0; x < left; ++x)
-            if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
-                left = x;
-                break;
-            }
-        for (int x = drawing.width() - 1; x > right; --x)
-            if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
-                right = x;
-                break;
-            }
+        if (left > 0 && spanHasInk(y, 0, left))
+            for (int x = 0; x < left; ++x)
+                if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
+                    left = x;
+                    break;
+                }
+        if (right < drawingWidth - 1 && spanHasInk(y, right + 1, drawingWidth))
+            for (int x = drawingWidth - 1; x > right; --x)
+                if (isInk(row + std::ptrdiff_t(x) * drawingBpp)) {
+                    right = x;
+                    break;
+                }
     }
     // The drawing's ink box stretched (nearest pixel) over the sample, and the two compared as
     // darkness: a grey edge pixel of the drawing counts as partly ink, so a stroke a pixel
     // heavier or lighter than the sample's costs only part of its pixels.
-    std::vector<int> columnOffsets(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        columnOffsets[std::size_t(x)] = (left + x * (right - left + 1) / width) * drawingBpp;
-    const int sampleBpp = sample.bytesPerPixel();
+    // A rough score needs no more than about kRoughGrid points across and down: a larger
+    // sample is read every step pixels.
+    const int step = std::max(1, std::max(width, height) / kRoughGrid);
+    std::vector<int> columnOffsets;
+    for (int x = 0; x < width; x += step)
+        columnOffsets.push_back((left + x * (right - left + 1) / width) * drawingBpp);
+    const std::ptrdiff_t sampleStride = std::ptrdiff_t(step) * sample.bytesPerPixel();
     long both = 0;
     long either = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; y += step) {
         const std::uint8_t* s = sample.row(y);
         const std::uint8_t* d = drawing.row(top + y * (bottom - top + 1) / height);
-        for (int x = 0; x < width; ++x, s += sampleBpp) {
+        for (const int offset : columnOffsets) {
             const int sampleInk = isPaper(s) ? 0 : 255;
-            const std::uint8_t* p = d + columnOffsets[std::size_t(x)];
-            const int drawingInk = 255 - std::min({p[0], p[1], p[2]});
+            const int drawingInk = darkness(d + offset);
             both += std::min(sampleInk, drawingInk);
             either += std::max(sampleInk, drawingInk);
+            s += sampleStride;
         }
     }
     return either > 0 ? 100.0 * double(both) / double(either) : 0;
