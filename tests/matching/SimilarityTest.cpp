@@ -95,5 +95,50 @@ TEST(Similarity, AcceptanceIncludesTheThresholdItself) {
     EXPECT_FALSE(isAcceptedMatch(0, 0, 50));
 }
 
+// A white bitmap with a rectangle filled with one colour.
+Bitmap withRectangle(int width, int height, int left, int top, int right, int bottom,
+                     Colour colour) {
+    Bitmap bitmap(width, height);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            bitmap.setPixel(x, y, colour);
+    return bitmap;
+}
+
+TEST(Similarity, DrawingScoreStretchesTheDrawingsInkBoxOverTheSample) {
+    // The sample: an 8 x 6 ink box, all ink. The drawings are 31 pixels wide, so that a row's
+    // bytes do not fall into whole 8-byte steps and its last pixel is read on its own.
+    const Bitmap sample = withRectangle(8, 6, 0, 0, 8, 6, kBlack);
+    const Colour grey = rgb(100, 100, 100); // darker than mid grey, no black pixel
+    const Colour faint = rgb(200, 200, 200);
+    Bitmap fringed = withRectangle(31, 23, 8, 4, 27, 19, faint);
+    for (int y = 5; y < 18; ++y)
+        for (int x = 9; x < 26; ++x)
+            fringed.setPixel(x, y, kBlack);
+    const struct {
+        const char* what;
+        Bitmap drawing;
+        double score;
+    } cases[] = {
+        {"twice the size, elsewhere", withRectangle(31, 23, 9, 5, 25, 17, kBlack), 100},
+        {"up to the last pixel of the rows", withRectangle(31, 23, 15, 0, 31, 23, kBlack), 100},
+        {"ink only in the rows' last pixel", withRectangle(31, 23, 30, 5, 31, 17, kBlack), 100},
+        {"a light face's grey ink", withRectangle(31, 23, 9, 5, 25, 17, grey), 155 * 100.0 / 255},
+        {"a faint fringe is not ink", fringed, 100},
+        {"only faint pixels", withRectangle(31, 23, 9, 5, 25, 17, faint), 0},
+        {"white", Bitmap(31, 23), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(drawingInkOverlap(sample, c.drawing), c.score, 1e-9) << c.what;
+
+    // The right half of the drawing's box is paper: half the sample's ink is shared.
+    Bitmap halfPaper = withRectangle(31, 23, 9, 5, 25, 17, kBlack);
+    for (int y = 5; y < 17; ++y)
+        for (int x = 17; x < 24; ++x)
+            halfPaper.setPixel(x, y, kWhite);
+    // Column 24 keeps the box as it was; the sample's right half reads the paper.
+    EXPECT_NEAR(drawingInkOverlap(sample, halfPaper), 50, 1e-9);
+}
+
 } // namespace
 } // namespace glyphscope
