@@ -192,8 +192,7 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
                              const std::string& faceName, bool bold, bool italic) {
     if (sample.grid.values.empty())
         return 0;
-    // Unhinted: the drawing is only averaged down to the grid, and hinting would bend it.
-    const LogicalFont font{faceName, -kDrawEmPixels, bold, italic, false};
+    const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
     if (!text_.hasGlyph(font, character))
         return 0;
     const GlyphCoverage glyph = text_.coverage(font, character);

@@ -51,7 +51,6 @@ struct TextRenderer::Impl {
         int pixelHeight = 0;
         bool bold = false;
         bool italic = false;
-        bool hinted = true;
         std::uint64_t revision = 0;
 
         FontFace* face = nullptr;
@@ -69,7 +68,6 @@ struct TextRenderer::Impl {
         int sizeKey = 0;
         int emboldenPixels = 0;
         bool oblique = false;
-        bool hinted = true;
         char32_t codepoint = 0;
 
         int advance = 0;
@@ -100,8 +98,7 @@ const TextRenderer::Impl::ResolvedFont* TextRenderer::Impl::resolve(const Logica
     const int pixelHeight = font.pixelHeight == 0 ? kDefaultPixelHeight : font.pixelHeight;
     for (auto it = resolved.begin(); it != resolved.end(); ++it)
         if (it->revision == registry.revision && it->pixelHeight == pixelHeight &&
-            it->bold == font.bold && it->italic == font.italic && it->hinted == font.hinted &&
-            it->faceName == font.faceName) {
+            it->bold == font.bold && it->italic == font.italic && it->faceName == font.faceName) {
             std::rotate(it, it + 1, resolved.end());
             return &resolved.back();
         }
@@ -144,7 +141,6 @@ const TextRenderer::Impl::ResolvedFont* TextRenderer::Impl::resolve(const Logica
     entry.pixelHeight = pixelHeight;
     entry.bold = font.bold;
     entry.italic = font.italic;
-    entry.hinted = font.hinted;
     entry.revision = registry.revision;
     if (!setUp(entry, *best))
         return nullptr;
@@ -208,7 +204,7 @@ const TextRenderer::Impl::RenderedGlyph* TextRenderer::Impl::glyph(const Resolve
     for (const RenderedGlyph& cached : glyphs)
         if (cached.faceSerial == font.face->serial() && cached.sizeKey == font.sizeKey &&
             cached.codepoint == codepoint && cached.emboldenPixels == font.emboldenPixels &&
-            cached.oblique == font.oblique && cached.hinted == font.hinted)
+            cached.oblique == font.oblique)
             return &cached;
     RenderedGlyph& slot = glyphs[nextGlyph];
     nextGlyph = (nextGlyph + 1) % glyphs.size();
@@ -220,7 +216,6 @@ const TextRenderer::Impl::RenderedGlyph* TextRenderer::Impl::glyph(const Resolve
     slot.codepoint = codepoint;
     slot.emboldenPixels = font.emboldenPixels;
     slot.oblique = font.oblique;
-    slot.hinted = font.hinted;
     return &slot;
 }
 
@@ -232,8 +227,7 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
     if (!sized)
         return false;
     FT_Face ft = face.get();
-    const FT_Int32 load = font.hinted ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING;
-    if (FT_Load_Glyph(ft, glyphIndexFor(ft, codepoint), load) != 0)
+    if (FT_Load_Glyph(ft, glyphIndexFor(ft, codepoint), FT_LOAD_DEFAULT) != 0)
         return false;
     FT_GlyphSlot slot = ft->glyph;
     const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;

@@ -18,9 +18,6 @@ struct LogicalFont {
     int pixelHeight = -16;
     bool bold = false;
     bool italic = false;
-    // Outlines fitted to the pixel grid by the font's own hinting, as GDI draws them. A drawing
-    // that is only scaled down afterwards is truer, and far cheaper, without.
-    bool hinted = true;
 };
 
 // GDI's font height for a size in points on a 96 pixels-per-inch screen: -(size * 96 / 72),
