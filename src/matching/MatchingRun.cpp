@@ -107,19 +107,15 @@ public:
         }
     }
 
-    // One walk finds the files: the gauge needs their number before the first is compared,
-    // and a second walk would look at every file again.
+    // Two walks, the first only counting for the gauge: the files are not held, so memory
+    // stays the same however many fonts a folder has, and a walk costs little beside comparing.
     void runFolders() {
-        std::vector<std::string> files;
-        walkFontFolder(
-            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
-            [&](const fs::path& file) { files.push_back(file.string()); },
-            &outcome_.unreadableFolders);
-        range_ = int(files.size()) + 1;
+        const int count = GetNumberoffiles(source_.folder, source_.includeSubfolders);
+        range_ = count + 1;
         host_.progressRange(range_);
-        if (files.empty())
+        if (count == 0)
             host_.noFontFiles(source_.folder);
-        CompareFolderFonts(files);
+        CompareFolderFonts();
     }
 
     void runDatabase() {
@@ -160,17 +156,20 @@ public:
     }
 
 private:
-    void CompareFolderFonts(const std::vector<std::string>& files) {
+    void CompareFolderFonts() {
         int counter = 0;
         int step = int(roundHalfEven(range_ / 10.0));
-        for (const std::string& file : files) {
-            giveHostItsTurn();
-            if (++counter == step) {
-                host_.progressPosition(counter);
-                step += range_ / 10;
-            }
-            handOut(file);
-        }
+        walkFontFolder(
+            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
+            [&](const fs::path& file) {
+                giveHostItsTurn();
+                if (++counter == step) {
+                    host_.progressPosition(counter);
+                    step += range_ / 10;
+                }
+                handOut(file.string());
+            },
+            &outcome_.unreadableFolders);
     }
 
     // The installed list is one per process, whichever registry reads it.
