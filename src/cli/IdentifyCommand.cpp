@@ -15,6 +15,7 @@
 #include "imaging/ImageLoader.h"
 #include "imaging/TextCut.h"
 #include "matching/GlyphComparer.h"
+#include "matching/KeptCandidates.h"
 #include "matching/MatchingRun.h"
 #include "matching/RefinedRanking.h"
 #include "platform/FontRegistry.h"
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 namespace glyphscope::cli {
 namespace fs = std::filesystem;
@@ -78,8 +80,8 @@ std::vector<long> codePoints(const std::string& text) {
 // The run's host on the command line: fixed settings, a progress bar on a terminal, no stop.
 class CommandLineHost : public MatchingRunHost {
 public:
-    CommandLineHost(const CompareSettings& settings, bool symbols)
-        : settings_(settings), symbols_(symbols) {}
+    CommandLineHost(const CompareSettings& settings, bool symbols, std::size_t keptCapacity)
+        : settings_(settings), symbols_(symbols), kept_(keptCapacity) {}
 
     CompareSettings candidateSettings() override { return settings_; }
     bool symbolFontsWanted() override { return symbols_; }
@@ -89,8 +91,8 @@ public:
     }
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
-    void candidateKept(const MatchRow& row) override { kept_.push_back(row); }
-    std::vector<MatchRow>& kept() { return kept_; }
+    void candidateKept(const MatchRow& row) override { kept_.add(row); }
+    std::vector<MatchRow> takeKept() { return kept_.take(); }
     void noFontFiles(const std::string&) override { noFontFiles_ = true; }
     bool sawNoFontFiles() const { return noFontFiles_; }
 
@@ -100,7 +102,7 @@ private:
     CompareSettings settings_;
     bool symbols_;
     bool noFontFiles_ = false;
-    std::vector<MatchRow> kept_;
+    KeptCandidates kept_;
     ProgressBar progress_;
 };
 
@@ -324,7 +326,10 @@ int runIdentify(const IdentifyOptions& options) {
         if (samples.size() > 1)
             characterSettings.threshold = kLowestThreshold;
         characterSettings.keepEveryCandidate = refine;
-        CommandLineHost host(characterSettings, symbols);
+        // One character: only the candidates the refined stage can choose are held. A text
+        // averages every font's scores over its characters, so each run holds them all.
+        CommandLineHost host(characterSettings, symbols,
+                             samples.size() == 1 ? std::size_t(options.refineCount) : 0);
         std::vector<MatchRow>& rows = perCharacter.emplace_back();
         const MatchingRunOutcome outcome = run.run(fitted[i], source, host, rows);
         host.finish();
@@ -338,7 +343,9 @@ int runIdentify(const IdentifyOptions& options) {
                          source.folder.c_str());
             return kEmptySource;
         }
-        rows.insert(rows.end(), host.kept().begin(), host.kept().end());
+        std::vector<MatchRow> kept = host.takeKept();
+        rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
+                    std::make_move_iterator(kept.end()));
     }
     std::vector<MatchRow> rows =
         combineCharacterRows(perCharacter, refine ? 0 : settings.threshold);

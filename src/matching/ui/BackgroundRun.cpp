@@ -16,7 +16,7 @@ public:
     void progressRange(int maximum) override { emit run_.progressRange(maximum); }
     void progressPosition(int position) override { emit run_.progressPosition(position); }
     void rowAdded(const MatchRow& row) override { emit run_.rowFound(row); }
-    void candidateKept(const MatchRow& row) override { run_.kept_.push_back(row); }
+    void candidateKept(const MatchRow& row) override { run_.kept_.add(row); }
     void noFontFiles(const std::string& folder) override {
         emit run_.noFontFiles(QString::fromStdString(folder));
     }

@@ -2,7 +2,9 @@
 
 #include "fontdb/FontFilter.h"
 #include "imaging/Bitmap.h"
+#include "matching/KeptCandidates.h"
 #include "matching/MatchingRun.h"
+#include "matching/RefinedRanking.h"
 
 #include <QObject>
 #include <QString>
@@ -34,7 +36,7 @@ public:
     void requestStop() { stop_ = true; }
     // The candidates compared below the threshold when the settings asked to keep every
     // candidate (a refined run); taken once finished has been sent.
-    std::vector<MatchRow> takeKept() { return std::move(kept_); }
+    std::vector<MatchRow> takeKept() { return kept_.take(); }
 
 signals:
     void progressRange(int maximum);
@@ -56,7 +58,8 @@ private:
     FontFilter filter_;
     const RunSettingsSnapshot& settings_;
     std::atomic<bool> stop_{false};
-    std::vector<MatchRow> kept_; // written on the run's thread until finished
+    // Only the candidates the refined stage can choose; written on the run's thread until finished.
+    KeptCandidates kept_{std::size_t(kDefaultRefineCandidates)};
     std::thread thread_;
 };
 

@@ -1,0 +1,67 @@
+// The candidates a refined run holds: with a capacity, exactly those the refined stage would
+// choose from all of them (higher candidate score, then higher percentage, then the earlier one),
+// given back in the order they came.
+
+#include "matching/KeptCandidates.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace glyphscope;
+
+namespace {
+
+MatchRow row(int number, double candidateScore, double percentage) {
+    MatchRow r;
+    r.path = std::to_string(number);
+    r.candidateScore = candidateScore;
+    r.percentage = percentage;
+    return r;
+}
+
+std::vector<std::string> paths(const std::vector<MatchRow>& rows) {
+    std::vector<std::string> result;
+    for (const MatchRow& r : rows)
+        result.push_back(r.path);
+    return result;
+}
+
+// Scores with many ties, in an order that puts good ones late and bad ones early.
+std::vector<MatchRow> candidates() {
+    std::vector<MatchRow> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back(row(i, double((i * 37) % 11), double((i * 13) % 5)));
+    return rows;
+}
+
+TEST(KeptCandidates, HoldsWhatTheRefinedStageWouldChooseInTheOrderTheyCame) {
+    for (const std::size_t capacity : {1u, 7u, 50u, 199u, 200u, 500u}) {
+        SCOPED_TRACE(capacity);
+        KeptCandidates kept(capacity);
+        for (const MatchRow& r : candidates())
+            kept.add(r);
+
+        // The refined stage's choice from all of them: stable sorts, as refineRows makes.
+        std::vector<MatchRow> all = candidates();
+        sortByPercentage(all);
+        std::stable_sort(all.begin(), all.end(), [](const MatchRow& a, const MatchRow& b) {
+            return a.candidateScore > b.candidateScore;
+        });
+        all.resize(std::min(all.size(), capacity));
+        std::sort(all.begin(), all.end(), [](const MatchRow& a, const MatchRow& b) {
+            return std::stoi(a.path) < std::stoi(b.path);
+        });
+        EXPECT_EQ(paths(kept.take()), paths(all));
+    }
+}
+
+TEST(KeptCandidates, WithoutACapacityHoldsEveryCandidate) {
+    KeptCandidates kept;
+    for (const MatchRow& r : candidates())
+        kept.add(r);
+    EXPECT_EQ(paths(kept.take()), paths(candidates()));
+    EXPECT_TRUE(kept.take().empty());
+}
+
+} // namespace
