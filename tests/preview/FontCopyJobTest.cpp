@@ -9,6 +9,7 @@ namespace glyphscope {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::namesIn;
 using testing::readFile;
 using testing::TempFolder;
 
@@ -35,14 +36,6 @@ public:
         return index < stopAfter;
     }
 };
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 const std::string kPfm = testfonts::fixture("type1/PFM/NimbusSans-Bold.pfm");
 const std::vector<std::string> kThreeFonts = {testfonts::kDejaVuSans, kPfm,

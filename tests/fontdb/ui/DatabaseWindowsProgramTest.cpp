@@ -48,6 +48,15 @@ private:
     QString seen_;
 };
 
+// A folder "dejavu" below the test folders with two font files, for the wizard to add.
+fs::path twoFontFolder(const testing::RunPageFolders& folders) {
+    const fs::path fonts = folders.root() / "dejavu";
+    fs::create_directories(fonts);
+    fs::copy_file(folders.fonts() / "DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+    fs::copy_file(folders.fonts() / "DejaVuSerif.ttf", fonts / "DejaVuSerif.ttf");
+    return fonts;
+}
+
 } // namespace
 
 class DatabaseWindowsProgramTest : public QObject {
@@ -90,10 +99,7 @@ private slots:
     void emptyDatabaseSourceOffersTheWizardAndCountsWhatItAdded() {
         testing::RunPageFolders folders;
         testing::RunPageProgram program;
-        const fs::path fonts = folders.root() / "dejavu";
-        fs::create_directories(fonts);
-        fs::copy_file(folders.fonts() / "DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
-        fs::copy_file(folders.fonts() / "DejaVuSerif.ttf", fonts / "DejaVuSerif.ttf");
+        const fs::path fonts = twoFontFolder(folders);
         MessageBoxScript script({QMessageBox::Yes, QMessageBox::Ok});
         ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
             wizard.addFonts(QString::fromStdString(fonts.string()));
@@ -113,10 +119,7 @@ private slots:
         testing::RunPageFolders folders;
         testing::RunPageProgram program;
         // The database holds the fonts of one folder, added through the wizard.
-        const fs::path fonts = folders.root() / "dejavu";
-        fs::create_directories(fonts);
-        fs::copy_file(folders.fonts() / "DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
-        fs::copy_file(folders.fonts() / "DejaVuSerif.ttf", fonts / "DejaVuSerif.ttf");
+        const fs::path fonts = twoFontFolder(folders);
         {
             auto* wizard = program.form().findChild<TDatabaseform*>();
             QVERIFY(wizard);

@@ -30,6 +30,7 @@
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
+using testing::namesIn;
 using testing::TempFolder;
 
 namespace {
@@ -97,14 +98,6 @@ bool holdsRed(const QImage& image) {
                 return true;
         }
     return false;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace
