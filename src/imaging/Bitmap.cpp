@@ -94,6 +94,15 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
 bool Bitmap::operator==(const Bitmap& other) const {
     if (width_ != other.width_ || height_ != other.height_)
         return false;
+    if (format_ == Format::Bgr24 && other.format_ == Format::Bgr24) {
+        // Row by row: the bytes past a row's last pixel are padding. (The fourth byte of a
+        // 32-bit pixel is not part of its colour, so those are compared pixel by pixel.)
+        const std::size_t bytes = std::size_t(width_) * 3;
+        for (int y = 0; y < height_; ++y)
+            if (std::memcmp(row(y), other.row(y), bytes) != 0)
+                return false;
+        return true;
+    }
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
             if (pixel(x, y) != other.pixel(x, y))

@@ -5,6 +5,7 @@
 
 #include "imaging/Bitmap.h"
 #include "matching/GlyphRenderer.h"
+#include "matching/RefinedMeasure.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
@@ -28,9 +29,11 @@ struct CompareResult {
     double percentage = 0;
     bool matched = false; // reaches the threshold
     int total = 0, matchedPixels = 0, mismatchedPixels = 0;
-    // The percentage; when keepEveryCandidate asks for it, a rough likeness of the drawing
-    // already made to the sample instead (drawingInkOverlap), which also holds for the
-    // candidates the width test rejects: what the refined stage chooses its rows by.
+    // The percentage; when keepEveryCandidate asks for it, a rough likeness to the sample
+    // instead, which also holds for the candidates the width test rejects: what the refined
+    // stage chooses its rows by. It is the refined measure's likeness on a coarse grid, with
+    // the glyph's outline as designed in place of a hinted drawing (a raster face: the overlap
+    // of the drawing already made, drawingInkOverlap).
     double candidateScore = 0;
 };
 
@@ -46,8 +49,15 @@ public:
     const Bitmap& compareBitmap() const { return renderer_.CompareBitmap(); }
 
 private:
+    double roughScore(const Bitmap& sample, char32_t codepoint);
+
     TextRenderer text_;
     GlyphRenderer renderer_;
+    // The sample of the rough score, prepared once for as long as the sample stays the same.
+    Bitmap roughSampleSource_;
+    PreparedSample roughSample_;
+    std::vector<std::uint8_t> outline_;
+    CoverageGrid outlineGrid_;
 };
 
 } // namespace glyphscope

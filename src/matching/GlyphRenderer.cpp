@@ -155,7 +155,8 @@ void GlyphRenderer::DrawGlyphLeft(char32_t codepoint, Bitmap& canvas, const Glyp
 
 void GlyphRenderer::drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                               const std::string& fontname, int size, bool centred) {
-    const LogicalFont font{fontname, pixelHeightForPoints(size), settings_.bold, settings_.italic};
+    lastFont_ = {fontname, pixelHeightForPoints(size), settings_.bold, settings_.italic};
+    const LogicalFont& font = lastFont_;
     const std::u32string text(1, codepoint);
     fillWhite(canvas, rect);
     const TextExtent extent = text_.extent(font, text);

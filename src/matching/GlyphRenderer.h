@@ -55,6 +55,8 @@ public:
     const Bitmap& CroppedRender() const { return croppedRender_; }
     const Bitmap& CompareBitmap() const { return compareBitmap_; }
     double RefitFontSize() const { return refitFontSize_; }
+    // The font of the last drawing.
+    const LogicalFont& LastFont() const { return lastFont_; }
 
 private:
     void drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
@@ -71,6 +73,7 @@ private:
     Bitmap compareBitmap_{70, 70};
     Bitmap boldedCrop_;
     double refitFontSize_ = 1;
+    LogicalFont lastFont_;
 };
 
 // Scales src into dest's size keeping the aspect ratio, centred on white, by nearest-pixel

@@ -135,20 +135,27 @@ double meanOf(const CoverageGrid& grid) {
     return grid.values.empty() ? 0 : sum / double(grid.values.size());
 }
 
-// A [1 2 1] blur in both directions: a pixel of misplacement still overlaps.
+// A [1 2 1] blur in both directions: a pixel of misplacement still overlaps. Beyond the grid
+// is paper.
 CoverageGrid blurred(const CoverageGrid& grid) {
-    CoverageGrid across = grid, result = grid;
-    const auto value = [](const CoverageGrid& g, int x, int y) {
-        return x < 0 || y < 0 || x >= g.width || y >= g.height ? 0.0f : g.at(x, y);
-    };
-    for (int y = 0; y < grid.height; ++y)
-        for (int x = 0; x < grid.width; ++x)
-            across.values[std::size_t(y) * grid.width + x] =
-                (value(grid, x - 1, y) + 2 * value(grid, x, y) + value(grid, x + 1, y)) / 4;
-    for (int y = 0; y < grid.height; ++y)
-        for (int x = 0; x < grid.width; ++x)
-            result.values[std::size_t(y) * grid.width + x] =
-                (value(across, x, y - 1) + 2 * value(across, x, y) + value(across, x, y + 1)) / 4;
+    const int width = grid.width, height = grid.height;
+    std::vector<float> across(grid.values.size());
+    for (int y = 0; y < height; ++y) {
+        const float* in = grid.values.data() + std::size_t(y) * width;
+        float* out = across.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            out[x] =
+                ((x > 0 ? in[x - 1] : 0.0f) + 2 * in[x] + (x + 1 < width ? in[x + 1] : 0.0f)) / 4;
+    }
+    CoverageGrid result{width, height, std::vector<float>(grid.values.size())};
+    for (int y = 0; y < height; ++y) {
+        const float* middle = across.data() + std::size_t(y) * width;
+        const float* above = y > 0 ? middle - width : nullptr;
+        const float* below = y + 1 < height ? middle + width : nullptr;
+        float* out = result.values.data() + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = ((above ? above[x] : 0.0f) + 2 * middle[x] + (below ? below[x] : 0.0f)) / 4;
+    }
     return result;
 }
 
@@ -164,23 +171,27 @@ double correlation(const CoverageGrid& a, const CoverageGrid& b) {
 
 } // namespace
 
-PreparedSample prepareSample(const Bitmap& sample) {
+PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
     PreparedSample prepared;
     if (sample.empty())
         return prepared;
     Bitmap picture = sample;
     picture.setFormat(Bitmap::Format::Bgr24);
-    // Exactly black is ink; the paper may be anything else.
+    // Ink is darkness: a cleaned sample's black is wholly ink, the grey edges of one that was
+    // not cleaned partly. Its box holds what is darker than mid grey, so that the faint noise
+    // round a picture's lettering does not widen it.
     const auto ink = [&picture](int x, int y) {
         const std::uint8_t* p = picture.row(y) + x * 3;
-        return (p[0] | p[1] | p[2]) == 0 ? 1.0f : 0.0f;
+        return float(255 - std::min({p[0], p[1], p[2]})) / 255.0f;
     };
-    const InkBox box = inkBoxOf(picture.width(), picture.height(), ink);
+    const InkBox box = inkBoxOf(picture.width(), picture.height(),
+                                [&ink](int x, int y) { return ink(x, y) > 0.5f ? 1.0f : 0.0f; });
     if (box.empty())
         return prepared;
-    const int height = std::min(box.height(), kRefinedGridHeight);
+    const int height = std::min(box.height(), std::max(1, maxGridHeight));
     const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
     prepared.grid = averaged(box, width, height, ink);
+    prepared.blurredGrid = blurred(prepared.grid);
     prepared.aspect = double(box.width()) / box.height();
     prepared.inkShare = meanOf(prepared.grid);
     return prepared;
@@ -204,14 +215,17 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
         return 0;
 
     const CoverageGrid drawn = averaged(box, sample.grid.width, sample.grid.height, ink);
-    const double similarity = kBlurredShare * correlation(blurred(sample.grid), blurred(drawn)) +
+    return likeness(sample, drawn, double(box.width()) / box.height());
+}
+
+double likeness(const PreparedSample& sample, const CoverageGrid& drawn, double drawnAspect) {
+    const double similarity = kBlurredShare * correlation(sample.blurredGrid, blurred(drawn)) +
                               (1 - kBlurredShare) * correlation(sample.grid, drawn);
-    const double aspect = double(box.width()) / box.height();
     const double inkShare = meanOf(drawn);
-    if (similarity <= 0 || inkShare <= 0 || sample.inkShare <= 0)
+    if (similarity <= 0 || inkShare <= 0 || sample.inkShare <= 0 || drawnAspect <= 0)
         return 0;
     return 100 * similarity *
-           std::exp(-kAspectWeight * std::abs(std::log(sample.aspect / aspect))) *
+           std::exp(-kAspectWeight * std::abs(std::log(sample.aspect / drawnAspect))) *
            std::exp(-kInkWeight * std::abs(std::log(sample.inkShare / inkShare)));
 }
 

@@ -23,15 +23,22 @@ struct CoverageGrid {
     float at(int x, int y) const { return values[std::size_t(y) * std::size_t(width) + x]; }
 };
 
-// The grid a sample is compared on: its ink box (exactly black pixels) averaged down to at most
-// kRefinedGridHeight rows, keeping its proportions. Empty when the sample holds no ink.
+// The grid a sample is compared on: its ink box (pixels darker than mid grey), its darkness
+// averaged down to at most maxGridHeight rows, keeping its proportions. Empty when the sample
+// holds no ink.
 inline constexpr int kRefinedGridHeight = 40;
 struct PreparedSample {
     CoverageGrid grid;
-    double aspect = 1; // ink box width / height
+    CoverageGrid blurredGrid; // grid lightly blurred, which every comparison reads
+    double aspect = 1;        // ink box width / height
     double inkShare = 0;
 };
-PreparedSample prepareSample(const Bitmap& sample);
+PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedGridHeight);
+
+// How much a drawing looks like the sample, 0..100: the drawing's ink box brought to the
+// sample's grid (coverage 0..1, the same size as sample.grid) and the ratio of that box's width
+// to its height.
+double likeness(const PreparedSample& sample, const CoverageGrid& drawn, double drawnAspect);
 
 // 0..100; 0 when the face has no glyph of its own for the character or draws no ink.
 class RefinedMeasure {

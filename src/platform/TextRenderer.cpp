@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include FT_BBOX_H
 #include FT_BITMAP_H
 #include FT_OUTLINE_H
 #include FT_WINFONTS_H
@@ -302,6 +303,55 @@ GlyphCoverage TextRenderer::coverage(const LogicalFont& font, char32_t character
     if (!g)
         return {};
     return GlyphCoverage{g->width, g->rows, g->coverage.data(), g->left, resolved->ascent - g->top};
+}
+
+double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, int width,
+                                   int height, std::vector<std::uint8_t>& coverage) {
+    coverage.clear();
+    const Impl::ResolvedFont* resolved = impl_->resolve(font);
+    if (!resolved || width <= 0 || height <= 0)
+        return 0;
+    FT_Face ft = resolved->face->get();
+    if (!FT_IS_SCALABLE(ft))
+        return -1;
+    const FT_UInt index = glyphIndexFor(ft, character);
+    // In font units: no size is set and no hinting program runs.
+    if (index == 0 || FT_Load_Glyph(ft, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+        ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return 0;
+    FT_Outline* outline = &ft->glyph->outline;
+    if (resolved->oblique) {
+        const FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
+        FT_Outline_Transform(outline, &shear);
+    }
+    // The synthetic bold of the drawings, in font units.
+    if (resolved->emboldenPixels > 0)
+        FT_Outline_EmboldenXY(outline,
+                              FT_Pos(resolved->emboldenPixels) * ft->units_per_EM /
+                                  std::max(1, resolved->sizeKey),
+                              0);
+    FT_BBox box;
+    if (FT_Outline_Get_BBox(outline, &box) != 0 || box.xMax <= box.xMin || box.yMax <= box.yMin)
+        return 0;
+    // The ink box onto the grid, in 26.6 pixels.
+    FT_Outline_Translate(outline, -box.xMin, -box.yMin);
+    const FT_Matrix stretch{FT_DivFix(FT_Long(width) * 64, box.xMax - box.xMin), 0, 0,
+                            FT_DivFix(FT_Long(height) * 64, box.yMax - box.yMin)};
+    FT_Outline_Transform(outline, &stretch);
+    coverage.assign(std::size_t(width) * height, 0);
+    FT_Bitmap target;
+    FT_Bitmap_Init(&target);
+    target.rows = unsigned(height);
+    target.width = unsigned(width);
+    target.pitch = width; // positive: the first row is the top one
+    target.buffer = coverage.data();
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    if (FT_Outline_Get_Bitmap(ft->glyph->library, outline, &target) != 0) {
+        coverage.clear();
+        return 0;
+    }
+    return double(box.xMax - box.xMin) / double(box.yMax - box.yMin);
 }
 
 void TextRenderer::draw(RasterView target, int x, int y, const LogicalFont& font,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glyphscope {
 
@@ -65,6 +66,14 @@ public:
     // The ink of the character alone, as draw would lay it on paper; empty when nothing is
     // drawn. Cheaper than drawing on a canvas and finding the ink again.
     GlyphCoverage coverage(const LogicalFont& font, char32_t character);
+    // The character's outline as designed (no hinting, no size), its ink box stretched over a
+    // width x height grid and drawn there with exact area coverage, 0 (paper) to 255, row by
+    // row from the top: what a drawing of any size averaged down to the grid tends to, for a
+    // fraction of the cost of a hinted drawing. Returns the ink box's width / height; 0 (and no
+    // coverage) when the face has no glyph of its own for the character or it draws no ink; -1
+    // when the face has no outlines (a raster face).
+    double outlineOnGrid(const LogicalFont& font, char32_t character, int width, int height,
+                         std::vector<std::uint8_t>& coverage);
     // The face name that the logical font resolves to (after fallback).
     std::string resolvedFaceName(const LogicalFont& font);
 

@@ -9,15 +9,21 @@
 namespace glyphscope {
 namespace {
 
-// The character drawn at the size in points, cut out of the drawing the way samples are.
+// The character drawn at the size in points, cut out of the drawing the way samples are;
+// cleaned first, as a picture is, when asked: darker than mid grey is black, the rest white (a
+// small drawing has few exactly black pixels to cut by).
 Bitmap sampleCutFrom(FontRegistry& registry, const std::string& face, char32_t codepoint,
-                     int points) {
+                     int points, bool cleaned = false) {
     TextRenderer text(registry);
     const LogicalFont font{face, pixelHeightForPoints(points)};
     const std::u32string character(1, codepoint);
     const TextExtent extent = text.extent(font, character);
     Bitmap drawing(extent.width + 20, extent.height + 20);
     text.draw(drawing.view(), 10, 10, font, character);
+    if (cleaned)
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                drawing.setPixel(x, y, redOf(drawing.pixel(x, y)) < 128 ? kBlack : kWhite);
     Bitmap sample;
     CropCharacter(drawing, sample);
     return sample;
@@ -97,6 +103,34 @@ TEST(GlyphComparer, ThresholdDecidesTheMatch) {
     EXPECT_TRUE(comparer.comparefontandimage(sample, settings, "DejaVu Serif").matched);
     settings.threshold = int(measured.percentage) + 1; // just above
     EXPECT_FALSE(comparer.comparefontandimage(sample, settings, "DejaVu Serif").matched);
+}
+
+// The rough score a refined run chooses its candidates by: the source face above the others,
+// for small samples too, and also when the pixel count rejects every face.
+TEST(GlyphComparer, CandidateScoreRanksTheSourceFaceFirst) {
+    FontRegistry registry;
+    const char* faces[] = {"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Nimbus Roman"};
+    for (const char* source : {"DejaVu Sans", "Nimbus Roman"})
+        for (const char32_t codepoint : {U'g', U'R', U'a'})
+            for (const int points : {14, 40}) {
+                const Bitmap sample = sampleCutFrom(registry, source, codepoint, points, true);
+                GlyphComparer comparer(registry);
+                CompareSettings settings;
+                settings.codepoint = codepoint;
+                settings.keepEveryCandidate = true;
+                settings.threshold = 100;
+                const double own =
+                    comparer.comparefontandimage(sample, settings, source).candidateScore;
+                EXPECT_GT(own, 50) << source << " " << points;
+                EXPECT_LE(own, 100);
+                for (const char* other : faces)
+                    if (std::string(other) != source) {
+                        EXPECT_GT(
+                            own,
+                            comparer.comparefontandimage(sample, settings, other).candidateScore)
+                            << source << " vs " << other << " " << char(codepoint) << " " << points;
+                    }
+            }
 }
 
 } // namespace

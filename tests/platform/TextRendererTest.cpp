@@ -3,6 +3,7 @@
 #include "TestFonts.h"
 #include "platform/FontRegistry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fontconfig/fontconfig.h>
 #include <fstream>
@@ -262,6 +263,50 @@ TEST(TextRenderer, RasterFontsUseTheStrikeNearestTheHeight) {
     EXPECT_EQ(renderer.extent({"MS Sans Serif", -13, true}, U"l").width,
               renderer.extent({"MS Sans Serif", -13}, U"l").width + 1);
     EXPECT_EQ(bold.inkPixels(), 2 * regular.inkPixels()); // a one-pixel stem, doubled
+}
+
+// The designed outline on a small grid: its ink box fills the grid exactly, top row first.
+TEST(TextRenderer, OutlineOnGridStretchesTheDesignedInkBoxOverTheGrid) {
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(kDejaVuSans), 1);
+    TextRenderer renderer(registry);
+    const LogicalFont font{"DejaVu Sans", -20};
+    constexpr int width = 10, height = 12;
+    std::vector<std::uint8_t> grid;
+    const double aspect = renderer.outlineOnGrid(font, U'T', width, height, grid);
+    ASSERT_EQ(grid.size(), std::size_t(width) * height);
+    const auto at = [&](int x, int y) { return grid[std::size_t(y) * width + x]; };
+    // The bar of the T fills the top row; the stem leaves the bottom corners bare.
+    for (int x = 0; x < width; ++x)
+        EXPECT_EQ(at(x, 0), 255) << x;
+    EXPECT_EQ(at(0, height - 1), 0);
+    EXPECT_EQ(at(width - 1, height - 1), 0);
+    EXPECT_GT(at(width / 2, height - 1), 200);
+    // Its proportions are those of the ink of a large drawing.
+    const Canvas large = drawn(renderer, {"DejaVu Sans", -400}, U"T");
+    int top = large.height, bottom = -1, left = large.width, right = -1;
+    for (int y = 0; y < large.height; ++y)
+        if (const auto [first, last] = large.inkSpan(y); first >= 0) {
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, first), right = std::max(right, last);
+        }
+    EXPECT_NEAR(aspect, double(right - left + 1) / (bottom - top + 1), 0.02);
+
+    // A synthetic italic slants the stem of an "l": further right at the top.
+    ASSERT_GT(renderer.outlineOnGrid({"DejaVu Sans", -20, false, true}, U'l', 8, 8, grid), 0);
+    const auto inkCentre = [&](int y) {
+        double sum = 0, weight = 0;
+        for (int x = 0; x < 8; ++x)
+            sum += x * double(grid[std::size_t(y) * 8 + x]), weight += grid[std::size_t(y) * 8 + x];
+        return sum / weight;
+    };
+    EXPECT_GT(inkCentre(0), inkCentre(7) + 3);
+
+    // Nothing for a character the face lacks; -1 for a face without outlines.
+    EXPECT_EQ(renderer.outlineOnGrid(font, U'\u4E00', width, height, grid), 0);
+    EXPECT_TRUE(grid.empty());
+    ASSERT_EQ(registry.add(kMsSansSerifFon), 3);
+    EXPECT_EQ(renderer.outlineOnGrid({"MS Sans Serif", -13}, U'A', width, height, grid), -1);
 }
 
 } // namespace
