@@ -139,13 +139,21 @@ double meanOf(const CoverageGrid& grid) {
 // is paper.
 CoverageGrid blurred(const CoverageGrid& grid) {
     const int width = grid.width, height = grid.height;
+    const auto blur = [](float before, float value, float after) {
+        return (before + 2 * value + after) / 4;
+    };
     std::vector<float> across(grid.values.size());
     for (int y = 0; y < height; ++y) {
         const float* in = grid.values.data() + std::size_t(y) * width;
         float* out = across.data() + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] =
-                ((x > 0 ? in[x - 1] : 0.0f) + 2 * in[x] + (x + 1 < width ? in[x + 1] : 0.0f)) / 4;
+        if (width == 1) {
+            out[0] = blur(0, in[0], 0);
+            continue;
+        }
+        out[0] = blur(0, in[0], in[1]);
+        for (int x = 1; x + 1 < width; ++x)
+            out[x] = blur(in[x - 1], in[x], in[x + 1]);
+        out[width - 1] = blur(in[width - 2], in[width - 1], 0);
     }
     CoverageGrid result{width, height, std::vector<float>(grid.values.size())};
     for (int y = 0; y < height; ++y) {
@@ -153,20 +161,43 @@ CoverageGrid blurred(const CoverageGrid& grid) {
         const float* above = y > 0 ? middle - width : nullptr;
         const float* below = y + 1 < height ? middle + width : nullptr;
         float* out = result.values.data() + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x)
-            out[x] = ((above ? above[x] : 0.0f) + 2 * middle[x] + (below ? below[x] : 0.0f)) / 4;
+        if (above && below)
+            for (int x = 0; x < width; ++x)
+                out[x] = blur(above[x], middle[x], below[x]);
+        else
+            for (int x = 0; x < width; ++x)
+                out[x] = blur(above ? above[x] : 0.0f, middle[x], below ? below[x] : 0.0f);
     }
     return result;
 }
 
-double correlation(const CoverageGrid& a, const CoverageGrid& b) {
-    const double meanA = meanOf(a), meanB = meanOf(b);
-    double ab = 0, aa = 0, bb = 0;
-    for (std::size_t i = 0; i < a.values.size(); ++i) {
-        const double da = a.values[i] - meanA, db = b.values[i] - meanB;
-        ab += da * db, aa += da * da, bb += db * db;
+GridStats statsOf(const CoverageGrid& grid) {
+    GridStats stats;
+    stats.mean = meanOf(grid);
+    double squares = 0;
+    for (const float value : grid.values)
+        squares += (value - stats.mean) * (value - stats.mean);
+    stats.spread = std::sqrt(squares);
+    return stats;
+}
+
+// The correlation of a sample's grid, whose stats are known, with a drawing's grid of the same
+// size: one pass over both.
+double correlation(const CoverageGrid& sample, const GridStats& sampleStats,
+                   const CoverageGrid& drawn) {
+    double sum = 0, squares = 0, products = 0;
+    for (std::size_t i = 0; i < drawn.values.size(); ++i) {
+        const double a = sample.values[i], b = drawn.values[i];
+        sum += b, squares += b * b, products += a * b;
     }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+    const double count = double(drawn.values.size());
+    const double mean = sum / count;
+    const double covariance = products - count * sampleStats.mean * mean;
+    const double variance = squares - sum * mean;
+    // A drawing of one even colour does not correlate (rounding may leave a trace of variance).
+    if (sampleStats.spread <= 0 || variance <= 1e-9 * count)
+        return 0;
+    return covariance / (sampleStats.spread * std::sqrt(variance));
 }
 
 } // namespace
@@ -192,6 +223,8 @@ PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
     const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
     prepared.grid = averaged(box, width, height, ink);
     prepared.blurredGrid = blurred(prepared.grid);
+    prepared.gridStats = statsOf(prepared.grid);
+    prepared.blurredStats = statsOf(prepared.blurredGrid);
     prepared.aspect = double(box.width()) / box.height();
     prepared.inkShare = meanOf(prepared.grid);
     return prepared;
@@ -219,8 +252,9 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
 }
 
 double likeness(const PreparedSample& sample, const CoverageGrid& drawn, double drawnAspect) {
-    const double similarity = kBlurredShare * correlation(sample.blurredGrid, blurred(drawn)) +
-                              (1 - kBlurredShare) * correlation(sample.grid, drawn);
+    const double similarity =
+        kBlurredShare * correlation(sample.blurredGrid, sample.blurredStats, blurred(drawn)) +
+        (1 - kBlurredShare) * correlation(sample.grid, sample.gridStats, drawn);
     const double inkShare = meanOf(drawn);
     if (similarity <= 0 || inkShare <= 0 || sample.inkShare <= 0 || drawnAspect <= 0)
         return 0;

@@ -23,6 +23,12 @@ struct CoverageGrid {
     float at(int x, int y) const { return values[std::size_t(y) * std::size_t(width) + x]; }
 };
 
+// The mean of a grid's values and the root of the sum of their squared differences from it.
+struct GridStats {
+    double mean = 0;
+    double spread = 0;
+};
+
 // The grid a sample is compared on: its ink box (pixels darker than mid grey), its darkness
 // averaged down to at most maxGridHeight rows, keeping its proportions. Empty when the sample
 // holds no ink.
@@ -30,7 +36,8 @@ inline constexpr int kRefinedGridHeight = 40;
 struct PreparedSample {
     CoverageGrid grid;
     CoverageGrid blurredGrid; // grid lightly blurred, which every comparison reads
-    double aspect = 1;        // ink box width / height
+    GridStats gridStats, blurredStats;
+    double aspect = 1; // ink box width / height
     double inkShare = 0;
 };
 PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedGridHeight);
