@@ -88,12 +88,27 @@ struct TextRenderer::Impl {
     bool setUp(ResolvedFont& entry, const FaceChoice& choice);
     const RenderedGlyph* glyph(const ResolvedFont& font, char32_t codepoint);
     bool rasterise(const ResolvedFont& font, char32_t codepoint, RenderedGlyph& out);
+    // glyphIndexFor, remembered for the last face and character asked for: a candidate asks
+    // for the same one several times, and a character a face lacks is looked for in every map.
+    FT_UInt glyphIndex(FontFace& face, char32_t codepoint);
 
     FontRegistry::Impl& registry;
     std::vector<ResolvedFont> resolved; // most recently used last
     std::vector<RenderedGlyph> glyphs;  // a ring
     std::size_t nextGlyph = 0;
+    std::uint64_t indexFaceSerial = 0; // 0: nothing remembered
+    char32_t indexCodepoint = 0;
+    FT_UInt index = 0;
 };
+
+FT_UInt TextRenderer::Impl::glyphIndex(FontFace& face, char32_t codepoint) {
+    if (indexFaceSerial != face.serial() || indexCodepoint != codepoint) {
+        index = glyphIndexFor(face.get(), codepoint);
+        indexFaceSerial = face.serial();
+        indexCodepoint = codepoint;
+    }
+    return index;
+}
 
 const TextRenderer::Impl::ResolvedFont* TextRenderer::Impl::resolve(const LogicalFont& font) {
     const int pixelHeight = font.pixelHeight == 0 ? kDefaultPixelHeight : font.pixelHeight;
@@ -228,7 +243,7 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
     if (!sized)
         return false;
     FT_Face ft = face.get();
-    if (FT_Load_Glyph(ft, glyphIndexFor(ft, codepoint), FT_LOAD_DEFAULT) != 0)
+    if (FT_Load_Glyph(ft, glyphIndex(face, codepoint), FT_LOAD_DEFAULT) != 0)
         return false;
     FT_GlyphSlot slot = ft->glyph;
     const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;
@@ -294,7 +309,7 @@ TextExtent TextRenderer::extent(const LogicalFont& font, std::u32string_view tex
 
 bool TextRenderer::hasGlyph(const LogicalFont& font, char32_t character) {
     const Impl::ResolvedFont* resolved = impl_->resolve(font);
-    return resolved && resolved->face && glyphIndexFor(resolved->face->get(), character) != 0;
+    return resolved && resolved->face && impl_->glyphIndex(*resolved->face, character) != 0;
 }
 
 GlyphCoverage TextRenderer::coverage(const LogicalFont& font, char32_t character) {
@@ -314,7 +329,7 @@ double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, 
     FT_Face ft = resolved->face->get();
     if (!FT_IS_SCALABLE(ft))
         return -1;
-    const FT_UInt index = glyphIndexFor(ft, character);
+    const FT_UInt index = impl_->glyphIndex(*resolved->face, character);
     // In font units: no size is set and no hinting program runs.
     if (index == 0 || FT_Load_Glyph(ft, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
         ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
