@@ -9,7 +9,7 @@ namespace {
 
 // The rough score's grid is at most this many rows: enough to tell shapes apart, and small
 // enough to cost a fraction of a drawing.
-constexpr int kRoughGridHeight = 24;
+constexpr int kRoughGridHeight = 16;
 
 } // namespace
 
