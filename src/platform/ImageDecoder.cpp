@@ -1,71 +1,55 @@
 #include "platform/ImageDecoder.h"
 
+#include "platform/DecoderModule.h"
 #include "platform/Error.h"
-#include "platform/ImageDecoderQt.h"
+#include "platform/JpegDecoder.h"
+#include "platform/PngDecoder.h"
 
-#include <QImageReader>
-#include <cstring>
+#include <utility>
 
 namespace glyphscope {
 namespace {
 
-const char* qtFormatName(RasterFormat format) {
-    switch (format) {
-    case RasterFormat::Bmp:
-        return "bmp";
-    case RasterFormat::Jpeg:
-        return "jpeg";
-    case RasterFormat::Png:
-        return "png";
-    case RasterFormat::Gif:
-        return "gif";
-    case RasterFormat::Ico:
-        return "ico";
-    }
-    return "";
+// Decodes through the decoder module; `noun` names the kind of file in the error when the
+// module cannot be loaded.
+DecodedImage decodeInModule(const std::string& path, ModulePicture picture, const char* noun) {
+    std::string why;
+    const DecoderModuleEntry entry = decoderModuleEntry(why);
+    if (!entry)
+        throw Error(ErrorKind::Decode, std::string("Cannot read the ") + noun + " \"" + path +
+                                           "\": the decoder module " + kDecoderModuleFile +
+                                           " cannot be loaded: " + why);
+    ModuleDecodeResult result;
+    entry(path.c_str(), picture, &result);
+    if (result.failed)
+        throw Error(result.errorKind, result.message);
+    return std::move(result.image);
 }
-
-// Qt's own limit (256 MB by default) refuses pictures of 8000 x 8000; ours is in pixels, so the
-// reader may allocate what the largest allowed picture takes at 4 bytes a pixel.
-constexpr int kReaderAllocationMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
 
 } // namespace
 
-std::string pictureTooLargeReason(long long width, long long height) {
-    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels; pictures up to " + std::to_string(kMaxPictureSide) + " x " +
-           std::to_string(kMaxPictureSide) + " pixels can be opened";
-}
-
-DecodedImage toDecodedImage(const QImage& image) {
-    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-    DecodedImage decoded;
-    decoded.width = straight.width();
-    decoded.height = straight.height();
-    decoded.argb.resize(std::size_t(decoded.width) * std::size_t(decoded.height));
-    for (int y = 0; y < decoded.height; ++y)
-        std::memcpy(decoded.argb.data() + std::size_t(y) * decoded.width, straight.constScanLine(y),
-                    std::size_t(decoded.width) * sizeof(std::uint32_t));
-    return decoded;
-}
-
 DecodedImage decodeRasterImage(const std::string& path, RasterFormat format) {
-    QImageReader::setAllocationLimit(kReaderAllocationMegabytes);
-    QImageReader reader(QString::fromStdString(path), qtFormatName(format));
-    // The name decides the decoder (as it did with detection on: the named format's decoder is
-    // asked first and takes the file). Detection would first load every image plugin to ask
-    // it about the content, which costs more than decoding a small picture.
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(false);
-    if (const QSize size = reader.size();
-        size.isValid() && 1LL * size.width() * size.height() > kMaxPicturePixels)
-        throw Error(ErrorKind::Decode, "Cannot read the image \"" + path + "\": " +
-                                           pictureTooLargeReason(size.width(), size.height()));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw Error(ErrorKind::Decode, "Cannot read the image \"" + path +
-                                           "\": " + reader.errorString().toStdString());
-    return toDecodedImage(image);
+    switch (format) {
+    case RasterFormat::Png:
+        return decodePng(path);
+    case RasterFormat::Jpeg:
+        return decodeJpeg(path);
+    case RasterFormat::Bmp:
+        return decodeInModule(path, ModulePicture::Bmp, "image");
+    case RasterFormat::Gif:
+        return decodeInModule(path, ModulePicture::Gif, "image");
+    case RasterFormat::Ico:
+        return decodeInModule(path, ModulePicture::Ico, "image");
+    }
+    throw Error(ErrorKind::Unsupported, "Cannot read the image \"" + path + "\"");
+}
+
+DecodedImage decodeWindowsMetafile(const std::string& path) {
+    return decodeInModule(path, ModulePicture::Wmf, "metafile");
+}
+
+DecodedImage decodeEnhancedMetafile(const std::string& path) {
+    return decodeInModule(path, ModulePicture::Emf, "metafile");
 }
 
 } // namespace glyphscope

@@ -1,8 +1,9 @@
 #pragma once
 
-// Image file decoders: raster formats through Qt's image readers, Windows metafiles through
-// libwmf and enhanced metafiles through libemf2svg, both drawn at the picture's own size.
-// The results are plain pixels; nothing here exposes a Qt or decoder type.
+// Image file decoders: PNG and JPEG through libpng and libjpeg; BMP, GIF and ICO through Qt's
+// image readers, Windows metafiles through libwmf and enhanced metafiles through libemf2svg,
+// both drawn at the picture's own size, in a module loaded when the first such file is opened
+// (DecoderModule.h). The results are plain pixels; nothing here exposes a Qt or decoder type.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,11 @@ inline constexpr int kMaxPictureSide = 16384;
 inline constexpr long long kMaxPicturePixels = 1LL * kMaxPictureSide * kMaxPictureSide;
 
 // The reason a picture of width x height is refused: its size and the limit.
-std::string pictureTooLargeReason(long long width, long long height);
+inline std::string pictureTooLargeReason(long long width, long long height) {
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; pictures up to " + std::to_string(kMaxPictureSide) + " x " +
+           std::to_string(kMaxPictureSide) + " pixels can be opened";
+}
 
 enum class RasterFormat { Bmp, Jpeg, Png, Gif, Ico };
 

@@ -1,6 +1,7 @@
 #include "platform/Error.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageDecoderSvg.h"
+#include "platform/ModuleDecoders.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -147,14 +148,14 @@ private:
 
 } // namespace
 
-DecodedImage decodeWindowsMetafile(const std::string& path) {
+DecodedImage drawWindowsMetafile(const std::string& path) {
     int width = 0;
     int height = 0;
     const std::string svg = WmfSession().toSvg(path, width, height);
     return renderSvg(svg, width, height, path);
 }
 
-DecodedImage decodeEnhancedMetafile(const std::string& path) {
+DecodedImage drawEnhancedMetafile(const std::string& path) {
     std::string contents = readWholeFile(path);
     // The header record: type 1, then the bounds in device pixels, the frame in 0.01 mm, and
     // the signature " EMF".
