@@ -97,7 +97,7 @@ bool readPixels(JpegSession* session, std::uint32_t* pixels) {
             }
         }
     }
-    // Nothing after the last row changes the picture; the end marker is not waited for.
+    // Nothing after the last row changes the picture: what follows it is not read.
     return true;
 }
 

@@ -84,7 +84,7 @@ bool readPixels(PngSession* session, bool paletted, png_bytepp rows) {
 
 // The colours of a paletted picture as Qt's reader gives them: the tRNS alphas over the
 // palette; an index past the palette takes its first colour, except in a 1-bit picture, whose
-// two-colour table is filled out with transparent black.
+// one-colour palette is completed with opaque white.
 void paletteColours(png_structp png, png_infop info, int bitDepth, std::uint32_t (&table)[256]) {
     png_colorp palette = nullptr;
     int count = 0;
@@ -98,7 +98,7 @@ void paletteColours(png_structp png, png_infop info, int bitDepth, std::uint32_t
             table[i] = alpha << 24 | std::uint32_t(palette[i].red) << 16 |
                        std::uint32_t(palette[i].green) << 8 | palette[i].blue;
         } else {
-            table[i] = bitDepth == 1 || i == 0 ? 0 : table[0];
+            table[i] = bitDepth == 1 ? 0xFFFFFFFFu : i == 0 ? 0 : table[0];
         }
     }
 }

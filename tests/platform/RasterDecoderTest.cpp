@@ -1,0 +1,331 @@
+// The PNG and JPEG decoders give the pixels Qt's readers give for the same file, over pictures
+// of every colour layout written here with libpng and libjpeg; cut-off files are errors.
+
+#include "platform/Error.h"
+#include "platform/ImageDecoder.h"
+#include "support/TempFolder.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <jpeglib.h>
+#include <png.h>
+#include <vector>
+
+using namespace glyphscope;
+using glyphscope::testing::TempFolder;
+
+namespace {
+
+constexpr int kWidth = 45; // odd sizes: partial chroma blocks, partial interlace passes
+constexpr int kHeight = 31;
+
+// A sample that covers the whole range of maxValue, different in every channel.
+unsigned sampleAt(int x, int y, int channel, unsigned maxValue) {
+    const unsigned hash =
+        unsigned(x) * 73856093u ^ unsigned(y) * 19349663u ^ unsigned(channel + 1) * 83492791u;
+    return (hash ^ hash >> 13) % (maxValue + 1);
+}
+
+// Compares the decoder's pixels with Qt's reader's for the file at path.
+void expectSameAsQt(const std::string& path, RasterFormat format, const char* qtFormat) {
+    QImageReader reader(QString::fromStdString(path), qtFormat);
+    const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << reader.errorString().toStdString();
+    const DecodedImage actual = decodeRasterImage(path, format);
+    ASSERT_EQ(actual.width, expected.width());
+    ASSERT_EQ(actual.height, expected.height());
+    int differences = 0;
+    for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x) {
+            const std::uint32_t mine = actual.argb[std::size_t(y) * actual.width + x];
+            const std::uint32_t qt = expected.pixel(x, y);
+            if (mine != qt && differences++ < 3)
+                ADD_FAILURE() << std::hex << "pixel " << std::dec << x << "," << y << std::hex
+                              << ": 0x" << mine << ", Qt 0x" << qt;
+        }
+    EXPECT_EQ(differences, 0);
+}
+
+// ---- PNG files written with libpng ----
+
+struct PngLayout {
+    const char* name;
+    int colourType;
+    int bitDepth;
+    bool interlaced = false;
+    bool transparency = false; // tRNS: a key colour, or alphas for half the palette
+    int paletteSize = 0;       // smaller than the index range: some indexes are past it
+};
+
+// The plain data the writer reads; the writer holds nothing with a destructor, as libpng
+// leaves it by longjmp.
+struct PngPicture {
+    const PngLayout* layout;
+    png_bytepp rows;
+    png_colorp palette;
+    png_bytep alphas;
+    png_color_16* key;
+};
+
+bool writePng(const char* path, const PngPicture* picture) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    const PngLayout& layout = *picture->layout;
+    png_init_io(png, file);
+    png_set_check_for_invalid_index(png, 0); // indexes past the palette are the point
+    png_set_IHDR(png, info, kWidth, kHeight, layout.bitDepth, layout.colourType,
+                 layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.paletteSize)
+        png_set_PLTE(png, info, picture->palette, layout.paletteSize);
+    if (layout.transparency)
+        png_set_tRNS(png, info, picture->alphas, layout.paletteSize / 2, picture->key);
+    png_write_info(png, info);
+    png_write_image(png, picture->rows);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+int channelsOf(int colourType) {
+    switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY:
+    case PNG_COLOR_TYPE_PALETTE:
+        return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+void writePngPicture(const std::string& path, const PngLayout& layout) {
+    const int channels = channelsOf(layout.colourType);
+    const unsigned maxValue = (1u << layout.bitDepth) - 1;
+    const std::size_t rowBytes = (std::size_t(kWidth) * channels * layout.bitDepth + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(kHeight, std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < channels; ++c) {
+                // Every 5th pixel repeats pixel (3, 2), the tRNS key.
+                const bool keyed = (x + y) % 5 == 0;
+                const unsigned value = sampleAt(keyed ? 3 : x, keyed ? 2 : y, c, maxValue);
+                const std::size_t bit = (std::size_t(x) * channels + c) * layout.bitDepth;
+                png_byte* at = rows[std::size_t(y)].data() + bit / 8;
+                if (layout.bitDepth == 16) {
+                    at[0] = png_byte(value >> 8);
+                    at[1] = png_byte(value);
+                } else {
+                    at[0] |= png_byte(value << (8 - layout.bitDepth - bit % 8));
+                }
+            }
+    std::vector<png_bytep> rowPointers;
+    for (auto& row : rows)
+        rowPointers.push_back(row.data());
+
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    for (int i = 0; i < layout.paletteSize; ++i) {
+        palette.push_back({png_byte(sampleAt(i, 0, 0, 255)), png_byte(sampleAt(i, 0, 1, 255)),
+                           png_byte(sampleAt(i, 0, 2, 255))});
+        alphas.push_back(png_byte(sampleAt(i, 0, 3, 255)));
+    }
+    png_color_16 key{};
+    key.gray = png_uint_16(sampleAt(3, 2, 0, maxValue));
+    key.red = key.gray;
+    key.green = png_uint_16(sampleAt(3, 2, 1, maxValue));
+    key.blue = png_uint_16(sampleAt(3, 2, 2, maxValue));
+    const PngPicture picture{&layout, rowPointers.data(), palette.data(), alphas.data(), &key};
+    ASSERT_TRUE(writePng(path.c_str(), &picture)) << layout.name;
+}
+
+const PngLayout kPngLayouts[] = {
+    {"grey1", PNG_COLOR_TYPE_GRAY, 1},
+    {"grey2", PNG_COLOR_TYPE_GRAY, 2},
+    {"grey4", PNG_COLOR_TYPE_GRAY, 4},
+    {"grey8", PNG_COLOR_TYPE_GRAY, 8},
+    {"grey16", PNG_COLOR_TYPE_GRAY, 16},
+    {"grey1-key", PNG_COLOR_TYPE_GRAY, 1, false, true},
+    {"grey4-key", PNG_COLOR_TYPE_GRAY, 4, false, true},
+    {"grey8-key", PNG_COLOR_TYPE_GRAY, 8, false, true},
+    {"grey16-key", PNG_COLOR_TYPE_GRAY, 16, false, true},
+    {"grey-alpha8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+    {"grey-alpha16", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+    {"rgb8", PNG_COLOR_TYPE_RGB, 8},
+    {"rgb16", PNG_COLOR_TYPE_RGB, 16},
+    {"rgb8-key", PNG_COLOR_TYPE_RGB, 8, false, true},
+    {"rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8},
+    {"rgba16", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+    {"palette1", PNG_COLOR_TYPE_PALETTE, 1, false, false, 2},
+    {"palette1-short", PNG_COLOR_TYPE_PALETTE, 1, false, false, 1},
+    {"palette2-alphas", PNG_COLOR_TYPE_PALETTE, 2, false, true, 4},
+    {"palette4-short", PNG_COLOR_TYPE_PALETTE, 4, false, true, 11},
+    {"palette8-short", PNG_COLOR_TYPE_PALETTE, 8, false, true, 200},
+    {"interlaced-rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+    {"interlaced-palette4", PNG_COLOR_TYPE_PALETTE, 4, true, true, 16},
+    {"interlaced-grey16-key", PNG_COLOR_TYPE_GRAY, 16, true, true},
+    {"interlaced-grey2", PNG_COLOR_TYPE_GRAY, 2, true},
+};
+
+// ---- JPEG files written with libjpeg ----
+
+struct JpegLayout {
+    const char* name;
+    int components;
+    J_COLOR_SPACE input;
+    J_COLOR_SPACE stored;
+    int lumaSampling = 1; // horizontal x vertical factors of the first component
+    int lumaSamplingDown = 1;
+    bool progressive = false;
+};
+
+void writeJpegPicture(const std::string& path, const JpegLayout& layout) {
+    std::vector<JSAMPLE> samples;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < layout.components; ++c) // gradients, edges and noise
+                samples.push_back(JSAMPLE(
+                    (x * 5 + y * 3 + c * 60 + (x > 20 ? 90 : 0) + int(sampleAt(x, y, c, 31))) %
+                    256));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    jpeg_compress_struct encoder;
+    jpeg_error_mgr errors;
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    jpeg_stdio_dest(&encoder, file);
+    encoder.image_width = kWidth;
+    encoder.image_height = kHeight;
+    encoder.input_components = layout.components;
+    encoder.in_color_space = layout.input;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_colorspace(&encoder, layout.stored);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    encoder.comp_info[0].h_samp_factor = layout.lumaSampling;
+    encoder.comp_info[0].v_samp_factor = layout.lumaSamplingDown;
+    if (layout.progressive)
+        jpeg_simple_progression(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = samples.data() +
+                       std::size_t(encoder.next_scanline) * kWidth * std::size_t(layout.components);
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    ASSERT_EQ(std::fclose(file), 0);
+}
+
+const JpegLayout kJpegLayouts[] = {
+    {"ycbcr-420", 3, JCS_RGB, JCS_YCbCr, 2, 2},
+    {"ycbcr-422", 3, JCS_RGB, JCS_YCbCr, 2, 1},
+    {"ycbcr-444", 3, JCS_RGB, JCS_YCbCr},
+    {"ycbcr-420-progressive", 3, JCS_RGB, JCS_YCbCr, 2, 2, true},
+    {"stored-rgb", 3, JCS_RGB, JCS_RGB},
+    {"grey", 1, JCS_GRAYSCALE, JCS_GRAYSCALE},
+    {"grey-progressive", 1, JCS_GRAYSCALE, JCS_GRAYSCALE, 1, 1, true},
+    {"cmyk", 4, JCS_CMYK, JCS_CMYK},
+    {"ycck", 4, JCS_CMYK, JCS_YCCK, 2, 2},
+};
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(RasterDecoder, PngPixelsEqualQtsReaderForEveryLayout) {
+    TempFolder scratch;
+    for (const PngLayout& layout : kPngLayouts) {
+        SCOPED_TRACE(layout.name);
+        const std::string path = scratch.file(std::string(layout.name) + ".png");
+        writePngPicture(path, layout);
+        expectSameAsQt(path, RasterFormat::Png, "png");
+    }
+}
+
+// Qt's reader reads this layout's three channels into a four-channel row, which shifts every
+// pixel; the decoder gives the 16-bit RGB picture's pixels with its key colour transparent.
+TEST(RasterDecoder, SixteenBitRgbPngWithAKeyColourHasThatColourTransparent) {
+    TempFolder scratch;
+    const std::string keyed = scratch.file("rgb16-key.png");
+    writePngPicture(keyed, {"rgb16-key", PNG_COLOR_TYPE_RGB, 16, false, true});
+    const std::string plain = scratch.file("rgb16.png");
+    writePngPicture(plain, {"rgb16", PNG_COLOR_TYPE_RGB, 16});
+    const DecodedImage opaque = decodeRasterImage(plain, RasterFormat::Png);
+    const DecodedImage image = decodeRasterImage(keyed, RasterFormat::Png);
+    ASSERT_EQ(image.argb.size(), opaque.argb.size());
+    const std::uint32_t keyColour = opaque.argb[3 + 2 * kWidth] & 0xFFFFFF;
+    int transparent = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::size_t i = std::size_t(y) * kWidth + x;
+            const bool key = (opaque.argb[i] & 0xFFFFFF) == keyColour;
+            transparent += key;
+            EXPECT_EQ(image.argb[i], opaque.argb[i] & (key ? 0x00FFFFFFu : 0xFFFFFFFFu))
+                << x << "," << y;
+        }
+    EXPECT_GT(transparent, kWidth * kHeight / 6);
+}
+
+TEST(RasterDecoder, JpegPixelsEqualQtsReaderForEveryLayout) {
+    TempFolder scratch;
+    for (const JpegLayout& layout : kJpegLayouts) {
+        SCOPED_TRACE(layout.name);
+        const std::string path = scratch.file(std::string(layout.name) + ".jpg");
+        writeJpegPicture(path, layout);
+        expectSameAsQt(path, RasterFormat::Jpeg, "jpeg");
+    }
+}
+
+// A file cut short, even by its end marker alone, is an error naming the file, never a crash or
+// a picture with a made-up part.
+TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
+    TempFolder scratch;
+    const std::string png = scratch.file("whole.png");
+    writePngPicture(png, {"interlaced-rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, true});
+    const std::string baseline = scratch.file("whole.jpg");
+    writeJpegPicture(baseline, {"ycbcr-420", 3, JCS_RGB, JCS_YCbCr, 2, 2});
+    const std::string progressive = scratch.file("whole-progressive.jpg");
+    writeJpegPicture(progressive, {"progressive", 3, JCS_RGB, JCS_YCbCr, 2, 2, true});
+
+    struct Case {
+        std::string whole;
+        RasterFormat format;
+    };
+    for (const Case& c : {Case{png, RasterFormat::Png}, Case{baseline, RasterFormat::Jpeg},
+                          Case{progressive, RasterFormat::Jpeg}}) {
+        const std::string bytes = readBytes(c.whole);
+        for (const std::size_t kept : {std::size_t(0), std::size_t(10), bytes.size() / 3,
+                                       bytes.size() * 2 / 3, bytes.size() - 14, bytes.size() - 2}) {
+            const std::string cut = scratch.file("cut-" + std::to_string(kept) + "-" +
+                                                 c.whole.substr(c.whole.rfind('/') + 1));
+            std::ofstream(cut, std::ios::binary) << bytes.substr(0, kept);
+            try {
+                decodeRasterImage(cut, c.format);
+                ADD_FAILURE() << cut << " was decoded";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.kind(), ErrorKind::Decode) << error.what();
+                const std::string message = error.what();
+                EXPECT_EQ(message.rfind("Cannot read the image \"" + cut + "\": ", 0), 0)
+                    << message;
+            }
+        }
+    }
+}
