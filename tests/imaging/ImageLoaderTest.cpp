@@ -237,11 +237,18 @@ TEST(ImageLoader, PicturesOverTheSizeLimitAreRefusedWithTheirSize) {
         putLittle(emfBounds, offset, 0, 4);
     putLittle(emfBounds, 8, 0x80000000, 4); // left INT_MIN, right INT_MAX: the width overflows
     putLittle(emfBounds, 16, 0x7FFFFFFF, 4);
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    std::string jpeg = readBytes(save(scratch, small, "small.jpg", "jpeg"));
+    const std::size_t frame = jpeg.find("\xFF\xC0"); // baseline frame: height, then width
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, "\x4E\x20\x4E\x20"); // 20000 x 20000
     const Case cases[] = {
         {"huge.wmf", wmf, "32000 x 32000"},
         {"frame.emf", emfFrame, "81164736 x "},
         {"bounds.emf", emfBounds, "4294967296 x "},
         {"huge.png", pngHeaderOnly(16385, 16385), "16385 x 16385"},
+        {"huge.jpg", jpeg, "20000 x 20000"},
     };
     for (const Case& c : cases) {
         const std::string path = scratch.file(c.name);

@@ -48,6 +48,9 @@ with tempfile.TemporaryDirectory() as root:
     wanted += [f"share/glyphscope/samples/{name}" for name in SAMPLES]
     missing = [path for path in wanted if not os.path.isfile(os.path.join(prefix, path))]
     check(not missing, f"not installed: {missing}")
+    modules = [os.path.join(folder, name) for folder, _, names in os.walk(prefix)
+               for name in names if name == "libglyphscope_decoders.so"]
+    check(len(modules) == 1, f"the decoder module is installed {len(modules)} times")
 
     desktop = os.path.join(share, "applications", f"{APP_ID}.desktop")
     run("desktop-file-validate", desktop)
@@ -65,6 +68,22 @@ with tempfile.TemporaryDirectory() as root:
     out = run(os.path.join(prefix, "bin", "glyphscope"), "--version",
               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     check("4.0.0" in out, f"glyphscope --version printed:\n{out}")
+
+    # The installed tool opens a BMP through the decoder module it finds beside it; without
+    # the module it still opens a PNG, and a BMP gives an error that names the module.
+    cli = os.path.join(prefix, "bin", "glyphscope-cli")
+    sample = os.path.join(share, "glyphscope", "samples", SAMPLES[0])
+    icon = os.path.join(share, "icons", "hicolor", "64x64", "apps", "glyphscope.png")
+    out = run(cli, "crop", sample, os.path.join(root, "bmp-characters"))
+    check(os.listdir(os.path.join(root, "bmp-characters")), f"crop of the BMP printed:\n{out}")
+    os.rename(modules[0], modules[0] + ".away")
+    run(cli, "crop", icon, os.path.join(root, "png-characters"))
+    missing = subprocess.run([cli, "crop", sample, os.path.join(root, "no-characters")],
+                             capture_output=True, text=True)
+    check(missing.returncode != 0 and "libglyphscope_decoders.so" in missing.stderr
+          and "cannot be loaded" in missing.stderr,
+          f"a BMP without the decoder module gave exit {missing.returncode}:\n{missing.stderr}")
+    os.rename(modules[0] + ".away", modules[0])
 
     # A first start of the installed program gives the user the shipped samples.
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen",
