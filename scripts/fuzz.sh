@@ -25,13 +25,15 @@ find $out/fixtures/fonts -iname '*.tt[fc]' -exec cp {} $seeds/fuzz_hhTTFinfo/ \;
 find $out/fixtures/fonts -iname '*.pfm' -exec cp {} $seeds/fuzz_PfmMetrics/ \;
 for image in tests/fixtures/images/*.*; do
     case ${image##*.} in
-        gif) selector='\003' ;; wmf) selector='\005' ;; emf) selector='\006' ;; *) continue ;;
+        jpg) selector='\001' ;; gif) selector='\003' ;; wmf) selector='\005' ;;
+        emf) selector='\006' ;; *) continue ;;
     esac
     { printf "$selector"; cat "$image"; } >"$seeds/fuzz_ImageLoader/$(basename "$image")"
 done
 cp /usr/share/wine/fonts/smalle.fon /usr/share/wine/fonts/coure.fon $seeds/fuzz_RasterFont/
 cp tests/fuzz/seeds/settings/* $seeds/fuzz_SettingsStore/
-# Inputs that once found faults, replayed on every run.
+# Inputs that once found faults, and small PNG and JPEG pictures of the layouts their decoders
+# treat apart (palette, 16-bit, interlaced, progressive, CMYK), replayed on every run.
 cp tests/fuzz/seeds/images/* $seeds/fuzz_ImageLoader/
 # A database of two records cut from a real one is not at hand here; CBase.DAT records are
 # fixed-size, so the fuzzer finds their shape from nothing quickly.

@@ -1,10 +1,12 @@
 #include "platform/ImageDecoder.h"
 
+#include "platform/BmpDecoder.h"
 #include "platform/DecoderModule.h"
 #include "platform/Error.h"
 #include "platform/JpegDecoder.h"
 #include "platform/PngDecoder.h"
 
+#include <optional>
 #include <utility>
 
 namespace glyphscope {
@@ -35,6 +37,8 @@ DecodedImage decodeRasterImage(const std::string& path, RasterFormat format) {
     case RasterFormat::Jpeg:
         return decodeJpeg(path);
     case RasterFormat::Bmp:
+        if (std::optional<DecodedImage> plain = decodePlainBmp(path))
+            return std::move(*plain);
         return decodeInModule(path, ModulePicture::Bmp, "image");
     case RasterFormat::Gif:
         return decodeInModule(path, ModulePicture::Gif, "image");

@@ -243,6 +243,38 @@ const JpegLayout kJpegLayouts[] = {
     {"ycck", 4, JCS_CMYK, JCS_YCCK, 2, 2},
 };
 
+// ---- BMP files ----
+
+void putLittle(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(char(value >> (8 * i)));
+}
+
+// A 24-bit uncompressed BMP with an info header of infoBytes, `gap` bytes between the headers
+// and the rows, its rows stored top-down when topDown.
+std::string plainBmp(int infoBytes, bool topDown, int gap) {
+    const std::uint32_t rowBytes = (kWidth * 3 + 3) & ~3u;
+    std::string bytes = "BM";
+    putLittle(bytes, 14 + infoBytes + gap + rowBytes * kHeight, 4);
+    putLittle(bytes, 0, 4);
+    putLittle(bytes, 14 + infoBytes + gap, 4);
+    putLittle(bytes, infoBytes, 4);
+    putLittle(bytes, kWidth, 4);
+    putLittle(bytes, topDown ? std::uint32_t(-kHeight) : kHeight, 4);
+    putLittle(bytes, 1, 2);
+    putLittle(bytes, 24, 2);
+    putLittle(bytes, 0, 4); // uncompressed
+    bytes.resize(14 + infoBytes + gap, '\0');
+    for (int stored = 0; stored < kHeight; ++stored) {
+        const int y = topDown ? stored : kHeight - 1 - stored;
+        for (int x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                bytes.push_back(char(sampleAt(x, y, c, 255)));
+        bytes.resize(bytes.size() + rowBytes - kWidth * 3, '\0');
+    }
+    return bytes;
+}
+
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -294,6 +326,40 @@ TEST(RasterDecoder, JpegPixelsEqualQtsReaderForEveryLayout) {
     }
 }
 
+// Plain 24-bit BMPs are read directly, every other kind by Qt's reader in the decoder module:
+// both give Qt's pixels.
+TEST(RasterDecoder, BmpPixelsEqualQtsReader) {
+    TempFolder scratch;
+    QImage colours(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            colours.setPixel(x, y, 0xFF000000u | sampleAt(x, y, 0, 0xFFFFFF));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"bottom-up", plainBmp(40, false, 0)},
+        {"top-down", plainBmp(40, true, 0)},
+        {"v4-header", plainBmp(108, false, 0)},
+        {"v5-header-top-down", plainBmp(124, true, 0)},
+        {"gap-before-rows", plainBmp(40, false, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = scratch.file(std::string(c.name) + ".bmp");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        expectSameAsQt(path, RasterFormat::Bmp, "bmp");
+    }
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8}) {
+        SCOPED_TRACE(format);
+        const std::string path = scratch.file("qt-" + std::to_string(format) + ".bmp");
+        ASSERT_TRUE(colours.convertToFormat(format).save(QString::fromStdString(path), "bmp"));
+        expectSameAsQt(path, RasterFormat::Bmp, "bmp");
+    }
+}
+
 // A file cut short, even by its end marker alone, is an error naming the file, never a crash or
 // a picture with a made-up part.
 TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
@@ -302,6 +368,8 @@ TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
     writePngPicture(png, {"interlaced-rgba8", PNG_COLOR_TYPE_RGB_ALPHA, 8, true});
     const std::string baseline = scratch.file("whole.jpg");
     writeJpegPicture(baseline, {"ycbcr-420", 3, JCS_RGB, JCS_YCbCr, 2, 2});
+    const std::string bmp = scratch.file("whole.bmp");
+    std::ofstream(bmp, std::ios::binary) << plainBmp(40, false, 0);
     const std::string progressive = scratch.file("whole-progressive.jpg");
     writeJpegPicture(progressive, {"progressive", 3, JCS_RGB, JCS_YCbCr, 2, 2, true});
 
@@ -310,7 +378,7 @@ TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
         RasterFormat format;
     };
     for (const Case& c : {Case{png, RasterFormat::Png}, Case{baseline, RasterFormat::Jpeg},
-                          Case{progressive, RasterFormat::Jpeg}}) {
+                          Case{progressive, RasterFormat::Jpeg}, Case{bmp, RasterFormat::Bmp}}) {
         const std::string bytes = readBytes(c.whole);
         for (const std::size_t kept : {std::size_t(0), std::size_t(10), bytes.size() / 3,
                                        bytes.size() * 2 / 3, bytes.size() - 14, bytes.size() - 2}) {

@@ -1,0 +1,62 @@
+#include "platform/BmpDecoder.h"
+
+#include "platform/ImageDecodeError.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace glyphscope {
+namespace {
+
+std::uint32_t readLittle(const unsigned char* bytes, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+} // namespace
+
+std::optional<DecodedImage> decodePlainBmp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    constexpr int kHeaderBytes = 14 + 40;
+    unsigned char header[kHeaderBytes];
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || header[0] != 'B' ||
+        header[1] != 'M')
+        return std::nullopt;
+    const std::uint32_t pixelsAt = readLittle(header + 10, 4);
+    const std::uint32_t infoBytes = readLittle(header + 14, 4);
+    const long long width = std::int32_t(readLittle(header + 18, 4));
+    const long long storedHeight = std::int32_t(readLittle(header + 22, 4));
+    const long long height = std::llabs(storedHeight);
+    if ((infoBytes != 40 && infoBytes != 108 && infoBytes != 124) ||
+        readLittle(header + 26, 2) != 1 || readLittle(header + 28, 2) != 24 ||
+        readLittle(header + 30, 4) != 0 || pixelsAt < 14 + infoBytes || width <= 0 || height == 0)
+        return std::nullopt;
+    if (width * height > kMaxPicturePixels)
+        throw imageDecodeError(path, pictureTooLargeReason(width, height));
+
+    DecodedImage image;
+    image.width = int(width);
+    image.height = int(height);
+    image.argb.resize(std::size_t(width) * std::size_t(height));
+    std::vector<unsigned char> row((std::size_t(width) * 3 + 3) & ~std::size_t(3));
+    in.seekg(pixelsAt);
+    for (long long stored = 0; stored < height; ++stored) {
+        // Qt's reader would show the missing rows as whatever its memory held.
+        if (!in.read(reinterpret_cast<char*>(row.data()), std::streamsize(row.size())))
+            throw imageDecodeError(path, "the file ends before the picture's last row");
+        const long long y = storedHeight > 0 ? height - 1 - stored : stored;
+        std::uint32_t* out = image.argb.data() + std::size_t(y) * std::size_t(width);
+        for (long long x = 0; x < width; ++x) {
+            const unsigned char* bgr = row.data() + 3 * x;
+            out[x] =
+                0xFF000000u | std::uint32_t(bgr[2]) << 16 | std::uint32_t(bgr[1]) << 8 | bgr[0];
+        }
+    }
+    return image;
+}
+
+} // namespace glyphscope
