@@ -32,8 +32,9 @@ for image in tests/fixtures/images/*.*; do
 done
 cp /usr/share/wine/fonts/smalle.fon /usr/share/wine/fonts/coure.fon $seeds/fuzz_RasterFont/
 cp tests/fuzz/seeds/settings/* $seeds/fuzz_SettingsStore/
-# Inputs that once found faults, and small PNG and JPEG pictures of the layouts their decoders
-# treat apart (palette, 16-bit, interlaced, progressive, CMYK), replayed on every run.
+# Inputs that once found faults, and small BMP, PNG and JPEG pictures of the layouts the
+# program decodes itself (plain BMP; palette, 16-bit, interlaced PNG; progressive, CMYK JPEG),
+# replayed on every run.
 cp tests/fuzz/seeds/images/* $seeds/fuzz_ImageLoader/
 # A database of two records cut from a real one is not at hand here; CBase.DAT records are
 # fixed-size, so the fuzzer finds their shape from nothing quickly.

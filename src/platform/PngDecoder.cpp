@@ -2,6 +2,7 @@
 
 #include "platform/ImageDecodeError.h"
 
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -56,7 +57,8 @@ bool readHeader(PngSession* session) {
 }
 
 // Reads every row into rows[y]: one palette index a byte when paletted, else 0xAARRGGBB
-// pixels (B, G, R, A in memory on this little-endian machine).
+// pixels (B, G, R, A in memory on a little-endian machine).
+static_assert(std::endian::native == std::endian::little, "rows are read as B, G, R, A bytes");
 bool readPixels(PngSession* session, bool paletted, png_bytepp rows) {
     png_structp png = session->png;
     if (setjmp(png_jmpbuf(png)))
