@@ -1,9 +1,10 @@
 #pragma once
 
 // Image file decoders: PNG and JPEG through libpng and libjpeg, plain 24-bit BMP directly; other
-// BMP, GIF and ICO through Qt's image readers, Windows metafiles through libwmf and enhanced metafiles through libemf2svg,
-// both drawn at the picture's own size, in a module loaded when the first such file is opened
-// (DecoderModule.h). The results are plain pixels; nothing here exposes a Qt or decoder type.
+// BMP, GIF and ICO through Qt's image readers, Windows metafiles through libwmf and enhanced
+// metafiles through libemf2svg (both drawn at the picture's own size) in a module loaded when
+// the first such file is opened (DecoderModule.h). The results are plain pixels; nothing here
+// exposes a Qt or decoder type.
 
 #include <cstdint>
 #include <string>

@@ -14,6 +14,7 @@ import tempfile
 import time
 
 BUILD = sys.argv[1]
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures", "images")
 APP_ID = "com.corvane.Glyphscope"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 SAMPLES = ["sample_1.bmp", "sample_brown.bmp", "sample_green.bmp", "sample_pink.bmp"]
@@ -69,20 +70,21 @@ with tempfile.TemporaryDirectory() as root:
               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     check("4.0.0" in out, f"glyphscope --version printed:\n{out}")
 
-    # The installed tool opens a BMP through the decoder module it finds beside it; without
-    # the module it still opens a PNG, and a BMP gives an error that names the module.
+    # The installed tool opens a GIF through the decoder module it finds beside it; without
+    # the module it still opens a PNG and a plain BMP, and a GIF gives an error that names the
+    # module.
     cli = os.path.join(prefix, "bin", "glyphscope-cli")
-    sample = os.path.join(share, "glyphscope", "samples", SAMPLES[0])
-    icon = os.path.join(share, "icons", "hicolor", "64x64", "apps", "glyphscope.png")
-    out = run(cli, "crop", sample, os.path.join(root, "bmp-characters"))
-    check(os.listdir(os.path.join(root, "bmp-characters")), f"crop of the BMP printed:\n{out}")
+    gif = os.path.join(FIXTURES, "transparent.gif")
+    run(cli, "crop", gif, os.path.join(root, "gif-characters"))
     os.rename(modules[0], modules[0] + ".away")
-    run(cli, "crop", icon, os.path.join(root, "png-characters"))
-    missing = subprocess.run([cli, "crop", sample, os.path.join(root, "no-characters")],
+    for picture in [os.path.join(share, "glyphscope", "samples", SAMPLES[0]),
+                    os.path.join(share, "icons", "hicolor", "64x64", "apps", "glyphscope.png")]:
+        run(cli, "crop", picture, os.path.join(root, "characters"))
+    missing = subprocess.run([cli, "crop", gif, os.path.join(root, "no-characters")],
                              capture_output=True, text=True)
     check(missing.returncode != 0 and "libglyphscope_decoders.so" in missing.stderr
           and "cannot be loaded" in missing.stderr,
-          f"a BMP without the decoder module gave exit {missing.returncode}:\n{missing.stderr}")
+          f"a GIF without the decoder module gave exit {missing.returncode}:\n{missing.stderr}")
     os.rename(modules[0] + ".away", modules[0])
 
     # A first start of the installed program gives the user the shipped samples.
