@@ -94,32 +94,33 @@ Spread spreadOf(int count, int cells) {
 }
 
 // Area averaging of the box of the picture into a width x height grid: every source pixel
-// spreads over the grid cells it overlaps, in proportion to the overlap. Done across, a row at
-// a time, then down: each source pixel is touched once.
+// spreads over the grid cells it overlaps, in proportion to the overlap. Done down, whole rows
+// at a time (long runs of one multiply-add), then across the grid's few rows.
 template <class Ink> CoverageGrid averaged(const InkBox& box, int width, int height, Ink ink) {
-    CoverageGrid grid{width, height, std::vector<float>(std::size_t(width) * height, 0.0f)};
     const Spread across = spreadOf(box.width(), width);
     const Spread down = spreadOf(box.height(), height);
-    std::vector<float> row(static_cast<std::size_t>(width));
+    const auto boxWidth = std::size_t(box.width());
+    std::vector<float> tall(boxWidth * std::size_t(height), 0.0f); // grid rows, source columns
+    std::vector<float> line(boxWidth);
     for (int y = 0; y < box.height(); ++y) {
-        std::fill(row.begin(), row.end(), 0.0f);
-        bool inked = false;
-        for (int x = 0; x < box.width(); ++x) {
-            const float value = ink(box.left + x, box.top + y);
-            if (value == 0)
-                continue;
-            inked = true;
-            for (int k = across.first[std::size_t(x)]; k < across.first[std::size_t(x) + 1]; ++k)
-                row[std::size_t(across.cell[std::size_t(k)])] +=
-                    value * across.share[std::size_t(k)];
-        }
-        if (!inked)
-            continue;
+        for (std::size_t x = 0; x < boxWidth; ++x)
+            line[x] = ink(box.left + int(x), box.top + y);
         for (int k = down.first[std::size_t(y)]; k < down.first[std::size_t(y) + 1]; ++k) {
-            float* cells = grid.values.data() + std::size_t(down.cell[std::size_t(k)]) * width;
-            const float h = down.share[std::size_t(k)];
-            for (int gx = 0; gx < width; ++gx)
-                cells[gx] += row[std::size_t(gx)] * h;
+            float* cells = tall.data() + std::size_t(down.cell[std::size_t(k)]) * boxWidth;
+            const float share = down.share[std::size_t(k)];
+            for (std::size_t x = 0; x < boxWidth; ++x)
+                cells[x] += line[x] * share;
+        }
+    }
+    CoverageGrid grid{width, height, std::vector<float>(std::size_t(width) * height, 0.0f)};
+    for (int gy = 0; gy < height; ++gy) {
+        const float* source = tall.data() + std::size_t(gy) * boxWidth;
+        float* cells = grid.values.data() + std::size_t(gy) * width;
+        for (std::size_t x = 0; x < boxWidth; ++x) {
+            if (source[x] == 0)
+                continue;
+            for (int k = across.first[x]; k < across.first[x + 1]; ++k)
+                cells[across.cell[std::size_t(k)]] += source[x] * across.share[std::size_t(k)];
         }
     }
     // Overlaps are measured in grid cells, so a cell that is wholly ink sums to 1.
