@@ -5,7 +5,6 @@
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
-#include "cli/TemporaryFolder.h"
 #include "fontdb/DatabaseFile.h"
 #include "fontdb/FontFilter.h"
 #include "imaging/AutoClean.h"
@@ -238,12 +237,12 @@ int runIdentify(const IdentifyOptions& options) {
     if (autoClean)
         picture = AutoClean(picture);
 
-    // Cut the picture exactly as "Crop Chars" does, into a scratch cropped folder, and choose
-    // the characters as the Next button would.
+    // Cut the picture into characters as "Crop Chars" does (its ink runs, left to right) and
+    // choose the sample as the Next button would. For a text, letters that share columns or
+    // touch are split to the text's number; a picture that still does not give one character
+    // per letter of the text is refused, not guessed at.
     stopOnInterrupt();
-    const TemporaryFolder cropped("glyphscope-identify-");
-    const std::vector<CroppedFile> characters =
-        SaveCroppedCharacters(picture, cropped.path(), "imgmod");
+    std::vector<Bitmap> characters = cutCharacterPictures(picture, int(codes.size()));
     if (characters.empty()) {
         std::fprintf(stderr,
                      "glyphscope-cli identify: %s: the picture holds no black ink to cut "
@@ -253,29 +252,24 @@ int runIdentify(const IdentifyOptions& options) {
     }
     std::vector<SampleCharacter> samples;
     if (codes.size() > 1) {
-        // Letters that share columns or touch are split to the text's number; a picture that
-        // still does not give one character per letter of the text is refused, not guessed at.
-        std::vector<Bitmap> cut = cutCharacterPictures(picture, int(codes.size()));
-        if (cut.size() != codes.size()) {
+        if (characters.size() != codes.size()) {
             std::fprintf(stderr,
                          "glyphscope-cli identify: %s: the picture was cut into %zu characters "
                          "but --text has %zu; characters that touch or fall apart cannot be "
                          "paired with the text (crop the picture, or use --char with --pick)\n",
-                         imagePath.c_str(), cut.size(), codes.size());
+                         imagePath.c_str(), characters.size(), codes.size());
             return kNoInk;
         }
         if (options.pick != 0)
             throw UsageError("--pick chooses one character: leave it out with --text");
         for (std::size_t i = 0; i < codes.size(); ++i)
-            samples.push_back({std::move(cut[i]), codes[i]});
+            samples.push_back({std::move(characters[i]), codes[i]});
     } else {
         const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
         if (pick > int(characters.size()))
             throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
                              ": the picture was cut into that many characters");
-        samples.push_back(
-            {LoadImageAsBitmap((cropped.path() / characters[std::size_t(pick - 1)].name).string()),
-             codes.front()});
+        samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
     std::vector<Bitmap> fitted;
     for (const SampleCharacter& sample : samples) {
