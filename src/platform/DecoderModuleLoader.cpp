@@ -1,9 +1,9 @@
 #include "platform/DecoderModule.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace glyphscope {
 namespace {
@@ -13,40 +13,30 @@ struct LoadedModule {
     std::string why;
 };
 
-// The folders the dynamic loader searches for the program's own libraries (its run path among
-// them, $ORIGIN expanded), in its order.
-std::vector<std::string> programLibraryFolders() {
-    std::vector<std::string> folders;
-    void* program = ::dlopen(nullptr, RTLD_NOW);
-    Dl_serinfo size;
-    if (!program || ::dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
-        return folders;
-    std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
-    auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
-    *info = size;
-    if (::dlinfo(program, RTLD_DI_SERINFO, info) != 0)
-        return folders;
-    for (unsigned i = 0; i < info->dls_cnt; ++i)
-        if (const char* name = info->dls_serpath[i].dls_name; name && *name)
-            folders.emplace_back(name);
-    return folders;
+// Where the module is: in the build tree's lib folder for a program run where it was built,
+// else in lib/glyphscope beside the installed program's bin folder.
+std::filesystem::path modulePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path buildFolder = GLYPHSCOPE_BUILD_DIR;
+    const bool inBuildFolder =
+        std::mismatch(buildFolder.begin(), buildFolder.end(), program.begin(), program.end())
+            .first == buildFolder.end();
+    if (error || inBuildFolder)
+        return std::filesystem::path(GLYPHSCOPE_MODULE_BUILD_DIR) / kDecoderModuleFile;
+    return program.parent_path() / GLYPHSCOPE_BIN_TO_MODULES / kDecoderModuleFile;
 }
 
 LoadedModule loadModule() {
     LoadedModule loaded;
-    // By name, the loader searches the run path of the code that calls it: the program's.
-    // A program whose dlopen() is intercepted (the sanitizers' runtime) is searched from the
-    // interceptor's library instead, so the program's own folders are tried by full path next.
-    // The module stays loaded for the life of the process: Qt keeps state (the application
-    // object, image plugins) that its code set up.
-    void* handle = ::dlopen(kDecoderModuleFile, RTLD_NOW | RTLD_LOCAL);
+    // By full path, so that the programs need no run path. The module stays loaded for the
+    // life of the process: Qt keeps state (the application object, image plugins) that its
+    // code set up.
+    const std::filesystem::path path = modulePath();
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* reason = ::dlerror();
-        loaded.why = reason ? reason : "not found";
-        for (const std::string& folder : programLibraryFolders())
-            if ((handle =
-                     ::dlopen((folder + "/" + kDecoderModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL)))
-                break;
+        loaded.why = reason ? reason : path.string() + " cannot be opened";
     }
     if (handle)
         loaded.entry = reinterpret_cast<DecoderModuleEntry>(::dlsym(handle, kDecoderModuleEntry));
