@@ -7,6 +7,7 @@
 #include "matching/FontFiles.h"
 #include "matching/OrderedWorkers.h"
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/FontRegistry.h"
 
 #include <chrono>
@@ -26,27 +27,25 @@ namespace {
 // be read (locked, vanished, a path too long) is passed over and counted in *unreadable when
 // that is given. Names are checked before anything is asked of the file system, and only a
 // link costs a look at what it points to: the listing tells files and folders apart.
-void walkFontFolder(const fs::path& folder, bool includeSubfolders,
+void walkFontFolder(const std::string& folder, bool includeSubfolders,
                     const std::function<void()>& beforeFolder,
-                    const std::function<void(const fs::path&)>& visit, int* unreadable = nullptr) {
-    std::error_code error;
-    fs::directory_iterator entries(folder, error);
-    // Advanced with an error code: a folder that fails half-way is passed over, not thrown out of.
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        const fs::directory_entry& entry = *entries;
-        std::error_code typeError;
-        const bool link = entry.is_symlink(typeError);
-        if (!link && entry.is_directory(typeError)) {
+                    const std::function<void(const std::string&)>& visit,
+                    int* unreadable = nullptr) {
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    std::string path;
+    const bool complete = forEachFolderEntry(folder, [&](std::string_view name, EntryType type) {
+        path.assign(prefix).append(name);
+        if (type == EntryType::Folder) {
             beforeFolder();
             if (includeSubfolders)
-                walkFontFolder(entry.path(), includeSubfolders, beforeFolder, visit, unreadable);
-        } else if (isMatchingCandidate(entry.path().filename().string()) &&
-                   (link ? fs::is_regular_file(entry.path(), typeError)
-                         : entry.is_regular_file(typeError))) {
-            visit(entry.path());
+                walkFontFolder(path, includeSubfolders, beforeFolder, visit, unreadable);
+        } else if (isMatchingCandidate(path) &&
+                   (type == EntryType::File || (type == EntryType::Link && isRegularFile(path)))) {
+            visit(path);
         }
-    }
-    if (error && unreadable)
+    });
+    // A folder that fails half-way is passed over, not thrown out of.
+    if (!complete && unreadable)
         ++*unreadable;
 }
 
@@ -55,7 +54,7 @@ void walkFontFolder(const fs::path& folder, bool includeSubfolders,
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
     int count = 0;
     walkFontFolder(
-        folder, includeSubfolders, [] {}, [&](const fs::path&) { ++count; });
+        folder, includeSubfolders, [] {}, [&](const std::string&) { ++count; });
     return count;
 }
 
@@ -161,13 +160,13 @@ private:
         int step = int(roundHalfEven(range_ / 10.0));
         walkFontFolder(
             source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
-            [&](const fs::path& file) {
+            [&](const std::string& file) {
                 giveHostItsTurn();
                 if (++counter == step) {
                     host_.progressPosition(counter);
                     step += range_ / 10;
                 }
-                handOut(file.string());
+                handOut(file);
             },
             &outcome_.unreadableFolders);
     }

@@ -177,6 +177,42 @@ bool DiskInDrive(const fs::path& mountPoint) {
     return fs::is_directory(mountPoint, error) && ::access(mountPoint.c_str(), R_OK | X_OK) == 0;
 }
 
+bool forEachFolderEntry(const std::string& folder,
+                        const std::function<void(std::string_view name, EntryType type)>& visit) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    for (;;) {
+        errno = 0;
+        const dirent* item = ::readdir(dir);
+        if (!item)
+            break;
+        const std::string_view name = item->d_name;
+        if (name == "." || name == "..")
+            continue;
+        EntryType type = EntryType::Other;
+        unsigned char kind = item->d_type;
+        if (kind == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                kind = S_ISREG(info.st_mode)   ? DT_REG
+                       : S_ISDIR(info.st_mode) ? DT_DIR
+                       : S_ISLNK(info.st_mode) ? DT_LNK
+                                               : DT_UNKNOWN;
+        }
+        if (kind == DT_REG)
+            type = EntryType::File;
+        else if (kind == DT_DIR)
+            type = EntryType::Folder;
+        else if (kind == DT_LNK)
+            type = EntryType::Link;
+        visit(name, type);
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+}
+
 std::vector<FolderEntry> listFolder(const fs::path& folder, bool* readable) {
     std::vector<FolderEntry> entries;
     if (readable)

@@ -67,6 +67,17 @@ struct FolderEntry {
 // empty folder.
 std::vector<FolderEntry> listFolder(const std::filesystem::path& folder, bool* readable = nullptr);
 
+// What a folder entry is, not following a symlink.
+enum class EntryType { File, Folder, Link, Other };
+
+// Calls visit(name, type) for the entries of one folder in the order the system lists them,
+// "." and ".." left out. The type comes from the listing itself where it tells (most file
+// systems do), else from a look at the entry. Cheap enough for folders of thousands of files:
+// no path objects, no sorting. Returns false when the folder cannot be opened or read to the
+// end (the entries read until then were visited).
+bool forEachFolderEntry(const std::string& folder,
+                        const std::function<void(std::string_view name, EntryType type)>& visit);
+
 // Whether path (symlinks followed) is a regular file. Font and picture files are handed to
 // their libraries only after this says yes: opening a FIFO blocks until a writer comes, and a
 // device may never end.
