@@ -94,6 +94,8 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
 bool Bitmap::operator==(const Bitmap& other) const {
     if (width_ != other.width_ || height_ != other.height_)
         return false;
+    if (width_ <= 0 || height_ <= 0)
+        return true; // no pixels, and no rows to point at
     if (format_ == Format::Bgr24 && other.format_ == Format::Bgr24) {
         // Row by row: the bytes past a row's last pixel are padding. (The fourth byte of a
         // 32-bit pixel is not part of its colour, so those are compared pixel by pixel.)

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -179,7 +180,9 @@ bool DiskInDrive(const fs::path& mountPoint) {
 
 bool forEachFolderEntry(const std::string& folder,
                         const std::function<void(std::string_view name, EntryType type)>& visit) {
-    DIR* dir = ::opendir(folder.c_str());
+    // Closed however the walk ends: visit may throw (a stopped run leaves this way).
+    const std::unique_ptr<DIR, int (*)(DIR*)> open(::opendir(folder.c_str()), ::closedir);
+    DIR* dir = open.get();
     if (!dir)
         return false;
     for (;;) {
@@ -208,9 +211,7 @@ bool forEachFolderEntry(const std::string& folder,
             type = EntryType::Link;
         visit(name, type);
     }
-    const bool complete = errno == 0;
-    ::closedir(dir);
-    return complete;
+    return errno == 0;
 }
 
 std::vector<FolderEntry> listFolder(const fs::path& folder, bool* readable) {
