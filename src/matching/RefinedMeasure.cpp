@@ -95,16 +95,17 @@ Spread spreadOf(int count, int cells) {
 
 // Area averaging of the box of the picture into a width x height grid: every source pixel
 // spreads over the grid cells it overlaps, in proportion to the overlap. Done down, whole rows
-// at a time (long runs of one multiply-add), then across the grid's few rows.
-template <class Ink> CoverageGrid averaged(const InkBox& box, int width, int height, Ink ink) {
+// at a time (long runs of one multiply-add), then across the grid's few rows. inkRow(y, line)
+// fills line with the coverage (0..1) of row y's pixels from box.left to box.right.
+template <class InkRow>
+CoverageGrid averaged(const InkBox& box, int width, int height, InkRow inkRow) {
     const Spread across = spreadOf(box.width(), width);
     const Spread down = spreadOf(box.height(), height);
     const auto boxWidth = std::size_t(box.width());
     std::vector<float> tall(boxWidth * std::size_t(height), 0.0f); // grid rows, source columns
     std::vector<float> line(boxWidth);
     for (int y = 0; y < box.height(); ++y) {
-        for (std::size_t x = 0; x < boxWidth; ++x)
-            line[x] = ink(box.left + int(x), box.top + y);
+        inkRow(box.top + y, line.data());
         for (int k = down.first[std::size_t(y)]; k < down.first[std::size_t(y) + 1]; ++k) {
             float* cells = tall.data() + std::size_t(down.cell[std::size_t(k)]) * boxWidth;
             const float share = down.share[std::size_t(k)];
@@ -222,7 +223,10 @@ PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
         return prepared;
     const int height = std::min(box.height(), std::max(1, maxGridHeight));
     const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
-    prepared.grid = averaged(box, width, height, ink);
+    prepared.grid = averaged(box, width, height, [&](int y, float* line) {
+        for (int x = 0; x < box.width(); ++x)
+            line[x] = ink(box.left + x, y);
+    });
     prepared.blurredGrid = blurred(prepared.grid);
     prepared.gridStats = statsOf(prepared.grid);
     prepared.blurredStats = statsOf(prepared.blurredGrid);
@@ -241,14 +245,18 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     if (!text_.hasGlyph(font, character))
         return 0;
     const GlyphCoverage glyph = text_.coverage(font, character);
-    const auto ink = [&glyph](int x, int y) {
-        return float(glyph.values[std::size_t(y) * std::size_t(glyph.width) + x]) / 255.0f;
-    };
     const InkBox box = inkBoxOf(glyph);
     if (box.empty())
         return 0;
 
-    const CoverageGrid drawn = averaged(box, sample.grid.width, sample.grid.height, ink);
+    // A row at a time from a pointer of its own, so that the conversion runs vectorised.
+    const auto inkRow = [&glyph, &box](int y, float* line) {
+        const std::uint8_t* values =
+            glyph.values + std::size_t(y) * std::size_t(glyph.width) + std::size_t(box.left);
+        for (int x = 0, count = box.width(); x < count; ++x)
+            line[x] = float(values[x]) / 255.0f;
+    };
+    const CoverageGrid drawn = averaged(box, sample.grid.width, sample.grid.height, inkRow);
     return likeness(sample, drawn, double(box.width()) / box.height());
 }
 
