@@ -1,10 +1,10 @@
 #include "platform/BmpDecoder.h"
 
 #include "platform/ImageDecodeError.h"
+#include "platform/PictureFile.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 namespace glyphscope {
@@ -20,10 +20,10 @@ std::uint32_t readLittle(const unsigned char* bytes, int size) {
 } // namespace
 
 std::optional<DecodedImage> decodePlainBmp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const PictureFile file = openPictureFile(path);
     constexpr int kHeaderBytes = 14 + 40;
     unsigned char header[kHeaderBytes];
-    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes) || header[0] != 'B' ||
+    if (std::fread(header, 1, kHeaderBytes, file.get()) != kHeaderBytes || header[0] != 'B' ||
         header[1] != 'M')
         return std::nullopt;
     const std::uint32_t pixelsAt = readLittle(header + 10, 4);
@@ -43,10 +43,10 @@ std::optional<DecodedImage> decodePlainBmp(const std::string& path) {
     image.height = int(height);
     image.argb.resize(std::size_t(width) * std::size_t(height));
     std::vector<unsigned char> row((std::size_t(width) * 3 + 3) & ~std::size_t(3));
-    in.seekg(pixelsAt);
+    const bool found = std::fseek(file.get(), long(pixelsAt), SEEK_SET) == 0;
     for (long long stored = 0; stored < height; ++stored) {
         // Qt's reader would show the missing rows as whatever its memory held.
-        if (!in.read(reinterpret_cast<char*>(row.data()), std::streamsize(row.size())))
+        if (!found || std::fread(row.data(), 1, row.size(), file.get()) != row.size())
             throw imageDecodeError(path, "the file ends before the picture's last row");
         const long long y = storedHeight > 0 ? height - 1 - stored : stored;
         std::uint32_t* out = image.argb.data() + std::size_t(y) * std::size_t(width);

@@ -30,8 +30,9 @@ using DecoderModuleEntry = void (*)(const char* path, ModulePicture picture,
 inline constexpr char kDecoderModuleFile[] = "libglyphscope_decoders.so";
 inline constexpr char kDecoderModuleEntry[] = "glyphscope_decode_picture";
 
-// The module's entry point, the module loaded on the first call (found through the program's
-// run path); nullptr with the loader's reason in `why` when it cannot be loaded.
+// The module's entry point, the module loaded on the first call (by its full path: beside the
+// installed program, or in the build tree for a program run there); nullptr with the loader's
+// reason in `why` when it cannot be loaded.
 DecoderModuleEntry decoderModuleEntry(std::string& why);
 
 } // namespace glyphscope

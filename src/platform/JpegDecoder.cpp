@@ -1,11 +1,10 @@
 #include "platform/JpegDecoder.h"
 
 #include "platform/ImageDecodeError.h"
+#include "platform/PictureFile.h"
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio> // before jpeglib.h, which uses FILE
-#include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -22,7 +21,7 @@ struct JpegErrors {
 };
 
 struct JpegSession {
-    std::FILE* file = nullptr;
+    PictureFile file;
     jpeg_decompress_struct decoder{};
     JpegErrors errors{};
     bool created = false;
@@ -33,8 +32,6 @@ struct JpegSession {
     ~JpegSession() {
         if (created)
             jpeg_destroy_decompress(&decoder);
-        if (file)
-            std::fclose(file);
     }
 };
 
@@ -61,7 +58,7 @@ bool readHeader(JpegSession* session) {
         return false;
     session->created = true;
     jpeg_create_decompress(decoder);
-    jpeg_stdio_src(decoder, session->file);
+    jpeg_stdio_src(decoder, session->file.get());
     jpeg_read_header(decoder, TRUE);
     // The library's defaults are what Qt's reader used: the accurate integer DCT and smooth
     // chroma upsampling, CMYK and YCCK given as (Adobe's inverted) CMYK.
@@ -105,9 +102,7 @@ bool readPixels(JpegSession* session, std::uint32_t* pixels) {
 
 DecodedImage decodeJpeg(const std::string& path) {
     JpegSession session;
-    session.file = std::fopen(path.c_str(), "rbe");
-    if (!session.file)
-        throw imageDecodeError(path, std::strerror(errno));
+    session.file = openPictureFile(path);
     if (!readHeader(&session))
         throw imageDecodeError(path, session.errors.message);
 

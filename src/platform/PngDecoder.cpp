@@ -1,12 +1,11 @@
 #include "platform/PngDecoder.h"
 
 #include "platform/ImageDecodeError.h"
+#include "platform/PictureFile.h"
 
 #include <bit>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <png.h>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace {
 // Those functions (readHeader, readPixels) hold only plain data, so that the jump skips no
 // destructor; what needs cleaning up is owned by this session, which lives in decodePng.
 struct PngSession {
-    std::FILE* file = nullptr;
+    PictureFile file;
     png_structp png = nullptr;
     png_infop info = nullptr;
     char message[256] = "the file is not a PNG picture";
@@ -33,8 +32,6 @@ struct PngSession {
     ~PngSession() {
         if (png)
             png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        if (file)
-            std::fclose(file);
     }
 };
 
@@ -49,7 +46,7 @@ void onPngWarning(png_structp, png_const_charp) {}
 bool readHeader(PngSession* session) {
     if (setjmp(png_jmpbuf(session->png)))
         return false;
-    png_init_io(session->png, session->file);
+    png_init_io(session->png, session->file.get());
     png_read_info(session->png, session->info);
     png_get_IHDR(session->png, session->info, &session->width, &session->height, &session->bitDepth,
                  &session->colourType, nullptr, nullptr, nullptr);
@@ -109,9 +106,7 @@ void paletteColours(png_structp png, png_infop info, int bitDepth, std::uint32_t
 
 DecodedImage decodePng(const std::string& path) {
     PngSession session;
-    session.file = std::fopen(path.c_str(), "rbe");
-    if (!session.file)
-        throw imageDecodeError(path, std::strerror(errno));
+    session.file = openPictureFile(path);
     session.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &session, onPngError, onPngWarning);
     if (session.png)
         session.info = png_create_info_struct(session.png);

@@ -1,5 +1,6 @@
 // The PNG and JPEG decoders give the pixels Qt's readers give for the same file, over pictures
-// of every colour layout written here with libpng and libjpeg; cut-off files are errors.
+// of every colour layout written here with libpng and libjpeg; cut-off files and files that are
+// not regular are errors.
 
 #include "platform/Error.h"
 #include "platform/ImageDecoder.h"
@@ -7,13 +8,19 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace glyphscope;
@@ -395,5 +402,35 @@ TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
                     << message;
             }
         }
+    }
+}
+
+// A decoder opens only regular files: a FIFO named like a picture is refused at once. A decoder
+// that opened it would wait for a writer for good, so the test gives up after a few seconds.
+TEST(RasterDecoder, AFileThatIsNotRegularIsRefused) {
+    TempFolder scratch;
+    for (const auto& [name, format] :
+         {std::pair{"pipe.png", RasterFormat::Png}, std::pair{"pipe.jpg", RasterFormat::Jpeg},
+          std::pair{"pipe.bmp", RasterFormat::Bmp}}) {
+        SCOPED_TRACE(name);
+        const std::string fifo = scratch.file(name);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::promise<void> decoded;
+        std::thread watchdog([&fifo, done = decoded.get_future()] {
+            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                std::fprintf(stderr, "the decoder is still waiting on the FIFO %s\n", fifo.c_str());
+                std::abort();
+            }
+        });
+        try {
+            decodeRasterImage(fifo, format);
+            ADD_FAILURE() << "the FIFO was decoded";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Decode);
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot read the image \"" + fifo + "\": not a regular file");
+        }
+        decoded.set_value();
+        watchdog.join();
     }
 }
