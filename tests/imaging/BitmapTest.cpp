@@ -38,3 +38,20 @@ TEST(Bitmap, FormatChangeKeepsColours) {
     EXPECT_EQ(b.pixel(0, 1), rgb(1, 2, 3));
     EXPECT_EQ(b.pixel(1, 1), kWhite);
 }
+
+// Equal means the same size and the same colour at every pixel: the bytes that pad a row and
+// the unused fourth byte of a 32-bit pixel do not count, nor does the format.
+TEST(Bitmap, EqualityComparesColoursOnly) {
+    Bitmap a(3, 2), b(3, 2);
+    b.row(1)[9] = 0x12; // padding after the last pixel of a 3-pixel 24-bit row
+    EXPECT_EQ(a, b);
+    b.setPixel(2, 1, rgb(1, 2, 3));
+    EXPECT_NE(a, b);
+
+    Bitmap wide = a;
+    wide.setFormat(Bitmap::Format::Bgr32);
+    wide.row(0)[3] = 0x34; // the fourth byte of the first pixel
+    EXPECT_EQ(a, wide);
+    EXPECT_NE(Bitmap(3, 2), Bitmap(2, 3));
+    EXPECT_EQ(Bitmap(0, 4), Bitmap(0, 4)); // no pixels, no rows to read
+}

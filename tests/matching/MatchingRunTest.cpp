@@ -6,6 +6,7 @@
 #include "support/DrawnCharacter.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -355,6 +356,23 @@ TEST_F(MatchingRunTest, FifosAreSkippedAsFilesRecordsAndCompanions) {
     EXPECT_EQ(searched.candidatesCompared, 1);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
+}
+
+// A link to a font file is a candidate like the file; a link to a folder is not followed, so a
+// link back to the folder cannot walk the tree for ever.
+TEST_F(MatchingRunTest, LinksToFontFilesAreTakenAndLinksToFoldersAreNot) {
+    fs::create_symlink(folder / "DejaVuSans.ttf", folder / "more" / "linked.ttf");
+    fs::create_symlink(folder, folder / "more" / "back.ttf");
+    fs::create_symlink(folder / "gone.ttf", folder / "dangling.ttf");
+    EXPECT_EQ(GetNumberoffiles(folder.string(), true), 6);
+    const MatchingRunOutcome outcome =
+        run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 5);
+    const auto linked = std::find_if(rows.begin(), rows.end(), [&](const MatchRow& row) {
+        return row.path == (folder / "more" / "linked.ttf").string();
+    });
+    ASSERT_NE(linked, rows.end());
+    EXPECT_EQ(linked->faceName, "DejaVu Sans");
 }
 
 TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCounted) {
