@@ -39,8 +39,8 @@ void noteInterrupt(int) {
     interrupted = 1;
 }
 
-// Ctrl+C or a termination request stops the run at the next candidate, so that the scratch
-// folder is removed on the way out; a second one ends the process at once.
+// Ctrl+C or a termination request stops the run at the next candidate, so that the process
+// ends in order with its own exit code; a second one ends it at once.
 void stopOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = noteInterrupt;
