@@ -163,6 +163,18 @@ DecodedImage drawEnhancedMetafile(const std::string& path) {
     if (contents.size() < kHeaderSize || readInt32(contents, 0) != 1 ||
         readInt32(contents, 40) != 0x464D4520)
         failDecode(path, "not an enhanced metafile");
+    // The header's own size, and its description (UTF-16 text, its length at 60 and its place at
+    // 64) inside it: the converter reads the description wherever the header says it is.
+    const auto field = [&](std::size_t offset) {
+        return (long long)std::uint32_t(readInt32(contents, offset));
+    };
+    const long long headerSize = field(4), descriptionLength = field(60), descriptionAt = field(64);
+    const long long smallest = kHeaderSize;
+    const bool describedInside =
+        (descriptionLength == 0 && descriptionAt == 0) ||
+        (descriptionAt >= smallest && descriptionAt + 2 * descriptionLength <= headerSize);
+    if (headerSize < smallest || headerSize > (long long)contents.size() || !describedInside)
+        failDecode(path, "the header record is damaged");
     // Sizes in 64 bits: the header's 32-bit fields may hold anything, and their differences
     // overflow 32 bits.
     auto framePixels = [&](std::size_t lowOffset) {

@@ -308,3 +308,36 @@ TEST(ImageLoader, AFifoIsRefusedWithoutWaitingForAWriter) {
             << error.what();
     }
 }
+
+// An enhanced metafile's header says where its description is; the converter reads it there, so
+// a description (or a header) that reaches past the header record is refused before conversion.
+TEST(ImageLoader, AnEnhancedMetafileWhoseHeaderReachesPastItselfIsRefused) {
+    TempFolder scratch;
+    const std::string whole = readBytes(kFixtures + "/rectangle.emf");
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::uint32_t value;
+    };
+    for (const Case& c : {Case{"description-after.emf", 64, 180}, // its place, past the header
+                          Case{"header-past-end.emf", 4, 100000}}) {
+        std::string bytes = whole;
+        putLittle(bytes, c.offset, c.value, 4);
+        if (c.offset == 64)
+            putLittle(bytes, 60, 1, 4); // one character
+        const std::string path = scratch.file(c.name);
+        writeBytes(path, bytes);
+        try {
+            LoadImageAsBitmap(path);
+            ADD_FAILURE() << c.name << " was drawn";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Decode);
+            EXPECT_NE(std::string(error.what()).find("the header record is damaged"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    const std::string intact = scratch.file("intact.emf");
+    writeBytes(intact, whole);
+    EXPECT_FALSE(LoadImageAsBitmap(intact).empty());
+}
