@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace glyphscope {
@@ -37,18 +38,21 @@ void fillWhite(Bitmap& canvas, const GlyphRect& rect) {
         std::memset(canvas.row(y) + std::ptrdiff_t(x0) * bpp, 0xFF, std::size_t(x1 - x0) * bpp);
 }
 
-// The height of the ink run that CropCharacter cuts from a white surface of width x height with
-// the glyph drawn on it at (x, y), read off the glyph's coverage: only full coverage is drawn
-// black, and the run is the rightmost block of columns that hold black. 0 without black.
-int heightOfLastInkRun(const GlyphCoverage& glyph, int x, int y, int width, int height) {
+// The rectangle CropCharacter cuts from a white surface of width x height with the glyph drawn
+// on it at (x, y), in surface pixels, read off the glyph's coverage: the rightmost block of
+// columns that hold ink, and the rows that hold ink within it. Ink is coverage of at least
+// minInk: 255 where only full coverage is drawn black, 1 where every pixel not white has been
+// made black. None without ink.
+std::optional<InkRun> lastInkRunOf(const GlyphCoverage& glyph, int x, int y, int width, int height,
+                                   std::uint8_t minInk) {
     const int gx0 = std::max(0, -x), gx1 = std::min(glyph.width, width - x);
     const int gy0 = std::max(0, -y), gy1 = std::min(glyph.rows, height - y);
-    const auto black = [&](int gx, int gy) {
-        return glyph.values[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)] == 255;
+    const auto ink = [&](int gx, int gy) {
+        return glyph.values[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)] >= minInk;
     };
     const auto columnHasInk = [&](int gx) {
         for (int gy = gy0; gy < gy1; ++gy)
-            if (black(gx, gy))
+            if (ink(gx, gy))
                 return true;
         return false;
     };
@@ -56,13 +60,13 @@ int heightOfLastInkRun(const GlyphCoverage& glyph, int x, int y, int width, int 
     while (right >= gx0 && !columnHasInk(right))
         --right;
     if (right < gx0)
-        return 0;
+        return std::nullopt;
     int left = right;
     while (left > gx0 && columnHasInk(left - 1))
         --left;
     const auto rowHasInk = [&](int gy) {
         for (int gx = left; gx <= right; ++gx)
-            if (black(gx, gy))
+            if (ink(gx, gy))
                 return true;
         return false;
     };
@@ -72,7 +76,38 @@ int heightOfLastInkRun(const GlyphCoverage& glyph, int x, int y, int width, int 
     int bottom = gy1 - 1;
     while (!rowHasInk(bottom))
         --bottom;
-    return bottom - top + 1;
+    return InkRun{x + left, y + top, x + right + 1, y + bottom + 1};
+}
+
+// The pixels of run on that surface painted: paper is white, full coverage black, the rest
+// 255 - coverage; with toBlack every pixel not white is black.
+void cutFromGlyph(const GlyphCoverage& glyph, int x, int y, const InkRun& run, bool toBlack,
+                  Bitmap& target) {
+    target.setFormat(Bitmap::Format::Bgr24);
+    target.resize(run.width(), run.height());
+    for (int row = 0; row < run.height(); ++row) {
+        const int gy = run.top + row - y;
+        std::uint8_t* pixel = target.row(row);
+        for (int column = 0; column < run.width(); ++column, pixel += 3) {
+            const int gx = run.left + column - x;
+            const std::uint8_t coverage =
+                gx >= 0 && gx < glyph.width && gy >= 0 && gy < glyph.rows
+                    ? glyph.values[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)]
+                    : 0;
+            pixel[0] = pixel[1] = pixel[2] =
+                toBlack ? (coverage ? 0 : 0xFF) : std::uint8_t(0xFF - coverage);
+        }
+    }
+}
+
+void makeNonWhiteBlack(Bitmap& bitmap) {
+    bitmap.setFormat(Bitmap::Format::Bgr24);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        std::uint8_t* p = bitmap.row(y);
+        for (int x = 0; x < bitmap.width(); ++x, p += 3)
+            if (!isWhite(p) && !isBlack(p))
+                p[0] = p[1] = p[2] = 0;
+    }
 }
 
 } // namespace
@@ -103,6 +138,7 @@ GlyphRenderer::GlyphRenderer(TextRenderer& text) : text_(text) {}
 
 void GlyphRenderer::render(const std::string& faceName, const GlyphRenderSettings& settings) {
     settings_ = settings;
+    surfacePending_ = false;
     const int scale = settings.mode <= 5 ? 2 : 1;
     renderBitmap_.setFormat(Bitmap::Format::Bgr24);
     renderBitmap_.resize(scale * settings.sampleWidth, scale * settings.sampleHeight);
@@ -114,33 +150,76 @@ void GlyphRenderer::render(const std::string& faceName, const GlyphRenderSetting
         return;
     }
     // Mode 1 draws twice. Of the first drawing (centred, at the sample's height in points) only
-    // the height of its crop counts, which sets the size of the second; that height is read
-    // off the glyph where the drawing would put it, which costs far less than painting it.
+    // the height of its crop counts, which sets the size of the second. Both crops are read off
+    // the glyph where the drawing would put it, which costs far less than painting it and
+    // finding the ink again.
     const int firstInkHeight = firstDrawingInkHeight(settings.codepoint, rect, faceName);
     croppedRender_.clear();
     if (settings.sampleHeight >= 1)
         refitFontSize_ = double(settings.sampleHeight) * settings.sampleHeight /
                          (firstInkHeight > 0 ? firstInkHeight : settings.sampleHeight);
     // Again at the size that makes the ink about as high as the sample.
-    DrawGlyphLeft(settings.codepoint, renderBitmap_, rect, faceName, refitFontSize_);
-    if (settings.toBlackApplied)
-        BmpfromPainBoxBolded(renderBitmap_);
-    else
-        BmpfromPainBox(renderBitmap_);
+    secondDrawingFromGlyph(settings.codepoint, rect, faceName, refitFontSize_);
+}
+
+void GlyphRenderer::textOrigin(const GlyphRect& rect, const LogicalFont& font, char32_t codepoint,
+                               bool centred, int& x, int& y) {
+    const TextExtent extent = text_.extent(font, std::u32string(1, codepoint));
+    // Divisions truncate toward zero: a cell taller than rect starts above it, and the glyph
+    // is clipped at both edges.
+    y = rect.top + (rect.height() - extent.height) / 2;
+    x = centred ? rect.left + (rect.width() - extent.width) / 2 : rect.left;
 }
 
 int GlyphRenderer::firstDrawingInkHeight(char32_t codepoint, const GlyphRect& rect,
                                          const std::string& fontname) {
     const LogicalFont font{fontname, pixelHeightForPoints(settings_.sampleHeight), settings_.bold,
                            settings_.italic};
-    const TextExtent extent = text_.extent(font, std::u32string(1, codepoint));
-    // Where DrawGlyphCentred puts the text cell.
-    const int x = rect.left + (rect.width() - extent.width) / 2;
-    const int y = rect.top + (rect.height() - extent.height) / 2;
+    int x = 0, y = 0;
+    textOrigin(rect, font, codepoint, true, x, y);
     const GlyphCoverage glyph = text_.coverage(font, codepoint);
     if (glyph.empty())
         return 0;
-    return heightOfLastInkRun(glyph, x + glyph.left, y + glyph.top, rect.width(), rect.height());
+    const std::optional<InkRun> run =
+        lastInkRunOf(glyph, x + glyph.left, y + glyph.top, rect.width(), rect.height(), 255);
+    return run ? run->height() : 0;
+}
+
+void GlyphRenderer::secondDrawingFromGlyph(char32_t codepoint, const GlyphRect& rect,
+                                           const std::string& fontname, double size) {
+    lastFont_ = {fontname, pixelHeightForPoints(int(roundHalfEven(size))), settings_.bold,
+                 settings_.italic};
+    surfacePending_ = true;
+    int x = 0, y = 0;
+    textOrigin(rect, lastFont_, codepoint, false, x, y);
+    const GlyphCoverage glyph = text_.coverage(lastFont_, codepoint);
+    const bool toBlack = settings_.toBlackApplied;
+    Bitmap& crop = toBlack ? boldedCrop_ : croppedRender_;
+    crop.clear();
+    if (!glyph.empty()) {
+        x += glyph.left, y += glyph.top;
+        if (const std::optional<InkRun> run =
+                lastInkRunOf(glyph, x, y, rect.width(), rect.height(), toBlack ? 1 : 255))
+            cutFromGlyph(glyph, x, y, *run, toBlack, crop);
+    }
+    if (toBlack)
+        compareFromBoldedCrop();
+    else
+        compareFromCrop();
+}
+
+const Bitmap& GlyphRenderer::RenderBitmap() {
+    if (surfacePending_) {
+        surfacePending_ = false;
+        const GlyphRect rect{0, 0, renderBitmap_.width(), renderBitmap_.height()};
+        fillWhite(renderBitmap_, rect);
+        int x = 0, y = 0;
+        textOrigin(rect, lastFont_, settings_.codepoint, false, x, y);
+        text_.draw(renderBitmap_.view(), x, y, lastFont_, std::u32string(1, settings_.codepoint));
+        if (settings_.toBlackApplied)
+            makeNonWhiteBlack(renderBitmap_);
+    }
+    return renderBitmap_;
 }
 
 void GlyphRenderer::DrawGlyphCentred(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
@@ -156,26 +235,25 @@ void GlyphRenderer::DrawGlyphLeft(char32_t codepoint, Bitmap& canvas, const Glyp
 void GlyphRenderer::drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                               const std::string& fontname, int size, bool centred) {
     lastFont_ = {fontname, pixelHeightForPoints(size), settings_.bold, settings_.italic};
-    const LogicalFont& font = lastFont_;
-    const std::u32string text(1, codepoint);
     fillWhite(canvas, rect);
-    const TextExtent extent = text_.extent(font, text);
-    // Divisions truncate toward zero: a cell taller than rect starts above it, and the glyph
-    // is clipped at both edges.
-    const int y = rect.top + (rect.height() - extent.height) / 2;
-    const int x = centred ? rect.left + (rect.width() - extent.width) / 2 : rect.left;
-    text_.draw(canvas.view(), x, y, font, text);
+    int x = 0, y = 0;
+    textOrigin(rect, lastFont_, codepoint, centred, x, y);
+    text_.draw(canvas.view(), x, y, lastFont_, std::u32string(1, codepoint));
 }
 
 void GlyphRenderer::BmpfromPainBox(Bitmap& Src) {
-    const int mode = settings_.mode;
-    const int sampleHeight = settings_.sampleHeight;
-    if (mode <= 5) {
+    if (settings_.mode <= 5) {
         croppedRender_.clear();
         CropCharacter(Src, croppedRender_);
     } else {
         croppedRender_ = Src;
     }
+    compareFromCrop();
+}
+
+void GlyphRenderer::compareFromCrop() {
+    const int mode = settings_.mode;
+    const int sampleHeight = settings_.sampleHeight;
     if (croppedRender_.height() == 0)
         croppedRender_.resize(croppedRender_.width(), sampleHeight);
 
@@ -196,15 +274,13 @@ void GlyphRenderer::BmpfromPainBox(Bitmap& Src) {
 }
 
 void GlyphRenderer::BmpfromPainBoxBolded(Bitmap& Src) {
-    Src.setFormat(Bitmap::Format::Bgr24);
-    for (int y = 0; y < Src.height(); ++y) {
-        std::uint8_t* p = Src.row(y);
-        for (int x = 0; x < Src.width(); ++x, p += 3)
-            if (!isWhite(p) && !isBlack(p))
-                p[0] = p[1] = p[2] = 0;
-    }
+    makeNonWhiteBlack(Src);
     boldedCrop_.clear();
     CropCharacter(Src, boldedCrop_);
+    compareFromBoldedCrop();
+}
+
+void GlyphRenderer::compareFromBoldedCrop() {
     if (boldedCrop_.height() == 0)
         boldedCrop_.resize(boldedCrop_.width(), settings_.sampleHeight);
     compareBitmap_ = boldedCrop_;

@@ -51,7 +51,9 @@ public:
     // become black before the crop.
     void BmpfromPainBoxBolded(Bitmap& Src);
 
-    const Bitmap& RenderBitmap() const { return renderBitmap_; }
+    // The surface of the last drawing. Mode 1 reads its second drawing off the glyph, as it
+    // does its first, and paints the surface only when it is asked for.
+    const Bitmap& RenderBitmap();
     const Bitmap& CroppedRender() const { return croppedRender_; }
     const Bitmap& CompareBitmap() const { return compareBitmap_; }
     double RefitFontSize() const { return refitFontSize_; }
@@ -61,10 +63,20 @@ public:
 private:
     void drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                    const std::string& fontname, int size, bool centred);
+    // Where drawGlyph puts the text cell's top-left corner.
+    void textOrigin(const GlyphRect& rect, const LogicalFont& font, char32_t codepoint,
+                    bool centred, int& x, int& y);
     // The height of the crop DrawGlyphCentred at the sample's height followed by BmpfromPainBox
     // would give over rect (0 when it holds no ink), without drawing.
     int firstDrawingInkHeight(char32_t codepoint, const GlyphRect& rect,
                               const std::string& fontname);
+    // What DrawGlyphLeft at size followed by BmpfromPainBox (or BmpfromPainBoxBolded) gives
+    // over rect, read off the glyph; the surface is left to RenderBitmap().
+    void secondDrawingFromGlyph(char32_t codepoint, const GlyphRect& rect,
+                                const std::string& fontname, double size);
+    // The crop's last steps, shared by painted and read-off drawings.
+    void compareFromCrop();
+    void compareFromBoldedCrop();
 
     TextRenderer& text_;
     GlyphRenderSettings settings_; // of the candidate being drawn
@@ -72,6 +84,7 @@ private:
     Bitmap croppedRender_;
     Bitmap compareBitmap_{70, 70};
     Bitmap boldedCrop_;
+    bool surfacePending_ = false; // renderBitmap_ is still to be painted with lastFont_
     double refitFontSize_ = 1;
     LogicalFont lastFont_;
 };

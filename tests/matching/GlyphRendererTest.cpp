@@ -148,10 +148,11 @@ TEST_F(GlyphPipeline, ModeOneRedrawsSoTheInkIsAboutAsHighAsTheSample) {
     }
 }
 
-// Mode 1 sizes its second drawing by the crop of a first one that it does not paint: the result
-// must be what painting and cropping the first drawing gives, also where the glyph runs off a
-// flat sample's surface, is cut in parts, or draws nothing.
-TEST_F(GlyphPipeline, ModeOneSecondDrawingIsSizedAsByThePaintedFirstDrawing) {
+// Mode 1 reads both its drawings off the glyph instead of painting them: the result must be
+// what painting and cropping both gives, also where the glyph runs off a flat sample's
+// surface, is cut in parts or draws nothing, with and without "To Black"; the surface, painted
+// when asked for, must be the one the second drawing paints.
+TEST_F(GlyphPipeline, ModeOneGivesWhatPaintingAndCroppingBothDrawingsGives) {
     struct SampleCase {
         char32_t codepoint;
         int width, height;
@@ -162,32 +163,41 @@ TEST_F(GlyphPipeline, ModeOneSecondDrawingIsSizedAsByThePaintedFirstDrawing) {
           SampleCase{U'j', 25, 60, false, true}, SampleCase{U'"', 30, 40, false, false},
           SampleCase{U'|', 60, 8, false, false}, SampleCase{U'W', 4, 40, true, true},
           SampleCase{U'\u01FA', 30, 20, false, false}, SampleCase{U'.', 30, 40, false, false},
-          SampleCase{U' ', 30, 40, false, false}}) {
-        SCOPED_TRACE("U+" + std::to_string(unsigned(c.codepoint)) + " " + std::to_string(c.width) +
-                     "x" + std::to_string(c.height));
-        GlyphRenderSettings settings;
-        settings.codepoint = c.codepoint;
-        settings.mode = 1;
-        settings.bold = c.bold;
-        settings.italic = c.italic;
-        settings.sampleWidth = c.width;
-        settings.sampleHeight = c.height;
-        renderer.render("DejaVu Sans", settings);
+          SampleCase{U' ', 30, 40, false, false}})
+        for (const bool toBlack : {false, true}) {
+            SCOPED_TRACE("U+" + std::to_string(unsigned(c.codepoint)) + " " +
+                         std::to_string(c.width) + "x" + std::to_string(c.height) +
+                         (toBlack ? " to black" : ""));
+            GlyphRenderSettings settings;
+            settings.codepoint = c.codepoint;
+            settings.mode = 1;
+            settings.bold = c.bold;
+            settings.italic = c.italic;
+            settings.toBlackApplied = toBlack;
+            settings.sampleWidth = c.width;
+            settings.sampleHeight = c.height;
+            renderer.render("DejaVu Sans", settings);
 
-        // The same two drawings, both painted, with another renderer.
-        GlyphRenderer painter(text);
-        settings.mode = 5; // a bare crop of the first drawing
-        painter.render("DejaVu Sans", settings);
-        const double refit = double(c.height) * c.height / painter.CompareBitmap().height();
-        Bitmap surface(2 * c.width, 2 * c.height);
-        painter.DrawGlyphLeft(c.codepoint, surface, GlyphRect{0, 0, 2 * c.width, 2 * c.height},
-                              "DejaVu Sans", refit);
-        Bitmap expected;
-        CropCharacter(surface, expected);
-        if (expected.empty())
-            expected.resize(0, c.height);
-        EXPECT_EQ(renderer.CompareBitmap(), expected);
-    }
+            // The same two drawings, both painted, with another renderer.
+            GlyphRenderer painter(text);
+            settings.mode = 5; // a bare crop of the first drawing
+            painter.render("DejaVu Sans", settings);
+            const double refit = double(c.height) * c.height / painter.CompareBitmap().height();
+            Bitmap surface(2 * c.width, 2 * c.height);
+            painter.DrawGlyphLeft(c.codepoint, surface, GlyphRect{0, 0, 2 * c.width, 2 * c.height},
+                                  "DejaVu Sans", refit);
+            Bitmap expected;
+            if (toBlack) {
+                painter.BmpfromPainBoxBolded(surface); // makes the surface black and white
+                expected = painter.CompareBitmap();
+            } else {
+                CropCharacter(surface, expected);
+                if (expected.empty())
+                    expected.resize(0, c.height);
+            }
+            EXPECT_EQ(renderer.CompareBitmap(), expected);
+            EXPECT_EQ(renderer.RenderBitmap(), surface);
+        }
 }
 
 TEST_F(GlyphPipeline, ModesTwoAndFourFitTheCurrentDrawingLikeModeThree) {
