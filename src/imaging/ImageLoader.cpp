@@ -22,6 +22,12 @@ Bitmap onWhite(const DecodedImage& image) {
         for (int x = 0; x < image.width; ++x, out += 3) {
             const std::uint32_t pixel = in[x];
             const std::uint32_t alpha = pixel >> 24;
+            // Most pictures are opaque, where the blend below gives the colour itself.
+            if (alpha == 255) {
+                out[0] = std::uint8_t(pixel), out[1] = std::uint8_t(pixel >> 8);
+                out[2] = std::uint8_t(pixel >> 16);
+                continue;
+            }
             const std::uint32_t paper = (255 - alpha) * 255;
             out[0] = std::uint8_t(((pixel & 0xFF) * alpha + paper + 127) / 255);
             out[1] = std::uint8_t((((pixel >> 8) & 0xFF) * alpha + paper + 127) / 255);
