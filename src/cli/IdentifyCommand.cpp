@@ -88,6 +88,7 @@ public:
         progress_.step();
         return !interrupted;
     }
+    bool showsProgress() override { return progress_.shown(); }
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
     void candidateKept(const MatchRow& row) override { kept_.add(row); }

@@ -9,6 +9,7 @@ namespace glyphscope::cli {
 class ProgressBar {
 public:
     ProgressBar();
+    bool shown() const { return enabled_; }
     void start(int total);
     void step();
     void countMatch() { ++matches_; }

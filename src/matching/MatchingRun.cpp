@@ -108,7 +108,13 @@ public:
 
     // Two walks, the first only counting for the gauge: the files are not held, so memory
     // stays the same however many fonts a folder has, and a walk costs little beside comparing.
+    // Without a gauge the count is left out; the workers would only wait for it.
     void runFolders() {
+        if (!host_.showsProgress()) {
+            if (CompareFolderFonts() == 0)
+                host_.noFontFiles(source_.folder);
+            return;
+        }
         const int count = GetNumberoffiles(source_.folder, source_.includeSubfolders);
         range_ = count + 1;
         host_.progressRange(range_);
@@ -155,7 +161,8 @@ public:
     }
 
 private:
-    void CompareFolderFonts() {
+    // Hands out the folder's font files; returns how many.
+    int CompareFolderFonts() {
         int counter = 0;
         int step = int(roundHalfEven(range_ / 10.0));
         walkFontFolder(
@@ -169,6 +176,7 @@ private:
                 handOut(file);
             },
             &outcome_.unreadableFolders);
+        return counter;
     }
 
     // The installed list is one per process, whichever registry reads it.

@@ -31,6 +31,9 @@ public:
     // Gives the host its turn before each candidate (pending events, or a look at a stop
     // request); false stops the run.
     virtual bool continueRun() = 0;
+    // Whether the host shows the run's progress: a folder run counts its files for the gauge's
+    // range only when it does.
+    virtual bool showsProgress() { return true; }
     virtual void progressRange(int /*maximum*/) {}
     virtual void progressPosition(int /*position*/) {}
     virtual void rowAdded(const MatchRow& /*row*/) {}

@@ -36,6 +36,7 @@ public:
     int range = -1;
     std::vector<std::string> emptyFolders;
     bool filterNotice = false;
+    bool gauge = true;
 
     CompareSettings candidateSettings() override {
         ++settingsReads;
@@ -48,6 +49,7 @@ public:
             onTurn();
         return stopAfterTurns < 0 || turns++ < stopAfterTurns;
     }
+    bool showsProgress() override { return gauge; }
     void progressRange(int maximum) override { range = maximum; }
     void rowAdded(const MatchRow&) override { ++rowsAdded; }
     void noFontFiles(const std::string& folder) override { emptyFolders.push_back(folder); }
@@ -136,6 +138,29 @@ TEST_F(MatchingRunTest, StopKeepsTheRowsFoundSoFarSorted) {
     EXPECT_EQ(int(rows.size()), host.rowsAdded);
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GE(rows[i - 1].percentage, rows[i].percentage);
+}
+
+// Without a gauge there is no counting walk: the same rows, and an empty folder still told.
+TEST_F(MatchingRunTest, AHostWithoutAGaugeGetsTheSameRunWithoutARange) {
+    const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
+    run.run(sample, folderSource(), host, rows);
+    std::vector<MatchRow> withoutGauge;
+    RecordingHost quiet;
+    quiet.settings = host.settings;
+    quiet.gauge = false;
+    const MatchingRunOutcome outcome = run.run(sample, folderSource(), quiet, withoutGauge);
+    EXPECT_EQ(outcome.candidatesCompared, 4);
+    EXPECT_EQ(quiet.range, -1);
+    ASSERT_EQ(withoutGauge.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(withoutGauge[i].path, rows[i].path);
+    EXPECT_TRUE(quiet.emptyFolders.empty());
+
+    MatchingRunSource empty = folderSource();
+    empty.folder = (folder / "nothing-here").string();
+    fs::create_directories(empty.folder);
+    run.run(sample, empty, quiet, withoutGauge);
+    EXPECT_EQ(quiet.emptyFolders, std::vector<std::string>{empty.folder});
 }
 
 TEST_F(MatchingRunTest, EmptyFolderIsReported) {
