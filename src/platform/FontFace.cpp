@@ -38,8 +38,10 @@ struct FontFace::File {
     Block blocks[kBlocks];
     unsigned long uses = 0;
 
-    // pread until count bytes or the end of the file; the bytes read.
+    // pread until count bytes or the end of the file; the bytes read. Nothing is asked for
+    // past the size the file had when opened: a read there would only find the end.
     unsigned long readDirect(unsigned long offset, unsigned char* buffer, unsigned long count) {
+        count = offset < stream.size ? std::min(count, stream.size - offset) : 0;
         unsigned long done = 0;
         while (done < count) {
             const ssize_t got = ::pread(fd, buffer + done, count - done, off_t(offset + done));
