@@ -92,6 +92,7 @@ public:
     void progressRange(int maximum) override { progress_.start(maximum); }
     void rowAdded(const MatchRow&) override { progress_.countMatch(); }
     void candidateKept(const MatchRow& row) override { kept_.add(row); }
+    double keptScoreBound() override { return kept_.scoreBound(); }
     std::vector<MatchRow> takeKept() { return kept_.take(); }
     void noFontFiles(const std::string&) override { noFontFiles_ = true; }
     bool sawNoFontFiles() const { return noFontFiles_; }

@@ -46,7 +46,8 @@ Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& ca
         comparer_.comparefontandimage(sample, candidate.settings, faceName);
     Examination examination;
     examination.compared = true;
-    if (!result.matched && !candidate.settings.keepEveryCandidate)
+    if (!result.matched && (!candidate.settings.keepEveryCandidate ||
+                            result.candidateScore < candidate.keptScoreBound))
         return examination;
     MatchRow row{faceName, result.percentage, formatPercentage(result.percentage, decimalSeparator),
                  candidate.path};

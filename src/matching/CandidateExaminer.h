@@ -7,6 +7,7 @@
 #include "matching/GlyphComparer.h"
 #include "matching/MatchList.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct Candidate {
     std::string faceName; // the installed face; a file's face name is read from the file
     CompareSettings settings;
     bool symbolFontsWanted = false; // files: compared only when their symbol test equals this
+    // Kept below the threshold only with a candidate score of at least this: the host's bound
+    // when the candidate was handed out, which can only have risen since.
+    double keptScoreBound = std::numeric_limits<double>::lowest();
     bool isFile() const { return path != kSystemFontPath; }
 };
 

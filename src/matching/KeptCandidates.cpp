@@ -1,6 +1,7 @@
 #include "matching/KeptCandidates.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace glyphscope {
@@ -31,6 +32,12 @@ void KeptCandidates::add(MatchRow row) {
     std::pop_heap(entries_.begin(), entries_.end(), better);
     entries_.back() = std::move(entry);
     std::push_heap(entries_.begin(), entries_.end(), better);
+}
+
+double KeptCandidates::scoreBound() const {
+    if (capacity_ == 0 || entries_.size() < capacity_)
+        return std::numeric_limits<double>::lowest();
+    return entries_.front().row.candidateScore;
 }
 
 std::vector<MatchRow> KeptCandidates::take() {

@@ -18,6 +18,10 @@ public:
     explicit KeptCandidates(std::size_t capacity = 0);
 
     void add(MatchRow row);
+    // A candidate whose candidate score is below this would not be kept, now or later: the
+    // worst held once all places are taken (the places only ever go to better candidates);
+    // the lowest value until then.
+    double scoreBound() const;
     // The candidates held, in the order they came; empties this.
     std::vector<MatchRow> take();
 

@@ -190,6 +190,7 @@ private:
         Candidate candidate{path, faceName, host_.candidateSettings(), false};
         if (candidate.isFile())
             candidate.symbolFontsWanted = host_.symbolFontsWanted();
+        candidate.keptScoreBound = host_.keptScoreBound();
         workers_.submit(std::move(candidate));
         workers_.deliver([this](Examination& examination) { take(examination); }, false);
     }

@@ -6,6 +6,7 @@
 #include "matching/GlyphComparer.h"
 #include "matching/MatchList.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     virtual void rowAdded(const MatchRow& /*row*/) {}
     // A candidate compared below the threshold, when the settings ask to keep every candidate.
     virtual void candidateKept(const MatchRow& /*row*/) {}
+    // The candidate score below which the host would not keep a candidate (see
+    // KeptCandidates::scoreBound): such a candidate's row is not even made.
+    virtual double keptScoreBound() { return std::numeric_limits<double>::lowest(); }
     // The "Folders" source found no font file in its folder.
     virtual void noFontFiles(const std::string& /*folder*/) {}
     // The "Database" source runs with a filter that excludes something.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 using namespace glyphscope;
@@ -53,6 +54,18 @@ TEST(KeptCandidates, HoldsWhatTheRefinedStageWouldChooseInTheOrderTheyCame) {
             return std::stoi(a.path) < std::stoi(b.path);
         });
         EXPECT_EQ(paths(kept.take()), paths(all));
+
+        // A run makes no row for a candidate under the bound as it stood when the candidate
+        // was handed out, some candidates earlier: none of those would have been held.
+        KeptCandidates bounded(capacity);
+        std::vector<double> bounds;
+        for (const MatchRow& r : candidates()) {
+            bounds.push_back(bounded.scoreBound());
+            if (r.candidateScore >= bounds[bounds.size() > 10 ? bounds.size() - 11 : 0])
+                bounded.add(r);
+        }
+        EXPECT_EQ(paths(bounded.take()), paths(all));
+        EXPECT_EQ(bounds.front(), std::numeric_limits<double>::lowest());
     }
 }
 

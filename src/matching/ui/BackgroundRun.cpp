@@ -17,6 +17,7 @@ public:
     void progressPosition(int position) override { emit run_.progressPosition(position); }
     void rowAdded(const MatchRow& row) override { emit run_.rowFound(row); }
     void candidateKept(const MatchRow& row) override { run_.kept_.add(row); }
+    double keptScoreBound() override { return run_.kept_.scoreBound(); }
     void noFontFiles(const std::string& folder) override {
         emit run_.noFontFiles(QString::fromStdString(folder));
     }
