@@ -79,23 +79,21 @@ std::optional<InkRun> lastInkRunOf(const GlyphCoverage& glyph, int x, int y, int
     return InkRun{x + left, y + top, x + right + 1, y + bottom + 1};
 }
 
-// The pixels of run on that surface painted: paper is white, full coverage black, the rest
-// 255 - coverage; with toBlack every pixel not white is black.
+// The pixels of run, which lies inside the glyph drawn at (x, y), as painting gives them: paper
+// white, full coverage black, the rest 255 - coverage; with toBlack every pixel not white black.
 void cutFromGlyph(const GlyphCoverage& glyph, int x, int y, const InkRun& run, bool toBlack,
                   Bitmap& target) {
     target.setFormat(Bitmap::Format::Bgr24);
     target.resize(run.width(), run.height());
     for (int row = 0; row < run.height(); ++row) {
-        const int gy = run.top + row - y;
+        const std::uint8_t* coverage = glyph.values +
+                                       std::size_t(run.top + row - y) * std::size_t(glyph.width) +
+                                       std::size_t(run.left - x);
         std::uint8_t* pixel = target.row(row);
         for (int column = 0; column < run.width(); ++column, pixel += 3) {
-            const int gx = run.left + column - x;
-            const std::uint8_t coverage =
-                gx >= 0 && gx < glyph.width && gy >= 0 && gy < glyph.rows
-                    ? glyph.values[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)]
-                    : 0;
-            pixel[0] = pixel[1] = pixel[2] =
-                toBlack ? (coverage ? 0 : 0xFF) : std::uint8_t(0xFF - coverage);
+            const std::uint8_t shade =
+                toBlack ? (coverage[column] ? 0 : 0xFF) : std::uint8_t(0xFF - coverage[column]);
+            pixel[0] = pixel[1] = pixel[2] = shade;
         }
     }
 }
