@@ -42,7 +42,8 @@ StrikeChoice nearestStrike(FT_Face face, int pixelHeight) {
 namespace {
 
 FT_UInt indexIn(FT_Face face, FT_CharMap map, FT_ULong code) {
-    if (FT_Set_Charmap(face, map) != 0)
+    // Choosing a map is a lookup of its own; the one chosen on opening is usually the one.
+    if (face->charmap != map && FT_Set_Charmap(face, map) != 0)
         return 0;
     return FT_Get_Char_Index(face, code);
 }

@@ -15,14 +15,17 @@ inline constexpr std::size_t kFaceNameLength = 31;
 // and ASCII letters folded to lower case, every other byte of the UTF-8 text kept, so
 // "dejavu SANS" finds "DejaVu Sans".
 inline std::string faceNameKey(std::string_view name) {
-    std::string key;
-    std::size_t characters = 0;
-    for (const char c : name) {
-        const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    // The bytes of the first kFaceNameLength characters: up to the start of the one after.
+    std::size_t length = 0;
+    for (std::size_t characters = 0; length < name.size(); ++length) {
+        const bool startsCharacter = (static_cast<unsigned char>(name[length]) & 0xC0) != 0x80;
         if (startsCharacter && ++characters > kFaceNameLength)
             break;
-        key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
     }
+    std::string key(name.substr(0, length));
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     return key;
 }
 
