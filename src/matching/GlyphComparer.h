@@ -31,9 +31,9 @@ struct CompareResult {
     int total = 0, matchedPixels = 0, mismatchedPixels = 0;
     // The percentage; when keepEveryCandidate asks for it, a rough likeness to the sample
     // instead, which also holds for the candidates the width test rejects: what the refined
-    // stage chooses its rows by. It is the refined measure's likeness on a coarse grid, with
-    // the glyph's outline as designed in place of a hinted drawing (a raster face: the overlap
-    // of the drawing already made, drawingInkOverlap).
+    // stage chooses its rows by. It is the refined measure's likeness on a coarse grid: the
+    // outline of the drawing just made, its exact ink box stretched over the grid (a glyph that
+    // came as a bitmap: the overlap of the drawing, drawingInkOverlap).
     double candidateScore = 0;
 };
 

@@ -77,6 +77,11 @@ struct TextRenderer::Impl {
         int width = 0;
         int rows = 0;
         std::vector<std::uint8_t> coverage; // kept between uses, so no allocation per glyph
+        // The outline drawn, in 26.6 pixels; no points for a glyph that came as a bitmap.
+        std::vector<FT_Vector> points;
+        std::vector<char> tags;
+        std::vector<short> contours;
+        int outlineFlags = 0;
     };
 
     explicit Impl(FontRegistry& r) : registry(r.impl()) {
@@ -99,6 +104,7 @@ struct TextRenderer::Impl {
     std::uint64_t indexFaceSerial = 0; // 0: nothing remembered
     char32_t indexCodepoint = 0;
     FT_UInt index = 0;
+    std::vector<FT_Vector> gridPoints; // an outline being moved onto a grid
 };
 
 FT_UInt TextRenderer::Impl::glyphIndex(FontFace& face, char32_t codepoint) {
@@ -257,6 +263,14 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
         if (extra > 0)
             FT_Outline_EmboldenXY(&slot->outline, extra, 0);
     }
+    out.points.clear();
+    if (outline) {
+        const FT_Outline& drawn = slot->outline;
+        out.points.assign(drawn.points, drawn.points + drawn.n_points);
+        out.tags.assign(drawn.tags, drawn.tags + drawn.n_points);
+        out.contours.assign(drawn.contours, drawn.contours + drawn.n_contours);
+        out.outlineFlags = drawn.flags;
+    }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return false;
     FT_Bitmap* bitmap = &slot->bitmap;
@@ -324,35 +338,31 @@ double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, 
                                    int height, std::vector<std::uint8_t>& coverage) {
     coverage.clear();
     const Impl::ResolvedFont* resolved = impl_->resolve(font);
-    if (!resolved || width <= 0 || height <= 0)
+    if (!resolved || width <= 0 || height <= 0 ||
+        impl_->glyphIndex(*resolved->face, character) == 0)
         return 0;
-    FT_Face ft = resolved->face->get();
-    if (!FT_IS_SCALABLE(ft))
+    const Impl::RenderedGlyph* drawn = impl_->glyph(*resolved, character);
+    if (!drawn)
+        return 0;
+    if (drawn->points.empty())
         return -1;
-    const FT_UInt index = impl_->glyphIndex(*resolved->face, character);
-    // In font units: no size is set and no hinting program runs.
-    if (index == 0 || FT_Load_Glyph(ft, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
-        ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return 0;
-    FT_Outline* outline = &ft->glyph->outline;
-    if (resolved->oblique) {
-        const FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
-        FT_Outline_Transform(outline, &shear);
-    }
-    // The synthetic bold of the drawings, in font units.
-    if (resolved->emboldenPixels > 0)
-        FT_Outline_EmboldenXY(outline,
-                              FT_Pos(resolved->emboldenPixels) * ft->units_per_EM /
-                                  std::max(1, resolved->sizeKey),
-                              0);
+    // A copy of the points to move; the drawing keeps its own.
+    impl_->gridPoints = drawn->points;
+    FT_Outline outline{};
+    outline.n_contours = short(drawn->contours.size());
+    outline.n_points = short(impl_->gridPoints.size());
+    outline.points = impl_->gridPoints.data();
+    outline.tags = const_cast<char*>(drawn->tags.data());
+    outline.contours = const_cast<short*>(drawn->contours.data());
+    outline.flags = drawn->outlineFlags;
     FT_BBox box;
-    if (FT_Outline_Get_BBox(outline, &box) != 0 || box.xMax <= box.xMin || box.yMax <= box.yMin)
+    if (FT_Outline_Get_BBox(&outline, &box) != 0 || box.xMax <= box.xMin || box.yMax <= box.yMin)
         return 0;
     // The ink box onto the grid, in 26.6 pixels.
-    FT_Outline_Translate(outline, -box.xMin, -box.yMin);
+    FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
     const FT_Matrix stretch{FT_DivFix(FT_Long(width) * 64, box.xMax - box.xMin), 0, 0,
                             FT_DivFix(FT_Long(height) * 64, box.yMax - box.yMin)};
-    FT_Outline_Transform(outline, &stretch);
+    FT_Outline_Transform(&outline, &stretch);
     coverage.assign(std::size_t(width) * height, 0);
     FT_Bitmap target;
     FT_Bitmap_Init(&target);
@@ -362,7 +372,7 @@ double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, 
     target.buffer = coverage.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    if (FT_Outline_Get_Bitmap(ft->glyph->library, outline, &target) != 0) {
+    if (FT_Outline_Get_Bitmap(resolved->face->get()->glyph->library, &outline, &target) != 0) {
         coverage.clear();
         return 0;
     }

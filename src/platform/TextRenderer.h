@@ -66,12 +66,13 @@ public:
     // The ink of the character alone, as draw would lay it on paper; empty when nothing is
     // drawn. Cheaper than drawing on a canvas and finding the ink again.
     GlyphCoverage coverage(const LogicalFont& font, char32_t character);
-    // The character's outline as designed (no hinting, no size), its ink box stretched over a
-    // width x height grid and drawn there with exact area coverage, 0 (paper) to 255, row by
-    // row from the top: what a drawing of any size averaged down to the grid tends to, for a
-    // fraction of the cost of a hinted drawing. Returns the ink box's width / height; 0 (and no
-    // coverage) when the face has no glyph of its own for the character or it draws no ink; -1
-    // when the face has no outlines (a raster face).
+    // The character's outline as drawn at the font's size (hinted, with the simulations), its
+    // exact ink box stretched over a width x height grid and drawn there with exact area
+    // coverage, 0 (paper) to 255, row by row from the top: what the drawing averaged down to
+    // the grid tends to, without its pixels' steps. A glyph already drawn costs no second load.
+    // Returns the ink box's width / height; 0 (and no coverage) when the face has no glyph of
+    // its own for the character or it draws no ink; -1 when the glyph comes as a bitmap (a
+    // raster face, or an embedded bitmap at that size).
     double outlineOnGrid(const LogicalFont& font, char32_t character, int width, int height,
                          std::vector<std::uint8_t>& coverage);
     // The face name that the logical font resolves to (after fallback).

@@ -265,12 +265,12 @@ TEST(TextRenderer, RasterFontsUseTheStrikeNearestTheHeight) {
     EXPECT_EQ(bold.inkPixels(), 2 * regular.inkPixels()); // a one-pixel stem, doubled
 }
 
-// The designed outline on a small grid: its ink box fills the grid exactly, top row first.
-TEST(TextRenderer, OutlineOnGridStretchesTheDesignedInkBoxOverTheGrid) {
+// The outline as drawn, on a small grid: its ink box fills the grid exactly, top row first.
+TEST(TextRenderer, OutlineOnGridStretchesTheDrawnInkBoxOverTheGrid) {
     FontRegistry registry;
     ASSERT_EQ(registry.add(kDejaVuSans), 1);
     TextRenderer renderer(registry);
-    const LogicalFont font{"DejaVu Sans", -20};
+    const LogicalFont font{"DejaVu Sans", -200};
     constexpr int width = 10, height = 12;
     std::vector<std::uint8_t> grid;
     const double aspect = renderer.outlineOnGrid(font, U'T', width, height, grid);
@@ -282,11 +282,11 @@ TEST(TextRenderer, OutlineOnGridStretchesTheDesignedInkBoxOverTheGrid) {
     EXPECT_EQ(at(0, height - 1), 0);
     EXPECT_EQ(at(width - 1, height - 1), 0);
     EXPECT_GT(at(width / 2, height - 1), 200);
-    // Its proportions are those of the ink of a large drawing.
-    const Canvas large = drawn(renderer, {"DejaVu Sans", -400}, U"T");
-    int top = large.height, bottom = -1, left = large.width, right = -1;
-    for (int y = 0; y < large.height; ++y)
-        if (const auto [first, last] = large.inkSpan(y); first >= 0) {
+    // Its proportions are those of the ink of the same drawing.
+    const Canvas drawing = drawn(renderer, font, U"T");
+    int top = drawing.height, bottom = -1, left = drawing.width, right = -1;
+    for (int y = 0; y < drawing.height; ++y)
+        if (const auto [first, last] = drawing.inkSpan(y); first >= 0) {
             top = std::min(top, y), bottom = std::max(bottom, y);
             left = std::min(left, first), right = std::max(right, last);
         }
@@ -302,7 +302,7 @@ TEST(TextRenderer, OutlineOnGridStretchesTheDesignedInkBoxOverTheGrid) {
     };
     EXPECT_GT(inkCentre(0), inkCentre(7) + 3);
 
-    // Nothing for a character the face lacks; -1 for a face without outlines.
+    // Nothing for a character the face lacks; -1 for a glyph that comes as a bitmap.
     EXPECT_EQ(renderer.outlineOnGrid(font, U'\u4E00', width, height, grid), 0);
     EXPECT_TRUE(grid.empty());
     ASSERT_EQ(registry.add(kMsSansSerifFon), 3);
