@@ -3,8 +3,10 @@
 # floor program over the same folder, both measured in the same run, the median of several
 # runs each after a warm-up. The folder holds COUNT links to the installed font files, in turn:
 # hard links where the file system allows (a folder of plain font files, as users have), else
-# symbolic links.
-# usage: identify_vs_floor.sh BUILD_DIR [COUNT] [RUNS] [IDENTIFY ARGUMENTS...]
+# symbolic links. With WITH_CHARACTER=1 only the installed fonts that have the character searched
+# (G) are taken, as in a folder of Latin fonts: every candidate then draws the glyph itself, the
+# most work a candidate can cost, where most of the installed fonts draw their missing-glyph box.
+# usage: [WITH_CHARACTER=1] identify_vs_floor.sh BUILD_DIR [COUNT] [RUNS] [IDENTIFY ARGUMENTS...]
 set -euo pipefail
 build=$1
 count=${2:-2000}
@@ -16,8 +18,13 @@ picture="$(dirname "$0")/../examples/glyphscope.png"
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
-mapfile -t fonts < <(find /usr/share/fonts -type f \( -iname '*.ttf' -o -iname '*.otf' \
-    -o -iname '*.ttc' \) | sort)
+if [[ ${WITH_CHARACTER:-0} == 1 ]]; then
+    mapfile -t fonts < <(fc-list ':charset=47' file | sed 's/: *$//' |
+        grep -iE '\.(ttf|otf|ttc)$' | sort -u)
+else
+    mapfile -t fonts < <(find /usr/share/fonts -type f \( -iname '*.ttf' -o -iname '*.otf' \
+        -o -iname '*.ttc' \) | sort)
+fi
 for ((i = 0; i < count; i++)); do
     font=${fonts[i % ${#fonts[@]}]}
     ln "$font" "$corpus/$i-$(basename "$font")" 2>/dev/null ||
