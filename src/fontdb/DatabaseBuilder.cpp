@@ -44,8 +44,9 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
         return;
     for (int i = 0; i < jobs; ++i)
         registries_.push_back(std::make_unique<FontRegistry>());
+    // The building thread takes its turn at the work: one worker thread fewer than jobs.
     workers_ = std::make_unique<OrderedWorkers<std::string, CompRecValues>>(
-        std::size_t(jobs), [this](std::size_t worker, const std::string& fontPath) {
+        std::size_t(jobs - 1), [this](std::size_t worker, const std::string& fontPath) {
             return describeFontFile(*registries_[worker], fontPath, FaceNaming::FullBuild);
         });
 }

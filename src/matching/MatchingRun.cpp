@@ -78,7 +78,8 @@ public:
     Pass(MatchingRun& run, const Bitmap& sample, const MatchingRunSource& source,
          MatchingRunHost& host, std::vector<MatchRow>& rows, MatchingRunOutcome& outcome)
         : source_(source), host_(host), rows_(rows), outcome_(outcome),
-          workers_(run.jobs_ > 1 ? std::size_t(run.jobs_) : 0,
+          // The calling thread takes its turn at the work: one worker thread fewer than jobs.
+          workers_(run.jobs_ > 1 ? std::size_t(run.jobs_ - 1) : 0,
                    [this, &sample](std::size_t worker, const Candidate& candidate) {
                        return examiners_[worker]->examine(sample, candidate,
                                                           source_.decimalSeparator);

@@ -1,8 +1,12 @@
 #pragma once
 
-// Spreads jobs over worker threads and hands their results back in the order the jobs were
-// submitted, so that a run over several threads gives exactly what one thread gives. With no
-// threads the jobs run on the submitting thread, one at a time, as they are submitted.
+// Spreads jobs over worker threads and the thread that submits them, and hands their results
+// back in the order the jobs were submitted, so that a run over several threads gives exactly
+// what one thread gives. The submitting thread takes its turn at the work instead of waiting:
+// when the queue is full it runs the oldest queued job, and while it waits for every result it
+// runs what is still queued. So threads worker threads keep threads + 1 cores busy, with no
+// thread put to sleep and woken for every few jobs. With no threads every job runs on the
+// submitting thread as it is submitted.
 
 #include <algorithm>
 #include <condition_variable>
@@ -20,8 +24,9 @@ namespace glyphscope {
 
 template <class Job, class Result> class OrderedWorkers {
 public:
-    // Called on a worker thread with the worker's number (0..threads-1, 0 without threads), so
-    // that each worker can keep state of its own. An exception drops the job's result.
+    // Called with the number of the thread running the job: 0..threads-1 for the worker
+    // threads, threads for the submitting thread, so that each can keep state of its own. An
+    // exception drops the job's result.
     using Work = std::function<Result(std::size_t worker, const Job& job)>;
     // Called on the thread that delivers, in submission order, for every job that ran.
     using Take = std::function<void(Result&)>;
@@ -38,7 +43,6 @@ public:
             quitting_ = true;
         }
         jobQueued_.notify_all();
-        spaceFreed_.notify_all();
         for (std::thread& thread : threads_)
             thread.join();
     }
@@ -47,7 +51,8 @@ public:
 
     std::size_t threads() const { return threads_.size(); }
 
-    // Queues a job; waits while the queue is full. Without threads the job runs here.
+    // Queues a job; when the queue is full, runs the oldest queued job here first. Without
+    // threads the job runs here.
     void submit(Job job) {
         std::unique_lock lock(mutex_);
         const std::size_t sequence = submitted_++;
@@ -58,21 +63,20 @@ public:
             finished_.emplace(sequence, std::move(result));
             return;
         }
-        if (queue_.size() >= capacity_) {
-            ++blockedSubmitters_;
-            spaceFreed_.wait(lock, [&] { return queue_.size() < capacity_ || quitting_; });
-            --blockedSubmitters_;
-        }
         queue_.emplace_back(sequence, std::move(job));
-        const bool wake = idleWorkers_ > 0;
-        lock.unlock();
         // Waking a thread is a system call: only an idle worker needs it.
-        if (wake)
+        if (idleWorkers_ > 0) {
+            lock.unlock();
             jobQueued_.notify_one();
+            lock.lock();
+        }
+        while (queue_.size() > capacity_)
+            runOldest(lock);
     }
 
     // Hands take the results that are ready and due, in submission order. With waitForAll it
-    // returns only when every submitted job has been delivered (or dropped).
+    // returns only when every submitted job has been delivered (or dropped), running queued
+    // jobs itself meanwhile.
     void deliver(const Take& take, bool waitForAll) {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -92,6 +96,10 @@ public:
             }
             if (!waitForAll || delivered_ == submitted_)
                 return;
+            if (!queue_.empty()) {
+                runOldest(lock);
+                continue;
+            }
             ++waitingDeliverers_;
             resultReady_.wait(lock, [&] { return finished_.count(delivered_) > 0; });
             --waitingDeliverers_;
@@ -107,6 +115,17 @@ private:
         }
     }
 
+    // Runs the oldest queued job on the calling thread, which holds lock, with the submitting
+    // thread's number.
+    void runOldest(std::unique_lock<std::mutex>& lock) {
+        auto [sequence, job] = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        std::optional<Result> result = run(threads_.size(), job);
+        lock.lock();
+        finished_.emplace(sequence, std::move(result));
+    }
+
     void serve(std::size_t worker) {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -119,11 +138,7 @@ private:
                 return;
             auto [sequence, job] = std::move(queue_.front());
             queue_.pop_front();
-            // A blocked submitter is woken when half the queue is free, not for every job.
-            const bool wakeSubmitter = blockedSubmitters_ > 0 && queue_.size() <= capacity_ / 2;
             lock.unlock();
-            if (wakeSubmitter)
-                spaceFreed_.notify_one();
             std::optional<Result> result = run(worker, job);
             lock.lock();
             finished_.emplace(sequence, std::move(result));
@@ -140,16 +155,16 @@ private:
     }
 
     Work work_;
-    std::size_t capacity_ = 4;
+    std::size_t capacity_ = 16;
     std::vector<std::thread> threads_;
     std::mutex mutex_;
-    std::condition_variable jobQueued_, spaceFreed_, resultReady_;
+    std::condition_variable jobQueued_, resultReady_;
     std::deque<std::pair<std::size_t, Job>> queue_;
     std::map<std::size_t, std::optional<Result>> finished_;
     std::size_t submitted_ = 0;
     std::size_t delivered_ = 0;
     // Threads waiting on each condition: a notification is only sent when one is.
-    int idleWorkers_ = 0, blockedSubmitters_ = 0, waitingDeliverers_ = 0;
+    int idleWorkers_ = 0, waitingDeliverers_ = 0;
     bool quitting_ = false;
 };
 
