@@ -171,8 +171,7 @@ void GlyphRenderer::textOrigin(const GlyphRect& rect, const LogicalFont& font, c
 
 int GlyphRenderer::firstDrawingInkHeight(char32_t codepoint, const GlyphRect& rect,
                                          const std::string& fontname) {
-    const LogicalFont font{fontname, pixelHeightForPoints(settings_.sampleHeight), settings_.bold,
-                           settings_.italic};
+    const LogicalFont font = fontAt(fontname, settings_.sampleHeight);
     int x = 0, y = 0;
     textOrigin(rect, font, codepoint, true, x, y);
     const GlyphCoverage glyph = text_.coverage(font, codepoint);
@@ -185,8 +184,7 @@ int GlyphRenderer::firstDrawingInkHeight(char32_t codepoint, const GlyphRect& re
 
 void GlyphRenderer::secondDrawingFromGlyph(char32_t codepoint, const GlyphRect& rect,
                                            const std::string& fontname, double size) {
-    lastFont_ = {fontname, pixelHeightForPoints(int(roundHalfEven(size))), settings_.bold,
-                 settings_.italic};
+    lastFont_ = fontAt(fontname, int(roundHalfEven(size)));
     surfacePending_ = true;
     int x = 0, y = 0;
     textOrigin(rect, lastFont_, codepoint, false, x, y);
@@ -209,11 +207,8 @@ void GlyphRenderer::secondDrawingFromGlyph(char32_t codepoint, const GlyphRect& 
 const Bitmap& GlyphRenderer::RenderBitmap() {
     if (surfacePending_) {
         surfacePending_ = false;
-        const GlyphRect rect{0, 0, renderBitmap_.width(), renderBitmap_.height()};
-        fillWhite(renderBitmap_, rect);
-        int x = 0, y = 0;
-        textOrigin(rect, lastFont_, settings_.codepoint, false, x, y);
-        text_.draw(renderBitmap_.view(), x, y, lastFont_, std::u32string(1, settings_.codepoint));
+        paint(renderBitmap_, GlyphRect{0, 0, renderBitmap_.width(), renderBitmap_.height()},
+              lastFont_, settings_.codepoint, false);
         if (settings_.toBlackApplied)
             makeNonWhiteBlack(renderBitmap_);
     }
@@ -232,11 +227,20 @@ void GlyphRenderer::DrawGlyphLeft(char32_t codepoint, Bitmap& canvas, const Glyp
 
 void GlyphRenderer::drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                               const std::string& fontname, int size, bool centred) {
-    lastFont_ = {fontname, pixelHeightForPoints(size), settings_.bold, settings_.italic};
+    lastFont_ = fontAt(fontname, size);
+    paint(canvas, rect, lastFont_, codepoint, centred);
+}
+
+void GlyphRenderer::paint(Bitmap& canvas, const GlyphRect& rect, const LogicalFont& font,
+                          char32_t codepoint, bool centred) {
     fillWhite(canvas, rect);
     int x = 0, y = 0;
-    textOrigin(rect, lastFont_, codepoint, centred, x, y);
-    text_.draw(canvas.view(), x, y, lastFont_, std::u32string(1, codepoint));
+    textOrigin(rect, font, codepoint, centred, x, y);
+    text_.draw(canvas.view(), x, y, font, std::u32string(1, codepoint));
+}
+
+LogicalFont GlyphRenderer::fontAt(const std::string& fontname, int points) const {
+    return {fontname, pixelHeightForPoints(points), settings_.bold, settings_.italic};
 }
 
 void GlyphRenderer::BmpfromPainBox(Bitmap& Src) {

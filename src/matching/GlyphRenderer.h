@@ -63,6 +63,11 @@ public:
 private:
     void drawGlyph(char32_t codepoint, Bitmap& canvas, const GlyphRect& rect,
                    const std::string& fontname, int size, bool centred);
+    // The character on canvas, white first, as drawGlyph puts it.
+    void paint(Bitmap& canvas, const GlyphRect& rect, const LogicalFont& font, char32_t codepoint,
+               bool centred);
+    // The candidate's face at a whole size in points, with the settings' bold and italic.
+    LogicalFont fontAt(const std::string& fontname, int points) const;
     // Where drawGlyph puts the text cell's top-left corner.
     void textOrigin(const GlyphRect& rect, const LogicalFont& font, char32_t codepoint,
                     bool centred, int& x, int& y);
