@@ -1,6 +1,7 @@
 #include "platform/FontRegistry.h"
 
 #include "TestFonts.h"
+#include "platform/FaceNameKey.h"
 #include "platform/InstalledFonts.h"
 
 #include <algorithm>
@@ -117,6 +118,25 @@ TEST(FontRegistry, PrivateFacesComeFirstMostRecentFirstByFamilyOrFullName) {
     registry.remove(kDejaVuSans);
     EXPECT_FALSE(registry.firstFace("DejaVu Sans")->isPrivate);
     EXPECT_FALSE(registry.firstFace("No Such Face Anywhere"));
+}
+
+// Names are compared on their first 31 characters, counted as UTF-8 characters, with ASCII
+// letters folded and every other byte kept.
+TEST(FaceNameKey, CutsAtThirtyOneCharactersAndFoldsAsciiOnly) {
+    const std::string thirtyA(30, 'A'), thirtya(30, 'a');
+    const std::string eAcute = "\xC3\x89", aUmlaut = "\xC3\x84";
+    const struct {
+        std::string name, key;
+    } cases[] = {
+        {"DejaVu Sans", "dejavu sans"},
+        {"DejaVu Sans Condensed Bold Oblique", "dejavu sans condensed bold obli"},
+        {thirtyA + eAcute + "Z", thirtya + eAcute}, // the 31st character takes two bytes
+        {thirtyA + "B" + eAcute, thirtya + "b"},    // cut before the 32nd
+        {aUmlaut + "BC", aUmlaut + "bc"},           // non-ASCII letters are kept as they are
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(faceNameKey(c.name), c.key) << c.name;
 }
 
 struct FactsCase {
