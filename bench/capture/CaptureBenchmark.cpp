@@ -2,8 +2,8 @@
 // and to work out the marching frame of a selection as large as the screen (ten times a
 // second while the user drags).
 
-#include "capture/FreehandStroke.h"
-#include "capture/MarchingFrame.h"
+#include "engine/capture/FreehandStroke.h"
+#include "engine/capture/MarchingFrame.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

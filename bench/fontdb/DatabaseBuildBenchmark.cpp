@@ -1,9 +1,9 @@
 // Speed of the font database: a full build over the system fonts folder (files examined per
 // second, the figure the build window's responsiveness depends on) and the filter count.
 
-#include "fontdb/DatabaseBuilder.h"
-#include "fontdb/DatabaseFile.h"
-#include "fontdb/FontFilter.h"
+#include "engine/fontdb/DatabaseBuilder.h"
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontFilter.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 

@@ -2,7 +2,7 @@
 // (a 12-megapixel photo): a grab (grey conversion, fill and undo copies), a colour slider step,
 // a background step, and a resize and a rotate step of the default image.
 
-#include "imaging/ImageModel.h"
+#include "engine/imaging/ImageModel.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -3,9 +3,9 @@
 // picture. Bytes processed are the picture's pixel bytes, so the figures compare with memory
 // bandwidth.
 
-#include "imaging/ColourAdjustments.h"
-#include "imaging/FloodFill.h"
-#include "imaging/InkRuns.h"
+#include "engine/imaging/ColourAdjustments.h"
+#include "engine/imaging/FloodFill.h"
+#include "engine/imaging/InkRuns.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

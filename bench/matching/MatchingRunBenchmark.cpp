@@ -4,9 +4,9 @@
 // item per font file, so their ratio is the cost of a candidate over the floor. The run is
 // measured on one worker thread and on every core.
 
-#include "matching/FontFiles.h"
-#include "matching/GlyphComparer.h"
-#include "matching/MatchingRun.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/matching/GlyphComparer.h"
+#include "engine/matching/MatchingRun.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 

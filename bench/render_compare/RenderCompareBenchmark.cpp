@@ -2,9 +2,9 @@
 // candidate needs (open the file, set the size, render the glyph, close); a whole candidate of
 // a file source (load, name, draw, compare, unload) should stay within 1.5 times of it.
 
-#include "matching/FontFiles.h"
-#include "matching/GlyphComparer.h"
-#include "matching/GlyphRenderer.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/matching/GlyphComparer.h"
+#include "engine/matching/GlyphRenderer.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 

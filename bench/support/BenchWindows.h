@@ -3,7 +3,7 @@
 // What the window benchmarks share: one offscreen application for the process, and a folder of
 // links to the font files Debian installed, as many as a benchmark asks for.
 
-#include "matching/FontFiles.h"
+#include "engine/fontfiles/FontFiles.h"
 
 #include <QApplication>
 #include <QByteArray>

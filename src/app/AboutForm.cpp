@@ -2,7 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/MakerLinks.h"
-#include "widgets/HoverLabel.h"
+#include "gui/widgets/HoverLabel.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

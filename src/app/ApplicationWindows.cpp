@@ -4,15 +4,15 @@
 #include "app/GSSettings.h"
 #include "app/ImageForm.h"
 #include "app/TrayIcon.h"
-#include "fontdb/ui/DatabaseErrorForm.h"
-#include "fontdb/ui/DatabaseForm.h"
-#include "fontdb/ui/FormFilter.h"
-#include "matching/ui/FontSourceGroup.h"
-#include "matching/ui/RunPage.h"
+#include "gui/fontdb/DatabaseErrorForm.h"
+#include "gui/fontdb/DatabaseForm.h"
+#include "gui/fontdb/FormFilter.h"
+#include "gui/matching/FontSourceGroup.h"
+#include "gui/matching/RunPage.h"
+#include "gui/preview/CustomTextForm.h"
+#include "gui/preview/ManageDialog.h"
+#include "gui/preview/PreviewPage.h"
 #include "platform/Paths.h"
-#include "preview/ui/CustomTextForm.h"
-#include "preview/ui/ManageDialog.h"
-#include "preview/ui/PreviewPage.h"
 
 #include <QCheckBox>
 #include <QPushButton>

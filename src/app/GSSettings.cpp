@@ -1,7 +1,7 @@
 #include "app/GSSettings.h"
 
 #include "app/SettingsFile.h"
-#include "widgets/RadioGroup.h"
+#include "gui/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

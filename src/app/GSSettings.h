@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/GSSettingsValues.h"
+#include "gui/workspace/GSSettingsValues.h"
 
 #include <QDialog>
 

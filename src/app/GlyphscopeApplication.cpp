@@ -1,7 +1,7 @@
 #include "app/GlyphscopeApplication.h"
 
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/Error.h"
-#include "widgets/MessageBoxes.h"
 
 namespace glyphscope {
 

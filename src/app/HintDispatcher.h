@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/BalloonHint.h"
+#include "gui/widgets/BalloonHint.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "workspace/ImageFormSettings.h"
-#include "workspace/MainActions.h"
-#include "workspace/PageHost.h"
+#include "gui/workspace/ImageFormSettings.h"
+#include "gui/workspace/MainActions.h"
+#include "gui/workspace/PageHost.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/MainMenus.h"
 
-#include "workspace/MainActions.h"
+#include "gui/workspace/MainActions.h"
 
 #include <QMenu>
 #include <QMenuBar>

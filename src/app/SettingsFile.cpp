@@ -1,8 +1,8 @@
 #include "app/SettingsFile.h"
 
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
-#include "widgets/MessageBoxes.h"
 
 namespace glyphscope {
 

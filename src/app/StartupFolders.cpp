@@ -1,6 +1,6 @@
 #include "app/StartupFolders.h"
 
-#include "fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseFile.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 

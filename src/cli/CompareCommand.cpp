@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
-#include "imaging/ImageLoader.h"
-#include "matching/GlyphComparer.h"
+#include "engine/imaging/ImageLoader.h"
+#include "engine/matching/GlyphComparer.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 

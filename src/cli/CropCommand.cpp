@@ -2,10 +2,10 @@
 // "Crop Chars" does and lists the files written.
 
 #include "cli/Commands.h"
-#include "imaging/AspectFit.h"
-#include "imaging/CroppedCharacters.h"
-#include "imaging/GreyConversions.h"
-#include "imaging/ImageLoader.h"
+#include "engine/imaging/AspectFit.h"
+#include "engine/imaging/CroppedCharacters.h"
+#include "engine/imaging/GreyConversions.h"
+#include "engine/imaging/ImageLoader.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -2,9 +2,9 @@
 // the face name it renders under, its database classification and its naming table.
 
 #include "cli/Commands.h"
-#include "fontdb/FaceClassification.h"
-#include "matching/FontFiles.h"
-#include "matching/hhTTFinfo.h"
+#include "engine/fontfiles/FaceClassification.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/fontfiles/hhTTFinfo.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 

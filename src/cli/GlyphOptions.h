@@ -3,8 +3,8 @@
 // What the render and compare commands share: the drawing settings of their command lines and
 // the candidate face, a font file loaded privately or a face by name.
 
-#include "matching/FontFiles.h"
-#include "matching/GlyphComparer.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/matching/GlyphComparer.h"
 #include "platform/FontRegistry.h"
 
 #include <CLI/CLI.hpp>

@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
-#include "imaging/BmpWriter.h"
-#include "matching/GlyphComparer.h"
+#include "engine/imaging/BmpWriter.h"
+#include "engine/matching/GlyphComparer.h"
 #include "platform/FontRegistry.h"
 
 #include <cstdio>

@@ -11,15 +11,15 @@
 #include "app/StatusPanels.h"
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
-#include "imaging/ui/CroppedList.h"
-#include "imaging/ui/CroppedPanel.h"
-#include "imaging/ui/ImagePage.h"
-#include "matching/ui/RunPage.h"
+#include "gui/imaging/CroppedList.h"
+#include "gui/imaging/CroppedPanel.h"
+#include "gui/imaging/ImagePage.h"
+#include "gui/matching/RunPage.h"
+#include "gui/widgets/BalloonHint.h"
+#include "gui/widgets/HoverLabel.h"
+#include "gui/widgets/RadioGroup.h"
+#include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
-#include "widgets/BalloonHint.h"
-#include "widgets/HoverLabel.h"
-#include "widgets/RadioGroup.h"
-#include "workspace/Workspace.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The settings file: exact keys and value forms, round trip, defaults, damaged files and
 // failed writes.
 
+#include "gui/workspace/GSSettingsValues.h"
+#include "gui/workspace/ImageFormSettings.h"
 #include "platform/Error.h"
 #include "platform/SettingsStore.h"
-#include "workspace/GSSettingsValues.h"
-#include "workspace/ImageFormSettings.h"
 
 #include <QTemporaryDir>
 #include <QTest>

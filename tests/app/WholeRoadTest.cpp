@@ -4,19 +4,19 @@
 // multi-column preview, two fonts copied, the list saved, and a region of the screen captured
 // into the image page. Each step checks what the user sees.
 
-#include "imaging/ui/ImagePageTestSupport.h"
-#include "matching/ui/FontSourceGroup.h"
-#include "matching/ui/MatchListView.h"
-#include "matching/ui/RunPageFixture.h"
-#include "matching/ui/RunTaskLinks.h"
-#include "matching/ui/SampleTextGroup.h"
-#include "preview/ui/FontFileActions.h"
-#include "preview/ui/PreviewFontList.h"
-#include "preview/ui/PreviewPage.h"
+#include "gui/imaging/ImagePageTestSupport.h"
+#include "gui/matching/FontSourceGroup.h"
+#include "gui/matching/MatchListView.h"
+#include "gui/matching/RunPageFixture.h"
+#include "gui/matching/RunTaskLinks.h"
+#include "gui/matching/SampleTextGroup.h"
+#include "gui/preview/FontFileActions.h"
+#include "gui/preview/PreviewFontList.h"
+#include "gui/preview/PreviewPage.h"
+#include "gui/widgets/HoverLabel.h"
 #include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
 #include "support/OverlayDriver.h"
-#include "widgets/HoverLabel.h"
 
 #include <QRadioButton>
 #include <QStringListModel>

@@ -1,8 +1,8 @@
 // glyphscope-cli identify end to end: a picture of a word set by the test in a known font must
 // name that font first, and every way the input can be wrong gets its own exit code.
 
-#include "imaging/Bitmap.h"
-#include "imaging/BmpWriter.h"
+#include "engine/imaging/Bitmap.h"
+#include "engine/imaging/BmpWriter.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 #include "support/CliRun.h"

@@ -3,8 +3,8 @@
 // trailing partial record must be ignored.
 
 #include "MemoryFile.h"
-#include "fontdb/DatabaseFile.h"
-#include "fontdb/FontFilter.h"
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontFilter.h"
 
 #include <cstdint>
 #include <string>

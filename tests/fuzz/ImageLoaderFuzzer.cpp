@@ -2,7 +2,7 @@
 // chooses the extension, and so the decoder). Every input must end as a bitmap or as an error
 // the user is shown, never as a crash inside a decoder.
 
-#include "imaging/ImageLoader.h"
+#include "engine/imaging/ImageLoader.h"
 #include "platform/Error.h"
 
 #include <cstdint>

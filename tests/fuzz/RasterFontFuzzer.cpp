@@ -3,7 +3,7 @@
 // draw from their strikes at small, odd and large heights without reading outside the file or
 // the target, then unload.
 
-#include "matching/FontFiles.h"
+#include "engine/fontfiles/FontFiles.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 

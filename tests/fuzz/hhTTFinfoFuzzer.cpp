@@ -2,7 +2,7 @@
 // input with ErrorNum 0 or 100 or with an input/output error, never read outside its buffers.
 
 #include "MemoryFile.h"
-#include "matching/hhTTFinfo.h"
+#include "engine/fontfiles/hhTTFinfo.h"
 #include "platform/Error.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // What the capture component's tests share: comparing captured bitmaps with known pictures.
 
-#include "imaging/Bitmap.h"
+#include "engine/imaging/Bitmap.h"
 
 #include <QImage>
 

@@ -3,8 +3,8 @@
 // The sample a user would cut from a picture set in a face, for tests and benchmarks: the
 // character drawn black on white by the font layer and cut to its ink.
 
-#include "imaging/Bitmap.h"
-#include "imaging/InkRuns.h"
+#include "engine/imaging/Bitmap.h"
+#include "engine/imaging/InkRuns.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 

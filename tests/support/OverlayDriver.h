@@ -4,7 +4,7 @@
 // modally while the capture method runs), the given steps press, move and release the mouse
 // on it.
 
-#include "capture/ui/CaptureOverlay.h"
+#include "gui/capture/CaptureOverlay.h"
 
 #include <QApplication>
 #include <QCursor>

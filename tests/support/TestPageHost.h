@@ -4,8 +4,8 @@
 // asked of it (status texts, balloons, the gauge, the page flow, opened windows) for the test
 // to check.
 
-#include "workspace/MainActions.h"
-#include "workspace/PageHost.h"
+#include "gui/workspace/MainActions.h"
+#include "gui/workspace/PageHost.h"
 
 #include <QPoint>
 #include <QString>

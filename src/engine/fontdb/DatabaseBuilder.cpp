@@ -1,0 +1,210 @@
+#include "engine/fontdb/DatabaseBuilder.h"
+
+#include "engine/fontdb/BuildMarker.h"
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontRecord.h"
+#include "platform/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/FontRegistry.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace glyphscope {
+
+namespace {
+
+// Deletes the marker when the candidate's examination ends, however it ends.
+class MarkerGuard {
+public:
+    MarkerGuard(const std::filesystem::path* marker, const std::string& fontPath)
+        : marker_(marker) {
+        if (marker_)
+            writeInterruptedBuildMarker(*marker_, fontPath);
+    }
+    ~MarkerGuard() {
+        if (marker_)
+            deleteInterruptedBuildMarker(*marker_);
+    }
+    MarkerGuard(const MarkerGuard&) = delete;
+    MarkerGuard& operator=(const MarkerGuard&) = delete;
+
+private:
+    const std::filesystem::path* marker_;
+};
+
+} // namespace
+
+DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
+                                 DatabaseBuildCallbacks& callbacks, std::filesystem::path marker,
+                                 int jobs)
+    : database_(database), registry_(registry), callbacks_(callbacks), marker_(std::move(marker)) {
+    if (jobs <= 1)
+        return;
+    for (int i = 0; i < jobs; ++i)
+        registries_.push_back(std::make_unique<FontRegistry>());
+    // The building thread takes its turn at the work: one worker thread fewer than jobs.
+    workers_ = std::make_unique<OrderedWorkers<std::string, CompRecValues>>(
+        std::size_t(jobs - 1), [this](std::size_t worker, const std::string& fontPath) {
+            return describeFontFile(*registries_[worker], fontPath, FaceNaming::FullBuild);
+        });
+}
+
+DatabaseBuilder::~DatabaseBuilder() = default;
+
+std::string buildResultMessage(const BuildResult& result) {
+    std::string text =
+        "Database created successfully!\nRecords count: " + std::to_string(result.records) +
+        "\nFiles examined: " + std::to_string(result.files);
+    if (result.unreadableFolders > 0)
+        text += "\n" + std::to_string(result.unreadableFolders) + " folders could not be read";
+    if (result.refusedPaths > 0)
+        text += "\n" + std::to_string(result.refusedPaths) +
+                " font files were left out: their paths are longer than " +
+                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+    return text;
+}
+
+BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
+    records_ = 0;
+    files_ = 0;
+    unreadableFolders_ = 0;
+    refusedPaths_ = 0;
+    BuildResult result;
+    database_.deletecompareDatabase();
+    for (const std::filesystem::path& root : roots) {
+        if (DiskInDrive(root))
+            CreateCompdatabase(root.string(), true);
+        else
+            ++unreadableFolders_;
+        callbacks_.processPendingEvents();
+        result.files += files_;
+        files_ = 0;
+    }
+    result.records = records_;
+    result.unreadableFolders = unreadableFolders_;
+    result.refusedPaths = refusedPaths_;
+    return result;
+}
+
+BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
+                            DatabaseBuildCallbacks& callbacks, const std::filesystem::path& marker,
+                            const std::vector<std::filesystem::path>& roots, int jobs) {
+    for (const std::filesystem::path& root : roots) {
+        struct stat info {};
+        const bool found = ::stat(root.c_str(), &info) == 0;
+        if (!found || !S_ISDIR(info.st_mode))
+            throw Error(ErrorKind::InvalidArgument,
+                        "Cannot build the database from \"" + root.string() +
+                            "\": " + std::strerror(found ? ENOTDIR : errno));
+    }
+    DatabaseReplacement replacement(databasePath);
+    DatabaseBuilder builder(replacement.database(), registry, callbacks, marker, jobs);
+    const BuildResult result = builder.buildDatabase(roots);
+    replacement.commit();
+    return result;
+}
+
+void DatabaseBuilder::CreateCompdatabase(const std::string& path, bool subDirFlag) {
+    root_ = path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    try {
+        scanFolder(error ? path : absolute.lexically_normal().string(), subDirFlag);
+    } catch (const OperationAborted&) {
+        writeHandedOut();
+        throw;
+    }
+    writeHandedOut();
+}
+
+void DatabaseBuilder::write(const CompRecValues& record) {
+    database_.WriteNewCompRec(record);
+    ++records_;
+}
+
+void DatabaseBuilder::writeFinished(bool waitForAll) {
+    workers_->deliver(
+        [this](CompRecValues& record) {
+            try {
+                write(record);
+            } catch (const DatabaseWriteError&) {
+                throw; // a full disk ends the build, on any number of threads
+            } catch (const std::exception&) {
+                // As on one thread: a failure of this record loses it, not the build.
+            }
+        },
+        waitForAll);
+}
+
+void DatabaseBuilder::writeHandedOut() {
+    if (workers_)
+        writeFinished(true);
+}
+
+void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    bool readable = false;
+    const std::vector<FolderEntry> entries = listFolder(path, &readable);
+    if (!readable)
+        ++unreadableFolders_; // a folder that vanished, is locked or whose path is too long
+    for (const FolderEntry& entry : entries) {
+        try {
+            callbacks_.processPendingEvents();
+            if (callbacks_.stopRequested()) {
+                if (!callbacks_.confirmContinue())
+                    throw OperationAborted();
+                callbacks_.clearStopRequest();
+                continue;
+            }
+            callbacks_.showProgress(ProgressLabel::ScanningDrive,
+                                    "Scanning drive: " + root_ + "  " + std::to_string(files_));
+            callbacks_.showProgress(ProgressLabel::RecordsCount,
+                                    "Records count: " + std::to_string(records_));
+            if (entry.kind == FolderEntry::Kind::Folder) {
+                if (subDirFlag)
+                    scanFolder(path + entry.name, subDirFlag);
+                continue;
+            }
+            const DatabaseBuildSettings settings = callbacks_.settings();
+            if (entry.kind == FolderEntry::Kind::File &&
+                isBuildCandidate(entry.name, entry.attributes, settings))
+                examineCandidate(path, entry.name, settings);
+            ++files_;
+        } catch (const OperationAborted&) {
+            throw;
+        } catch (const DatabaseWriteError&) {
+            throw; // every later record would fail the same way
+        } catch (const std::exception&) {
+            // One broken entry must not end the build; its record may be missing.
+        }
+    }
+}
+
+void DatabaseBuilder::examineCandidate(const std::string& folder, const std::string& name,
+                                       const DatabaseBuildSettings& settings) {
+    const std::string fontPath = folder + name;
+    if (!fitsFilePathField(fontPath)) {
+        ++refusedPaths_;
+        return;
+    }
+    const auto showFile = [&] {
+        callbacks_.showProgress(ProgressLabel::Path, folder);
+        callbacks_.showProgress(ProgressLabel::FileName, "File name: " + name);
+    };
+    if (workers_ && !settings.cberror) {
+        showFile();
+        workers_->submit(fontPath);
+        writeFinished(false);
+        return;
+    }
+    // The records of the files before this one come first, and this file is read alone.
+    writeHandedOut();
+    MarkerGuard marker(settings.cberror ? &marker_ : nullptr, fontPath);
+    showFile();
+    write(describeFontFile(registry_, fontPath, FaceNaming::FullBuild));
+}
+
+} // namespace glyphscope

@@ -1,0 +1,172 @@
+#include "engine/fontdb/DatabaseFile.h"
+
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace glyphscope {
+
+namespace {
+
+constexpr off_t kRecordSize = static_cast<off_t>(TCompRec::kSize);
+
+} // namespace
+
+DatabaseFile::DatabaseFile(std::filesystem::path path, DatabaseAccess access)
+    : path_(std::move(path)), access_(access) {
+    open();
+}
+
+DatabaseFile::~DatabaseFile() {
+    close();
+}
+
+void DatabaseFile::fail(const char* what) const {
+    const int code = errno;
+    throw Error(ErrorKind::Io, std::string("Cannot ") + what + " \"" + path_.string() +
+                                   "\": " + std::strerror(code));
+}
+
+void DatabaseFile::failWrite(int code) const {
+    throw DatabaseWriteError("Cannot write \"" + path_.string() + "\": " + std::strerror(code));
+}
+
+void DatabaseFile::open() {
+    const bool readOnly = access_ == DatabaseAccess::ReadOnly;
+    std::string reason;
+    fd_ = openRegularFile(path_, readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0644, reason);
+    absent_ = fd_ < 0 && readOnly && errno == ENOENT;
+    if (fd_ < 0 && !absent_)
+        throw Error(ErrorKind::Io, "Cannot open \"" + path_.string() + "\": " + reason);
+}
+
+void DatabaseFile::close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    absent_ = false;
+}
+
+int DatabaseFile::checkedFd() const {
+    if (fd_ < 0) {
+        errno = EBADF;
+        fail("use");
+    }
+    return fd_;
+}
+
+int DatabaseFile::recordCount() const {
+    if (absent_)
+        return 0;
+    struct stat info {};
+    if (::fstat(checkedFd(), &info) != 0)
+        fail("read the size of");
+    return static_cast<int>(info.st_size / kRecordSize);
+}
+
+CompRecValues DatabaseFile::read(int n) const {
+    const auto outside = [&] {
+        return Error(ErrorKind::Io, "Cannot read \"" + path_.string() + "\": record " +
+                                        std::to_string(n) + " is beyond the end of the file");
+    };
+    if (n < 0 || absent_)
+        throw outside();
+    const int fd = checkedFd();
+    TCompRec record;
+    const ssize_t got =
+        ::pread(fd, record.bytes().data(), TCompRec::kSize, static_cast<off_t>(n) * kRecordSize);
+    if (got < 0)
+        fail("read");
+    if (got != static_cast<ssize_t>(TCompRec::kSize))
+        throw outside();
+    return record.values();
+}
+
+void DatabaseFile::WriteNewCompRec(const CompRecValues& values) {
+    TCompRec record;
+    record.SetCompRecVals(values);
+    const int fd = checkedFd();
+    const off_t at = static_cast<off_t>(recordCount()) * kRecordSize;
+    // A short write is retried for the rest, so that a failure carries the system's reason
+    // (a full disk, a size limit) rather than a guess.
+    std::size_t done = 0;
+    int code = 0;
+    while (done < TCompRec::kSize) {
+        const ssize_t written = ::pwrite(fd, record.bytes().data() + done, TCompRec::kSize - done,
+                                         at + static_cast<off_t>(done));
+        if (written <= 0) {
+            code = written < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    if (done == TCompRec::kSize)
+        return;
+    // A part of a record must not stay behind: the file is cut back to its whole records.
+    if (::ftruncate(fd, at) != 0) {
+        // Nothing more can be done; every open still counts whole records only.
+    }
+    failWrite(code);
+}
+
+void DatabaseFile::flush() {
+    if (::fsync(checkedFd()) != 0)
+        failWrite(errno);
+}
+
+void DatabaseFile::deletecompareDatabase() {
+    close();
+    if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
+        fail("delete");
+    open();
+}
+
+bool DatabaseFile::reopenIfReplaced() {
+    struct stat now {};
+    const bool present = ::stat(path_.c_str(), &now) == 0;
+    struct stat held {};
+    const bool holding = fd_ >= 0 && ::fstat(fd_, &held) == 0;
+    if (present == holding &&
+        (!holding || (now.st_dev == held.st_dev && now.st_ino == held.st_ino)))
+        return false;
+    if (!present && access_ == DatabaseAccess::ReadWrite)
+        return false; // keep what is open rather than create an empty file behind a user's back
+    close();
+    open();
+    return true;
+}
+
+DatabaseReplacement::DatabaseReplacement(const std::filesystem::path& target) : target_(target) {
+    std::string pattern = target.string() + ".new-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw Error(ErrorKind::Io, "Cannot write a new database beside \"" + target.string() +
+                                       "\": " + std::strerror(errno));
+    ::fchmod(fd, 0644);
+    ::close(fd);
+    temporary_ = pattern;
+    database_ = std::make_unique<DatabaseFile>(temporary_);
+}
+
+DatabaseReplacement::~DatabaseReplacement() {
+    database_.reset();
+    if (!committed_)
+        ::unlink(temporary_.c_str());
+}
+
+void DatabaseReplacement::commit() {
+    database_->flush();
+    database_->close();
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        throw DatabaseWriteError("Cannot replace \"" + target_.string() +
+                                 "\": " + std::strerror(errno));
+    committed_ = true;
+}
+
+} // namespace glyphscope

@@ -1,0 +1,185 @@
+#include "engine/fontdb/FontFilter.h"
+
+#include "engine/fontdb/DatabaseFile.h"
+#include "platform/Error.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace {
+
+std::optional<int> parseWeight(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+int clampToSlider(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
+
+} // namespace
+
+std::string weightName(int seweight) {
+    if (seweight < 100)
+        return "  Dontcare";
+    if (seweight < 200)
+        return " Thin";
+    if (seweight < 300)
+        return " Ultra Light";
+    if (seweight < 400)
+        return " Light";
+    if (seweight < 500)
+        return " Normal(Regular)";
+    if (seweight < 600)
+        return " Medium";
+    if (seweight < 700)
+        return " Demi(Semi)bold";
+    if (seweight < 800)
+        return " Bold";
+    if (seweight < 900)
+        return " Ultra(Extra)bold";
+    return " Black (Heavy)";
+}
+
+std::optional<int> FontFilter::boxIndex(const std::string& name) {
+    for (std::size_t i = 0; i < kFilterBoxes.size(); ++i)
+        if (name == kFilterBoxes[i].name)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void FontFilter::setGroupChecked(FilterGroup group, bool on) {
+    for (std::size_t i = 0; i < kFilterBoxes.size(); ++i)
+        if (kFilterBoxes[i].group == group)
+            checked_[i] = on;
+}
+
+int FontFilter::checkedInGroup(FilterGroup group) const {
+    int count = 0;
+    for (std::size_t i = 0; i < kFilterBoxes.size(); ++i)
+        count += kFilterBoxes[i].group == group && checked_[i];
+    return count;
+}
+
+int FontFilter::uncheckedCount() const {
+    return static_cast<int>(std::count(checked_.begin(), checked_.end(), false));
+}
+
+void FontFilter::seweightChange(int value) {
+    seweight_ = clampToSlider(value, kWeightMin, kWeightMax);
+    if (selow_ >= seweight_)
+        seweight_ = selow_ + kWeightStep;
+}
+
+void FontFilter::selowChange(int value) {
+    selow_ = clampToSlider(value, kWeightMin, kLowMax);
+    if (selow_ >= seweight_)
+        selow_ = seweight_ - kWeightStep;
+}
+
+std::string FontFilter::lbHigh() const {
+    return std::to_string(seweight_) + weightName(seweight_);
+}
+
+std::string FontFilter::lblow() const {
+    return std::to_string(selow_);
+}
+
+void FontFilter::btnresetwidthClick() {
+    seweight_ = kWeightMax;
+    selow_ = kWeightMin;
+}
+
+void FontFilter::resetAll() {
+    checked_.fill(true);
+    btnresetwidthClick();
+}
+
+bool FontFilter::CompareFontFromDatabase(const CompRecValues& record) const {
+    const std::string type = record.fontType.empty() ? "0" : record.fontType;
+    bool typeOk = false, familyOk = false, styleOk = false;
+    for (std::size_t i = 0; i < kFilterBoxes.size(); ++i) {
+        const FilterBox& box = kFilterBoxes[i];
+        switch (box.group) {
+        case FilterGroup::Type:
+            if (std::to_string(box.tag) == type)
+                typeOk = checked_[i];
+            break;
+        case FilterGroup::Family:
+            if (record.family == box.caption)
+                familyOk = checked_[i];
+            break;
+        case FilterGroup::Style:
+            if (record.style == box.caption)
+                styleOk = checked_[i];
+            break;
+        }
+    }
+    const std::optional<int> weight = parseWeight(record.weight);
+    const bool weightOk = weight && selow_ <= *weight && *weight <= seweight_;
+    return typeOk && familyOk && styleOk && weightOk;
+}
+
+FilterSummary FontFilter::summary() const {
+    FilterSummary summary;
+    for (std::size_t i = 0; i < kFilterBoxes.size(); ++i) {
+        if (checked_[i])
+            continue;
+        const FilterBox& box = kFilterBoxes[i];
+        std::string& label = box.group == FilterGroup::Family  ? summary.lbexfam
+                             : box.group == FilterGroup::Style ? summary.lbexsty
+                                                               : summary.lbextyp;
+        label += box.caption;
+        label += ',';
+    }
+    for (std::string* label : {&summary.lbexfam, &summary.lbexsty, &summary.lbextyp})
+        if (label->empty())
+            *label = "None";
+    summary.lbweight = weightChanged()
+                           ? "From " + std::to_string(selow_) + " to " + std::to_string(seweight_)
+                           : "None";
+    return summary;
+}
+
+std::optional<std::string> FontFilter::pageRefusal(FilterGroup group) const {
+    if (checkedInGroup(group) > 0)
+        return std::nullopt;
+    const char* what = group == FilterGroup::Family  ? "font family"
+                       : group == FilterGroup::Style ? "font style"
+                                                     : "font type";
+    return std::string("Atleast one field MUST be checked! Select one ") + what + " and continue.";
+}
+
+std::optional<std::string> FontFilter::closeQuestion() const {
+    const int excluded = uncheckedCount();
+    if (excluded == 0 && !weightChanged())
+        return std::nullopt;
+    const char* tail = weightChanged() ? " and font weight filter threshold is changed." : ".";
+    return "Font filter is still activated! " + std::to_string(excluded) +
+           " font fields are excluded from search" + tail + " Continue?";
+}
+
+std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
+                                   const std::function<bool(int, int)>& onRecord) {
+    const int total = database.recordCount();
+    int passed = 0;
+    for (int i = 0; i < total; ++i) {
+        if (onRecord && !onRecord(i, total))
+            throw OperationAborted();
+        const CompRecValues record = database.read(i);
+        std::error_code error;
+        if (filter.CompareFontFromDatabase(record) &&
+            std::filesystem::exists(record.filePath, error))
+            ++passed;
+    }
+    return std::to_string(passed) + " of " + std::to_string(total);
+}
+
+} // namespace glyphscope

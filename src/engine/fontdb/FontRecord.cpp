@@ -1,0 +1,87 @@
+#include "engine/fontdb/FontRecord.h"
+
+#include "engine/fontfiles/FaceClassification.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "platform/FileSystem.h"
+
+namespace glyphscope {
+
+namespace {
+
+constexpr std::size_t kFaceNameLimit = 31; // longer names do not fit a logical font
+
+bool archiveOnly(std::uint32_t attributes) {
+    return attributes == kAttributeArchive;
+}
+
+std::string faceNameOf(const FontRegistry& registry, const std::string& path,
+                       const std::string& spec, FontFileKind kind, FaceNaming naming) {
+    std::string name = GetFontResourceDescription(registry, spec);
+    if (naming == FaceNaming::Add) {
+        if (kind == FontFileKind::Collection)
+            if (std::string rendered = GetFontNameFromFOT(registry, path); !rendered.empty())
+                name = std::move(rendered);
+        return name;
+    }
+    if (kind == FontFileKind::Collection)
+        name = GetFirstFaceName(name);
+    name = firstCharacters(name, kFaceNameLimit);
+    if (kind == FontFileKind::Raster)
+        name = cutRasterFaceName(name);
+    return name;
+}
+
+} // namespace
+
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && seen++ == count)
+            break;
+    }
+    return text.substr(0, at);
+}
+
+bool isBuildCandidate(const std::string& name, std::uint32_t attributes,
+                      const DatabaseBuildSettings& settings) {
+    switch (fontFileKind(name)) {
+    case FontFileKind::TrueType:
+        return true;
+    case FontFileKind::Collection:
+        return settings.cbttc;
+    case FontFileKind::Type1Metrics:
+        return settings.cbps;
+    case FontFileKind::Raster:
+        return settings.cbfon && archiveOnly(attributes);
+    case FontFileKind::OpenType:
+        return settings.cbotf;
+    case FontFileKind::NotAFont:
+        break;
+    }
+    return false;
+}
+
+bool isAddCandidate(const std::string& name, std::uint32_t attributes) {
+    const FontFileKind kind = fontFileKind(name);
+    return kind == FontFileKind::Raster ? archiveOnly(attributes) : kind != FontFileKind::NotAFont;
+}
+
+CompRecValues describeFontFile(FontRegistry& registry, const std::string& path, FaceNaming naming) {
+    const FontFileKind kind = fontFileKind(path);
+    CompRecValues record{"", "Dontcare", "Regular", path, "0", "0"};
+    LoadedFont font(registry, fontResourceSpec(path));
+    if (!font.loaded())
+        return record;
+    record.fontName = faceNameOf(registry, path, font.spec(), kind, naming);
+    if (record.fontName.empty())
+        return record;
+    record.fontType = std::to_string(databaseFontType(registry, path, record.fontName));
+    record.weight = GetWeightForDatabase(registry, record.fontName);
+    FamilyAndStyle familyAndStyle = EnumFamilyStyleProc(registry, record.fontName);
+    record.family = std::move(familyAndStyle.family);
+    record.style = std::move(familyAndStyle.style);
+    return record;
+}
+
+} // namespace glyphscope

@@ -1,0 +1,49 @@
+#pragma once
+
+// The cropped-character folder: cutting a picture into character files, adding a whole picture
+// as one entry, and making a chosen file the sample for matching.
+
+#include "engine/imaging/Bitmap.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+// One file written into the cropped folder.
+struct CroppedFile {
+    std::string name; // file name only, e.g. "imgmod_007.BMP"
+    int width = 0;
+    int height = 0;
+};
+
+// The number of entries of the folder that are not folders; 0 when it cannot be listed.
+int CountCroppedFiles(const std::filesystem::path& folder);
+
+// Cuts the bitmap into its ink runs, left to right, and saves each run's rectangle as
+// "<prefix>_<nnn>.BMP" in the folder (created when missing). Numbers start after the count of
+// files already there and skip names that exist. Returns the files written, in order.
+std::vector<CroppedFile> SaveCroppedCharacters(const Bitmap& bitmap,
+                                               const std::filesystem::path& folder,
+                                               const std::string& prefix);
+
+// Saves the whole bitmap as the next free "imgmod_<nnn>.BMP" of the folder (created when
+// missing), numbered as SaveCroppedCharacters numbers.
+CroppedFile saveAddedImage(const Bitmap& bitmap, const std::filesystem::path& folder);
+
+struct SampleBox {
+    int width = 70;
+    int height = 70;
+};
+
+// The sample box of the resize setting: 0 70 x 70, 1 80 x 80, 2 90 x 80, 3 100 x 80; any other
+// value 70 x 70.
+SampleBox sampleBoxFor(int resizeSetting);
+
+// The sample made from a chosen cropped file: unchanged when it fits the box; otherwise fitted
+// into the box keeping its aspect ratio and cut again to its (rightmost) ink run, which is
+// 0 x 0 when the fitted picture holds no ink.
+Bitmap fitSampleToBox(const Bitmap& cropped, int resizeSetting);
+
+} // namespace glyphscope

@@ -1,0 +1,59 @@
+#include "engine/matching/CandidateExaminer.h"
+
+#include "engine/fontfiles/FontFiles.h"
+#include "platform/FontRegistry.h"
+
+#include <vector>
+
+namespace glyphscope {
+
+CandidateExaminer::CandidateExaminer()
+    : ownRegistry_(std::make_unique<FontRegistry>()),
+      ownComparer_(std::make_unique<GlyphComparer>(*ownRegistry_)), registry_(*ownRegistry_),
+      comparer_(*ownComparer_) {}
+
+CandidateExaminer::CandidateExaminer(FontRegistry& registry, GlyphComparer& comparer)
+    : registry_(registry), comparer_(comparer) {}
+
+CandidateExaminer::~CandidateExaminer() = default;
+
+Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& candidate,
+                                       char decimalSeparator) {
+    if (!candidate.isFile()) {
+        const Examination examination =
+            compare(sample, candidate, candidate.faceName, decimalSeparator);
+        registry_.closeInstalledFaces(); // each installed face is drawn once per run
+        return examination;
+    }
+    const LoadedFont font(registry_, fontResourceSpec(candidate.path));
+    if (!font.loaded())
+        return {};
+    // A file whose face name cannot be read is skipped: drawing it under some other name
+    // would measure another face and list it under this file's path.
+    std::string faceName;
+    GetFontNameFromFile(registry_, candidate.path, faceName);
+    if (faceName.empty())
+        return {};
+    std::vector<std::string> charsets;
+    if (IsSymbolFont(registry_, faceName, charsets) != candidate.symbolFontsWanted)
+        return {};
+    return compare(sample, candidate, faceName, decimalSeparator);
+}
+
+Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,
+                                       const std::string& faceName, char decimalSeparator) {
+    const CompareResult result =
+        comparer_.comparefontandimage(sample, candidate.settings, faceName);
+    Examination examination;
+    examination.compared = true;
+    if (!result.matched && (!candidate.settings.keepEveryCandidate ||
+                            result.candidateScore < candidate.keptScoreBound))
+        return examination;
+    MatchRow row{faceName, result.percentage, formatPercentage(result.percentage, decimalSeparator),
+                 candidate.path};
+    row.candidateScore = result.candidateScore;
+    (result.matched ? examination.row : examination.kept) = std::move(row);
+    return examination;
+}
+
+} // namespace glyphscope

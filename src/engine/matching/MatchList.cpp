@@ -1,0 +1,88 @@
+#include "engine/matching/MatchList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace glyphscope {
+
+std::string formatPercentage(double percentage, char decimalSeparator) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", percentage);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', decimalSeparator);
+    return result;
+}
+
+bool parsePercentage(const std::string& text, char decimalSeparator, double& percentage) {
+    if (text.empty())
+        return false;
+    std::string plain = text;
+    std::replace(plain.begin(), plain.end(), decimalSeparator, '.');
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size())
+        return false;
+    percentage = value;
+    return true;
+}
+
+void sortByPercentage(std::vector<MatchRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const MatchRow& a, const MatchRow& b) {
+        return a.percentage > b.percentage;
+    });
+}
+
+std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
+                                           int threshold, char decimalSeparator) {
+    std::vector<MatchRow> combined;
+    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    for (const std::vector<MatchRow>& rows : perCharacter)
+        for (const MatchRow& row : rows) {
+            const auto [at, added] = index.try_emplace({row.path, row.faceName}, combined.size());
+            if (added) {
+                combined.push_back(row);
+                combined.back().percentage = 0;
+                combined.back().candidateScore = 0;
+            }
+            MatchRow& sum = combined[at->second];
+            sum.percentage += row.percentage;
+            sum.candidateScore += row.candidateScore;
+        }
+    const double characters = double(std::max<std::size_t>(perCharacter.size(), 1));
+    std::erase_if(combined, [&](MatchRow& row) {
+        row.percentage /= characters;
+        row.candidateScore /= characters;
+        row.percentageText = formatPercentage(row.percentage, decimalSeparator);
+        return row.percentage < threshold;
+    });
+    sortByPercentage(combined);
+    return combined;
+}
+
+int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold, char decimalSeparator) {
+    int deleted = 0;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        double percentage = 0;
+        if (!parsePercentage(rows[i].percentageText, decimalSeparator, percentage))
+            break;
+        if (percentage < threshold) {
+            rows.erase(rows.begin() + std::ptrdiff_t(i));
+            ++deleted;
+        }
+    }
+    return deleted;
+}
+
+std::string formatElapsed(long long milliseconds) {
+    if (milliseconds < 0)
+        milliseconds = 0;
+    const long long totalSeconds = milliseconds / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%03lld", (totalSeconds / 3600) % 24,
+                  (totalSeconds / 60) % 60, totalSeconds % 60, milliseconds % 1000);
+    return text;
+}
+
+} // namespace glyphscope

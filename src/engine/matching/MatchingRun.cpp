@@ -1,0 +1,263 @@
+#include "engine/matching/MatchingRun.h"
+
+#include "engine/common/OrderedWorkers.h"
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontFilter.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/imaging/Arithmetic.h"
+#include "engine/matching/CandidateExaminer.h"
+#include "platform/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/FontRegistry.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace glyphscope {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Calls visit(path) for every font file of a run (".TTF", ".OTF", ".TTC", ".PFM") below
+// folder, subfolders first met first walked; beforeFolder runs before a subfolder is entered.
+// Directory links are not followed, so a link loop cannot trap the walk. A folder that cannot
+// be read (locked, vanished, a path too long) is passed over and counted in *unreadable when
+// that is given. Names are checked before anything is asked of the file system, and only a
+// link costs a look at what it points to: the listing tells files and folders apart.
+void walkFontFolder(const std::string& folder, bool includeSubfolders,
+                    const std::function<void()>& beforeFolder,
+                    const std::function<void(const std::string&)>& visit,
+                    int* unreadable = nullptr) {
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    std::string path;
+    const bool complete = forEachFolderEntry(folder, [&](std::string_view name, EntryType type) {
+        path.assign(prefix).append(name);
+        if (type == EntryType::Folder) {
+            beforeFolder();
+            if (includeSubfolders)
+                walkFontFolder(path, includeSubfolders, beforeFolder, visit, unreadable);
+        } else if (isMatchingCandidate(path) &&
+                   (type == EntryType::File || (type == EntryType::Link && isRegularFile(path)))) {
+            visit(path);
+        }
+    });
+    // A folder that fails half-way is passed over, not thrown out of.
+    if (!complete && unreadable)
+        ++*unreadable;
+}
+
+} // namespace
+
+int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
+    int count = 0;
+    walkFontFolder(
+        folder, includeSubfolders, [] {}, [&](const std::string&) { ++count; });
+    return count;
+}
+
+int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& source) {
+    switch (source.kind) {
+    case FontSource::System:
+        return int(registry.installedFamilies().size());
+    case FontSource::Folders:
+        return GetNumberoffiles(source.folder, source.includeSubfolders);
+    case FontSource::Database:
+        return source.database ? source.database->recordCount() : 0;
+    }
+    return 0;
+}
+
+// The state of one run: the gauge steps and the workers the candidates are handed to. The
+// candidates are found and handed out on the calling thread; their results come back in the
+// order they were handed out, so the rows are those one thread would give.
+class MatchingRun::Pass {
+public:
+    Pass(MatchingRun& run, const Bitmap& sample, const MatchingRunSource& source,
+         MatchingRunHost& host, std::vector<MatchRow>& rows, MatchingRunOutcome& outcome)
+        : source_(source), host_(host), rows_(rows), outcome_(outcome),
+          // The calling thread takes its turn at the work: one worker thread fewer than jobs.
+          workers_(run.jobs_ > 1 ? std::size_t(run.jobs_ - 1) : 0,
+                   [this, &sample](std::size_t worker, const Candidate& candidate) {
+                       return examiners_[worker]->examine(sample, candidate,
+                                                          source_.decimalSeparator);
+                   }) {
+        if (run.registry_)
+            examiners_.push_back(
+                std::make_unique<CandidateExaminer>(*run.registry_, *run.comparer_));
+        else
+            for (int i = 0; i < std::max(run.jobs_, 1); ++i)
+                examiners_.push_back(std::make_unique<CandidateExaminer>());
+    }
+
+    void runSystem() {
+        const std::vector<std::string> names = installedFamilies();
+        const int range = int(names.size()) + 1;
+        host_.progressRange(range);
+        int step = int(roundHalfEven(range / 10.0));
+        for (int i = 0; i < int(names.size()); ++i) {
+            if (i == step) {
+                host_.progressPosition(i);
+                step += range / 10;
+            }
+            giveHostItsTurn();
+            handOut(kSystemFontPath, names[std::size_t(i)]);
+        }
+    }
+
+    // Two walks, the first only counting for the gauge: the files are not held, so memory
+    // stays the same however many fonts a folder has, and a walk costs little beside comparing.
+    // Without a gauge the count is left out; the workers would only wait for it.
+    void runFolders() {
+        if (!host_.showsProgress()) {
+            if (CompareFolderFonts() == 0)
+                host_.noFontFiles(source_.folder);
+            return;
+        }
+        const int count = GetNumberoffiles(source_.folder, source_.includeSubfolders);
+        range_ = count + 1;
+        host_.progressRange(range_);
+        if (count == 0)
+            host_.noFontFiles(source_.folder);
+        CompareFolderFonts();
+    }
+
+    void runDatabase() {
+        DatabaseFile& database = *source_.database;
+        database.reopenIfReplaced(); // a build elsewhere may have put a new file in its place
+        const int n = database.recordCount();
+        const int range = n + 1;
+        host_.progressRange(range);
+        int step = int(roundHalfEven(range / 100.0));
+        if (source_.filterActive)
+            host_.databaseFilterActive();
+        for (int i = 0; i < n; ++i) {
+            try {
+                const CompRecValues record = database.read(i);
+                if (i == step) {
+                    host_.progressPosition(i);
+                    step += range / 100;
+                }
+                const std::string& path = record.filePath;
+                std::error_code error;
+                if (fs::exists(path, error) &&
+                    (!source_.filter || source_.filter->CompareFontFromDatabase(record)))
+                    handOut(path);
+            } catch (const OperationAborted&) {
+                throw;
+            } catch (const std::exception&) {
+                continue; // this record is skipped; the run goes on with the next
+            }
+            giveHostItsTurn();
+        }
+    }
+
+    // Takes the results of every candidate handed out, also after a stop: what was handed out
+    // before the stop is compared, as one thread would have, and the few candidates waiting
+    // in the queue take milliseconds.
+    void finish() {
+        workers_.deliver([this](Examination& examination) { take(examination); }, true);
+    }
+
+private:
+    // Hands out the folder's font files; returns how many.
+    int CompareFolderFonts() {
+        int counter = 0;
+        int step = int(roundHalfEven(range_ / 10.0));
+        walkFontFolder(
+            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
+            [&](const std::string& file) {
+                giveHostItsTurn();
+                if (++counter == step) {
+                    host_.progressPosition(counter);
+                    step += range_ / 10;
+                }
+                handOut(file);
+            },
+            &outcome_.unreadableFolders);
+        return counter;
+    }
+
+    // The installed list is one per process, whichever registry reads it.
+    static std::vector<std::string> installedFamilies() {
+        return FontRegistry().installedFamilies();
+    }
+
+    // The candidate goes to the workers with the settings of this moment; results that are
+    // due are taken on the way.
+    void handOut(const std::string& path, const std::string& faceName = {}) {
+        Candidate candidate{path, faceName, host_.candidateSettings(), false};
+        if (candidate.isFile())
+            candidate.symbolFontsWanted = host_.symbolFontsWanted();
+        candidate.keptScoreBound = host_.keptScoreBound();
+        workers_.submit(std::move(candidate));
+        workers_.deliver([this](Examination& examination) { take(examination); }, false);
+    }
+
+    void take(Examination& examination) {
+        if (examination.compared)
+            ++outcome_.candidatesCompared;
+        if (examination.kept)
+            host_.candidateKept(*examination.kept);
+        if (!examination.row)
+            return;
+        rows_.push_back(std::move(*examination.row));
+        host_.rowAdded(rows_.back());
+    }
+
+    void giveHostItsTurn() {
+        if (!host_.continueRun())
+            throw OperationAborted();
+    }
+
+    const MatchingRunSource& source_;
+    MatchingRunHost& host_;
+    std::vector<MatchRow>& rows_;
+    MatchingRunOutcome& outcome_;
+    int range_ = 1;
+    std::vector<std::unique_ptr<CandidateExaminer>> examiners_; // one per worker
+    OrderedWorkers<Candidate, Examination> workers_;            // last: its threads go first
+};
+
+MatchingRun::MatchingRun(FontRegistry& registry, GlyphComparer& comparer)
+    : registry_(&registry), comparer_(&comparer) {}
+
+MatchingRun::MatchingRun(int jobs) : jobs_(std::max(jobs, 1)) {}
+
+int allCores() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+MatchingRunOutcome MatchingRun::run(const Bitmap& sample, const MatchingRunSource& source,
+                                    MatchingRunHost& host, std::vector<MatchRow>& rows) {
+    const auto start = std::chrono::steady_clock::now();
+    MatchingRunOutcome outcome;
+    Pass pass(*this, sample, source, host, rows, outcome);
+    try {
+        switch (source.kind) {
+        case FontSource::System:
+            pass.runSystem();
+            break;
+        case FontSource::Folders:
+            pass.runFolders();
+            break;
+        case FontSource::Database:
+            if (!source.database)
+                throw Error(ErrorKind::InvalidArgument, "No font database is open.");
+            pass.runDatabase();
+            break;
+        }
+    } catch (const OperationAborted&) {
+        outcome.stopped = true;
+    }
+    pass.finish();
+    sortByPercentage(rows);
+    outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+    return outcome;
+}
+
+} // namespace glyphscope

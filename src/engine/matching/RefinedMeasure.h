@@ -1,0 +1,62 @@
+#pragma once
+
+// The refined measure: how much a character drawn in a face looks like a sample, robust to
+// what a picture does to lettering that the pixel count is not: a stroke a pixel heavier or
+// lighter, a pixel of misplacement, a sample a few pixels high. The glyph is drawn large with
+// grey edges, brought to a common grid with the sample's ink box by area averaging, and the two
+// coverage maps are compared by correlation, as they are and lightly blurred, with penalties for a
+// different width-to-height ratio and a different amount of ink.
+
+#include "engine/imaging/Bitmap.h"
+#include "platform/TextRenderer.h"
+
+#include <string>
+#include <vector>
+
+namespace glyphscope {
+
+// Ink coverage 0..1 on a grid, row by row.
+struct CoverageGrid {
+    int width = 0;
+    int height = 0;
+    std::vector<float> values;
+    float at(int x, int y) const { return values[std::size_t(y) * std::size_t(width) + x]; }
+};
+
+// The mean of a grid's values and the root of the sum of their squared differences from it.
+struct GridStats {
+    double mean = 0;
+    double spread = 0;
+};
+
+// The grid a sample is compared on: its ink box (pixels darker than mid grey), its darkness
+// averaged down to at most maxGridHeight rows, keeping its proportions. Empty when the sample
+// holds no ink.
+inline constexpr int kRefinedGridHeight = 40;
+struct PreparedSample {
+    CoverageGrid grid;
+    CoverageGrid blurredGrid; // grid lightly blurred, which every comparison reads
+    GridStats gridStats, blurredStats;
+    double aspect = 1; // ink box width / height
+    double inkShare = 0;
+};
+PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedGridHeight);
+
+// How much a drawing looks like the sample, 0..100: the drawing's ink box brought to the
+// sample's grid (coverage 0..1, the same size as sample.grid) and the ratio of that box's width
+// to its height.
+double likeness(const PreparedSample& sample, const CoverageGrid& drawn, double drawnAspect);
+
+// 0..100; 0 when the face has no glyph of its own for the character or draws no ink.
+class RefinedMeasure {
+public:
+    explicit RefinedMeasure(FontRegistry& registry);
+
+    double score(const PreparedSample& sample, char32_t character, const std::string& faceName,
+                 bool bold, bool italic);
+
+private:
+    TextRenderer text_;
+};
+
+} // namespace glyphscope

@@ -1,0 +1,39 @@
+#pragma once
+
+// The second look at a run's best rows: each is re-scored with the refined measure, the
+// sample's characters drawn from the row's own font file, and those rows are ordered by it.
+// Per-call state only (a font registry of its own), so it may run on any thread.
+
+#include "engine/imaging/Bitmap.h"
+#include "engine/matching/MatchList.h"
+
+#include <functional>
+#include <vector>
+
+namespace glyphscope {
+
+// One character of the sample: the cut character at its own size (black ink) and its code.
+struct SampleCharacter {
+    Bitmap picture;
+    char32_t codepoint = 65;
+};
+
+struct RefineSettings {
+    int candidates = 50; // how many of the best rows are re-scored
+    bool bold = false;
+    bool italic = false;
+    int jobs = 1; // threads that share the rows
+};
+
+inline constexpr int kDefaultRefineCandidates = 50;
+
+// Sets refinedScore of the settings.candidates rows of the highest candidate score (a row's
+// percentage when that is higher; equal scores keep the rows' order) to the mean of their
+// characters' refined scores (a character the font lacks scores 0) and orders those rows by it,
+// highest first; the other rows follow, highest percentage first. stop, when given, is asked
+// before each row (on any of the threads) and ends the re-scoring early (rows not reached keep
+// -1 and their place after the re-scored ones).
+void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>& samples,
+                const RefineSettings& settings, const std::function<bool()>& stop = {});
+
+} // namespace glyphscope

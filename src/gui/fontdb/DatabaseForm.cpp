@@ -1,0 +1,343 @@
+#include "gui/fontdb/DatabaseForm.h"
+
+#include "engine/fontdb/AddFonts.h"
+#include "engine/fontdb/DatabaseBuilder.h"
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/matching/MatchingRun.h"
+#include "gui/fontdb/DatabaseWorker.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/workspace/PageHost.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/Error.h"
+#include "platform/FontRegistry.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace glyphscope {
+
+namespace {
+
+constexpr int kPathLabelWidth = 270;
+constexpr int kFinishWidth = 160;
+constexpr int kFinishWidthAfterBuild = 140;
+constexpr int kAddBalloonMs = 30000;
+constexpr std::string_view kSettingsSection = "Database";
+constexpr std::string_view kFolderKey = "dlgsearchfolder_Directory";
+
+QString rememberedAddFolder() {
+    SettingsStore store(paths::settingsFile());
+    try {
+        store.load();
+    } catch (const Error&) {
+        return {}; // an unreadable settings file leaves the dialog at its default
+    }
+    return QString::fromStdString(store.readString(kSettingsSection, kFolderKey, {}));
+}
+
+void rememberAddFolder(const QString& folder, QWidget* parent) {
+    try {
+        SettingsStore store(paths::settingsFile());
+        store.load();
+        store.writeString(kSettingsSection, kFolderKey, folder.toStdString());
+        store.save();
+    } catch (const Error& error) {
+        showError(parent, QString::fromStdString(error.what()));
+    }
+}
+
+DatabaseBuildSettings buildSettings(const GSSettingsValues& values) {
+    return {values.cbotf, values.cbps, values.cbttc, values.cbfon, values.cberror};
+}
+
+QMessageBox::StandardButton information(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    return QMessageBox::information(parent, QCoreApplication::applicationName(), text, buttons);
+}
+
+} // namespace
+
+TDatabaseform::TDatabaseform(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), host_(host), worker_(new DatabaseWorker(this)) {
+    setObjectName("Databaseform");
+    setWindowTitle("Create or refresh database");
+    setFixedSize(412, 318);
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+
+    worker_->setSettings(buildSettings(workspace_.settings()));
+    connect(&workspace_, &Workspace::settingsChanged, this,
+            [this] { worker_->setSettings(buildSettings(workspace_.settings())); });
+    worker_->setContinueQuestion([this] {
+        return information(this, "Database is not complete.Continue?",
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    });
+    connect(worker_, &DatabaseWorker::progress, this,
+            [this](ProgressLabel label, const QString& text) { showProgress(int(label), text); });
+    connect(worker_, &DatabaseWorker::stopCleared, this, [this] { btnstop->setChecked(false); });
+    connect(btnstop, &QPushButton::toggled, worker_, &DatabaseWorker::setStopRequested);
+    connect(Listbox, &QListWidget::itemChanged, this, &TDatabaseform::ListboxClickCheck);
+    connect(btnfinish, &QPushButton::clicked, this, &TDatabaseform::WizardFinishButtonClick);
+    connect(btnaddfonts, &QPushButton::clicked, this, &TDatabaseform::btnaddfontsClick);
+    connect(btnclose, &QPushButton::clicked, this, &QDialog::reject);
+
+    FillDriveList(localDrives());
+    const bool open = workspace_.database() != nullptr;
+    btnfinish->setEnabled(open);
+    btnaddfonts->setEnabled(open);
+}
+
+TDatabaseform::~TDatabaseform() = default;
+
+void TDatabaseform::createControls() {
+    Label1 = new QLabel("Font Database", this);
+    QFont title = Label1->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.4);
+    Label1->setFont(title);
+    linfo = new QLabel("Happy font hunting!", this);
+
+    GBDrives = new QGroupBox("Drives..", this);
+    Listbox = new QListWidget(GBDrives);
+    Listbox->setObjectName("Listbox");
+    auto* drivesLayout = new QVBoxLayout(GBDrives);
+    drivesLayout->addWidget(Listbox);
+
+    lbScanningDrive = new QLabel("Scanning drive:", this);
+    lbFilename = new QLabel("File name:", this);
+    lbRecCount = new QLabel("Records count:", this);
+    lbPath = new QLabel(this);
+    lbPath->setAlignment(Qt::AlignCenter);
+
+    btnaddfonts = new QPushButton("Add Fonts ", this);
+    btnaddfonts->setObjectName("btnaddfonts");
+    btnaddfonts->installEventFilter(this);
+    btnstop = new QPushButton("Stop", this);
+    btnstop->setObjectName("btnstop");
+    btnstop->setCheckable(true);
+    btnstop->setToolTip("Stop searching..");
+    btnstop->hide();
+
+    btnclose = new QPushButton("Close", this);
+    btnfinish = new QPushButton(kFinishCaption, this);
+    btnfinish->setObjectName("btnfinish");
+    btnfinish->setFixedWidth(kFinishWidth);
+
+    auto* progress = new QVBoxLayout;
+    progress->addWidget(Label1);
+    progress->addWidget(linfo);
+    progress->addSpacing(8);
+    progress->addWidget(lbScanningDrive);
+    progress->addWidget(lbFilename);
+    progress->addWidget(lbRecCount);
+    progress->addStretch();
+    auto* side = new QHBoxLayout;
+    side->addWidget(btnaddfonts);
+    side->addWidget(btnstop);
+    progress->addLayout(side);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(GBDrives, 1);
+    middle->addLayout(progress, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnclose);
+    buttons->addWidget(btnfinish);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(middle, 1);
+    layout->addWidget(lbPath);
+    layout->addLayout(buttons);
+}
+
+void TDatabaseform::FillDriveList(const std::vector<Drive>& drives) {
+    const QSignalBlocker quiet(Listbox);
+    drives_ = drives;
+    Listbox->clear();
+    for (const Drive& drive : drives_) {
+        auto* item = new QListWidgetItem(QString::fromStdString(drive.text), Listbox);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(drive.checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
+    const int row = Listbox->row(item);
+    if (row < 0 || std::size_t(row) >= drives_.size() || item->checkState() != Qt::Checked)
+        return;
+    if (DiskInDrive(drives_[std::size_t(row)].mountPoint))
+        return;
+    {
+        const QSignalBlocker quiet(Listbox);
+        item->setCheckState(Qt::Unchecked);
+    }
+    // A drive that becomes ready stays unchecked until the user checks it again.
+    while (information(this, "Please insert disc in drive!",
+                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
+           !DiskInDrive(drives_[std::size_t(row)].mountPoint)) {
+    }
+}
+
+void TDatabaseform::WizardFinishButtonClick() {
+    if (!confirm(this, "Would you like to delete old and create new font database?"))
+        return;
+    DatabaseFile* database = workspace_.database();
+    if (!database)
+        return;
+    // A checked drive that is no longer there is passed over, as a scan would pass it over.
+    std::vector<std::filesystem::path> roots;
+    for (int i = 0; i < Listbox->count(); ++i) {
+        const std::filesystem::path& root = drives_.at(std::size_t(i)).mountPoint;
+        std::error_code error;
+        if (Listbox->item(i)->checkState() == Qt::Checked &&
+            std::filesystem::is_directory(root, error))
+            roots.push_back(root);
+    }
+
+    setWorking(true);
+    btnstop->show();
+    bool completed = false;
+    try {
+        // Built beside the open database and renamed over it only when the build ends
+        // normally: a stop or a failed write keeps the old database whole.
+        worker_->run([&](DatabaseBuildCallbacks& callbacks) {
+            FontRegistry registry; // FreeType objects belong to the thread that uses them
+            rebuildDatabase(database->path(), registry, callbacks, paths::interruptedBuildMarker(),
+                            roots, allCores());
+        });
+        completed = true;
+    } catch (const OperationAborted&) {
+        // The user's stop ends the build without a word.
+    } catch (const std::exception& error) {
+        endOfBuild();
+        showError(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    database->reopenIfReplaced();
+    endOfBuild();
+    if (completed) {
+        QApplication::beep();
+        information(this, "Database created successfully!");
+    }
+}
+
+void TDatabaseform::endOfBuild() {
+    setWorking(false);
+    btnfinish->setFixedWidth(kFinishWidthAfterBuild);
+    btnfinish->setText("Create new Database!");
+    lbPath->clear();
+    lbRecCount->clear();
+    lbFilename->clear();
+    btnstop->hide();
+    btnstop->setChecked(false);
+}
+
+void TDatabaseform::btnaddfontsClick() {
+    host_.hideBalloons();
+    QFileDialog dialog(this, "Select folder and add only new fonts in database",
+                       rememberedAddFolder());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString folder = dialog.selectedFiles().front();
+    rememberAddFolder(folder, this);
+    addFonts(folder);
+}
+
+void TDatabaseform::addFonts(const QString& folder) {
+    DatabaseFile* database = workspace_.database();
+    if (!database)
+        return;
+    lbRecCount->setText("Processing..");
+    setWorking(true);
+    const std::string path = folder.toStdString();
+    QString failure;
+    try {
+        worker_->run([&](DatabaseBuildCallbacks& callbacks) {
+            FontRegistry registry;
+            AddFontscompdatabase(*database, registry, path, callbacks);
+        });
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    setWorking(false);
+    // The result is told however the add ended; an error follows it.
+    if (const std::string result = worker_->addResult(); !result.empty())
+        information(this, QString::fromStdString(result));
+    if (!failure.isEmpty())
+        showError(this, failure);
+    showRecordCount();
+}
+
+void TDatabaseform::showRecordCount() {
+    int count = 0;
+    try {
+        count = workspace_.database()->recordCount();
+    } catch (const Error& error) {
+        showError(this, QString::fromStdString(error.what()));
+    }
+    lbRecCount->setText(QString("Records count: %1").arg(count));
+}
+
+void TDatabaseform::showProgress(int label, const QString& text) {
+    switch (ProgressLabel(label)) {
+    case ProgressLabel::ScanningDrive:
+        lbScanningDrive->setText(text);
+        break;
+    case ProgressLabel::RecordsCount:
+        lbRecCount->setText(text);
+        break;
+    case ProgressLabel::FileName:
+        lbFilename->setText(text);
+        break;
+    case ProgressLabel::Path:
+        lbPath->setText(lbPath->fontMetrics().elidedText(text, Qt::ElideMiddle, kPathLabelWidth));
+        break;
+    }
+}
+
+void TDatabaseform::setWorking(bool working) {
+    btnaddfonts->setEnabled(!working);
+    Listbox->setEnabled(!working);
+    btnclose->setEnabled(!working);
+    btnfinish->setEnabled(!working);
+}
+
+void TDatabaseform::closeEvent(QCloseEvent* event) {
+    // The database is being written on the worker: the window stays until the work ends.
+    if (worker_->running()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TDatabaseform::reject() {
+    if (!worker_->running())
+        QDialog::reject();
+}
+
+bool TDatabaseform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnaddfonts && event->type() == QEvent::Enter)
+        host_.showBalloonAt(btnaddfonts, "Add new fonts in database",
+                            "Keep your font database updated!\nRecommendation: Select one folder "
+                            "where all new fonts will be stored.",
+                            kAddBalloonMs);
+    else if (watched == btnaddfonts && event->type() == QEvent::Leave)
+        host_.hideBalloons();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace glyphscope

@@ -1,0 +1,191 @@
+#include "gui/imaging/CroppedPanel.h"
+
+#include "engine/imaging/CroppedCharacters.h"
+#include "engine/imaging/ImageLoader.h"
+#include "gui/imaging/CroppedList.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/RadioGroup.h"
+#include "gui/workspace/PageHost.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPanelWidth = 190;
+
+void showFailure(QWidget* parent, const std::exception& error) {
+    showError(parent, QString::fromStdString(error.what()));
+}
+
+} // namespace
+
+CroppedPanel::CroppedPanel(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), host_(host) {
+    setObjectName("CroppedPanel");
+    setFixedWidth(kPanelWidth);
+    thumb = new CroppedList(this);
+    lbthumbcount = new QLabel("0", this);
+    lbthumbcount->setObjectName("lbthumbcount");
+    btndeletechar = new QPushButton("Delete", this);
+    btndeletechar->setObjectName("btndeletechar");
+    btndeletechar->setToolTip("Delete selected image");
+    btndeleteall = new QPushButton("Delete all", this);
+    btndeleteall->setObjectName("btndeleteall");
+    btndeleteall->setToolTip("Delete all images");
+
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("Cropped characters:", this));
+    count->addWidget(lbthumbcount, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btndeletechar);
+    buttons->addWidget(btndeleteall);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(count);
+    layout->addWidget(thumb, 1);
+    layout->addLayout(buttons);
+
+    connect(btndeletechar, &QPushButton::clicked, this, &CroppedPanel::deleteOne);
+    connect(btndeleteall, &QPushButton::clicked, this, &CroppedPanel::deleteAll);
+    connect(thumb, &QListWidget::itemDoubleClicked, this, &CroppedPanel::thumbDoubleClicked);
+}
+
+ImageModel& CroppedPanel::model() const {
+    return workspace_.images();
+}
+
+int CroppedPanel::resizeSetting() const {
+    return workspace_.settings().rgresize;
+}
+
+void CroppedPanel::applyTitlePlacement() {
+    thumb->setTitlesShown(workspace_.settings().cbtitle);
+}
+
+void CroppedPanel::reloadList() {
+    applyTitlePlacement();
+    thumb->setDirectory(paths::croppedFolder());
+}
+
+void CroppedPanel::showCount() {
+    lbthumbcount->setText(QString::number(thumb->count()));
+}
+
+bool CroppedPanel::saveFromModifiedImage(const std::function<void(const Bitmap&)>& save) {
+    emit aboutToReadModifiedImage();
+    if (model().modifiedImage.empty())
+        return false;
+    model().keepSampleSource();
+    emit modifiedImageRedrawn();
+    try {
+        save(model().modifiedImage);
+    } catch (const Error& error) {
+        showFailure(this, error);
+    }
+    reloadList();
+    return true;
+}
+
+void CroppedPanel::cropChars() {
+    const bool cropped = saveFromModifiedImage([](const Bitmap& picture) {
+        SaveCroppedCharacters(picture, paths::croppedFolder(), "imgmod");
+    });
+    if (!cropped)
+        return;
+    thumb->selectRow(thumb->count() - 1);
+    showCount();
+}
+
+void CroppedPanel::addModified() {
+    if (saveFromModifiedImage(
+            [](const Bitmap& picture) { saveAddedImage(picture, paths::croppedFolder()); }))
+        showCount();
+}
+
+void CroppedPanel::deleteOne() {
+    std::error_code error;
+    if (!fs::is_directory(paths::croppedFolder(), error))
+        return;
+    const int row = thumb->selectedRow();
+    if (row >= 0)
+        fs::remove(thumb->fileAt(row), error);
+    reloadList();
+    showCount();
+}
+
+void CroppedPanel::deleteAll() {
+    if (thumb->count() == 0)
+        return;
+    if (confirm(this, "Would you like to delete all images?")) {
+        applyTitlePlacement();
+        wipe();
+    }
+    showCount();
+}
+
+void CroppedPanel::wipe() {
+    thumb->clear();
+    const fs::path folder = paths::croppedFolder();
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directories(folder, error);
+    reloadList();
+    showCount();
+}
+
+bool CroppedPanel::sampleChoice() {
+    host_.setBackEnabled(Page::Preview, true);
+    emit aboutToReadModifiedImage();
+    if (model().modifiedImage.empty()) {
+        emit openRequested();
+        return false;
+    }
+    if (thumb->count() == 0)
+        addModified();
+    if (thumb->count() > 0) {
+        const int selected = thumb->selectedRow();
+        const fs::path chosen = thumb->fileAt(selected >= 0 ? selected : 0);
+        try {
+            model().chooseSample(LoadImageAsBitmap(chosen.string()), resizeSetting());
+        } catch (const Error& error) {
+            showFailure(this, error);
+            return false;
+        }
+        workspace_.announceSampleChosen();
+    }
+    host_.hideBalloons();
+    if (!model().sampleUsable()) {
+        QApplication::beep();
+        QMessageBox::critical(this, QCoreApplication::applicationName(),
+                              "Invalid sample image! Cannot be used for matching.",
+                              QMessageBox::Cancel);
+        return false;
+    }
+    return true;
+}
+
+void CroppedPanel::thumbDoubleClicked() {
+    if (thumb->count() == 0)
+        return;
+    if (sampleChoice()) {
+        host_.setBackEnabled(Page::Preview, true);
+        host_.showPage(Page::Run);
+    }
+}
+
+} // namespace glyphscope

@@ -1,0 +1,195 @@
+#include "gui/imaging/ImageFileCommands.h"
+
+#include "engine/imaging/BmpWriter.h"
+#include "engine/imaging/ImageLoader.h"
+#include "gui/imaging/CroppedList.h"
+#include "gui/imaging/CroppedPanel.h"
+#include "gui/imaging/ImagePage.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/workspace/PageHost.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <array>
+#include <filesystem>
+
+namespace glyphscope {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSampleBalloonMs = 60000;
+
+struct SampleBalloon {
+    const char* file;
+    const char* title;
+    const char* text;
+};
+
+const std::array<SampleBalloon, 4> kSampleBalloons{{
+    {"sample_1.bmp", "The best sample image",
+     "Image with black characters on a white background.\n1. Press \"Crop Chars\" button and "
+     "select character to continue."},
+    {"sample_brown.bmp", "Sample #2",
+     "Image with white characters on a dark background.\n1. Press \"Invert Colors\".\n2. Press "
+     "\"Background(- sign)\".\n3. Press \"Crop Chars\".\n4. Select character and continue."},
+    {"sample_pink.bmp", "Sample #3",
+     "Image with dark characters on a lighter background.\n1. Press \"Background(- sign)\".\n2. "
+     "Press \"To Black\" button.\n3. Select character and continue."},
+    {"sample_green.bmp", "Sample #4",
+     "Image with light characters on a lighter background.\n1. Press \"Grayscale\" button.\n2. "
+     "Press \"Background(- sign)\" several times.\n3. Press \"To Black\" button.\n4. Press "
+     "\"Crop Chars\".\n4. Select character and continue."},
+}};
+
+QString samplesFolder() {
+    return QString::fromStdString(paths::samplesFolder().string());
+}
+
+QFileDialog* openDialog(const char* name, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, "Open sample image");
+    dialog->setObjectName(name);
+    dialog->setNameFilter("Image files (*.bmp *.jpg *.jpeg *.png *.ico *.gif *.wmf *.emf)");
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    return dialog;
+}
+
+QFileDialog* saveDialog(const char* name, const QString& title, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setObjectName(name);
+    dialog->setNameFilter("Bitmap Image(*.bmp)");
+    dialog->setDefaultSuffix("bmp");
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+QString chosenFile(const QFileDialog& dialog) {
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::cleanPath(files.first());
+}
+
+} // namespace
+
+ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page)
+    : QObject(&page), workspace_(workspace), host_(host), page_(page) {
+    imagedlg = openDialog("imagedlg", &page);
+    sampleimagedlg = openDialog("sampleimagedlg", &page);
+    dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &page);
+    dlgsavemodified = saveDialog("dlgsavemodified", "Save modified image as..", &page);
+    browsecropped = new QFileDialog(&page, "Select folder for cropped images");
+    browsecropped->setObjectName("browsecropped");
+    browsecropped->setFileMode(QFileDialog::Directory);
+    browsecropped->setOption(QFileDialog::ShowDirsOnly);
+}
+
+void ImageFileCommands::Open() {
+    imagedlg->setDirectory(QString::fromStdString(workspace_.storedSettings().imagedlgInitialDir));
+    if (openWith(*imagedlg, true))
+        workspace_.storedSettings().imagedlgInitialDir =
+            QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
+                .absolutePath()
+                .toStdString();
+}
+
+void ImageFileCommands::SampleImages() {
+    sampleimagedlg->setDirectory(samplesFolder());
+    openWith(*sampleimagedlg, false);
+}
+
+bool ImageFileCommands::openWith(QFileDialog& dialog, bool restartUndo) {
+    host_.hideBalloons();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QString path = chosenFile(dialog);
+    return !path.isEmpty() && openFile(path, restartUndo);
+}
+
+bool ImageFileCommands::openFile(const QString& path, bool restartUndo) {
+    // Decoded before anything changes, so a file that cannot be read leaves the page as it was.
+    Bitmap picture;
+    try {
+        picture = LoadImageAsBitmap(path.toStdString());
+    } catch (const Error& error) {
+        showError(&page_,
+                  QString("Cannot open \"%1\":\n%2")
+                      .arg(QFileInfo(path).fileName(), QString::fromStdString(error.what())));
+        return false;
+    }
+    showSampleBalloon(path);
+    page_.takeNewPicture(picture, path.toStdString(), restartUndo);
+    return true;
+}
+
+void ImageFileCommands::showSampleBalloon(const QString& path) {
+    for (const SampleBalloon& sample : kSampleBalloons) {
+        if (path != QDir::cleanPath(samplesFolder() + "/" + sample.file))
+            continue;
+        host_.showNote(sample.title, sample.text, kSampleBalloonMs);
+        return;
+    }
+}
+
+QString ImageFileCommands::askSavePath(QFileDialog& dialog, const QString& startFolder) {
+    dialog.setDirectory(startFolder.isEmpty() ? samplesFolder() : startFolder);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return chosenFile(dialog);
+}
+
+void ImageFileCommands::saveDefaultImage() {
+    page_.settle();
+    if (workspace_.images().defaultImage.empty())
+        return;
+    const QString path = askSavePath(*dlgSavedefault, savedefaultFolder_);
+    if (path.isEmpty())
+        return;
+    try {
+        saveBmp(workspace_.images().defaultImage, path.toStdString());
+        savedefaultFolder_ = QFileInfo(path).absolutePath();
+    } catch (const Error& error) {
+        showError(&page_, QString::fromStdString(error.what()));
+    }
+}
+
+void ImageFileCommands::saveModifiedImage() {
+    page_.settle();
+    if (workspace_.images().modifiedImage.empty())
+        return;
+    std::string& folder = workspace_.storedSettings().dlgsavemodifiedInitialDir;
+    const QString path = askSavePath(*dlgsavemodified, QString::fromStdString(folder));
+    if (path.isEmpty())
+        return;
+    try {
+        saveBmp(workspace_.images().modifiedImage, path.toStdString());
+        folder = QFileInfo(path).absolutePath().toStdString();
+    } catch (const Error& error) {
+        showError(&page_, QString::fromStdString(error.what()));
+    }
+}
+
+void ImageFileCommands::saveCroppedCharacters() {
+    const CroppedList& list = *page_.cropped()->thumb;
+    if (list.count() == 0)
+        return;
+    if (browsecropped->exec() != QDialog::Accepted)
+        return;
+    const QString folder = chosenFile(*browsecropped);
+    if (folder.isEmpty())
+        return;
+    for (int row = 0; row < list.count(); ++row) {
+        const fs::path file = list.fileAt(row);
+        std::error_code ignored; // a failing copy is skipped
+        fs::copy_file(file, fs::path(folder.toStdString()) / file.filename(),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+} // namespace glyphscope

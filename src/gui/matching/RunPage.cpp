@@ -1,0 +1,558 @@
+#include "gui/matching/RunPage.h"
+
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontFilter.h"
+#include "engine/fontfiles/FontFiles.h"
+#include "engine/matching/RefinedRanking.h"
+#include "gui/matching/BackgroundRun.h"
+#include "gui/matching/CompareImagePanel.h"
+#include "gui/matching/FontSourceGroup.h"
+#include "gui/matching/MatchListView.h"
+#include "gui/matching/RunTaskLinks.h"
+#include "gui/matching/SamplePreview.h"
+#include "gui/matching/SampleTextGroup.h"
+#include "gui/matching/SearchSettingsPanel.h"
+#include "gui/widgets/BalloonHint.h"
+#include "gui/widgets/BitmapPicture.h"
+#include "gui/widgets/FontViewer.h"
+#include "gui/widgets/HoverLabel.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/workspace/GSSettingsValues.h"
+#include "gui/workspace/MainActions.h"
+#include "gui/workspace/MatchListModel.h"
+#include "gui/workspace/PageHost.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+namespace glyphscope {
+
+namespace {
+
+constexpr int kColourSamplerMs = 50;
+constexpr int kLeftColumnWidth = 280;
+constexpr QSize kStartSampleBox(70, 70);
+constexpr int kSymbolBalloonMs = 9000;
+constexpr int kUnreadableBalloonMs = 6000;
+constexpr int kSpeedBalloonMs = 4000;
+constexpr int kNoSampleBalloonMs = 4000;
+constexpr int kFilterBalloonMs = 3000;
+constexpr int kNoViewerBalloonMs = 6000;
+
+// The balloons of the four offered speed modes: title and text.
+struct SpeedModeNote {
+    int mode;
+    const char* text;
+};
+constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
+    {1, "Slowest, but the most accurate mode. Recommended."},
+    {3, "30% faster mode, good accuracy"},
+    {5, "30% faster mode, changeable accuracy"},
+    {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
+}};
+
+// The records of the database as it stands on disk: a build run elsewhere (the command line)
+// may have put a new file in its place since it was opened.
+int databaseRecords(DatabaseFile* database) {
+    try {
+        if (!database)
+            return 0;
+        database->reopenIfReplaced();
+        return database->recordCount();
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
+QString sampleSizeCaption(const Bitmap& sample) {
+    return QString("Size: %1 x %2").arg(sample.width()).arg(sample.height());
+}
+
+} // namespace
+
+RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), host_(host), previewText_(previewRegistry_),
+      previewFont_(previewRegistry_, workspace),
+      canvasFaceName_(workspace.sampleFaceName().toStdString()), model_(&workspace.matchList()) {
+    setObjectName("RunPage");
+    PickTmr = new QTimer(this);
+    PickTmr->setObjectName("PickTmr");
+    PickTmr->setInterval(kColourSamplerMs);
+
+    sampleText = new SampleTextGroup(workspace, host.actions().acviewfont, previewText_, this);
+    // The left column scrolls, so the window keeps its small minimum size.
+    auto* leftColumn = new QScrollArea(this);
+    leftColumn->setObjectName("RunSettingsColumn");
+    leftColumn->setWidget(createLeftColumn());
+    leftColumn->setWidgetResizable(true);
+    leftColumn->setFrameShape(QFrame::NoFrame);
+    leftColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftColumn->setFixedWidth(kLeftColumnWidth +
+                              leftColumn->verticalScrollBar()->sizeHint().width());
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(leftColumn);
+    layout->addWidget(sampleText, 1);
+
+    connectControls();
+    connectWindow();
+    PaintBox2Paint();
+}
+
+// The run's thread is stopped and waited for before the page's parts go (the run is a child
+// of the page, but the rows it still sends are meant for the page's list).
+RunPage::~RunPage() {
+    delete run_;
+}
+
+QWidget* RunPage::createLeftColumn() {
+    auto* column = new QWidget;
+    gbsamplechar = new QGroupBox("Sample image", column);
+    gbsamplechar->setObjectName("gbsamplechar");
+    sampleimage = new QLabel(gbsamplechar);
+    sampleimage->setObjectName("sampleimage");
+    sampleimage->setToolTip(
+        "Sample image imported from  cropped list or from \" Modified Image\" window.  ");
+    sampleimage->setFixedSize(kStartSampleBox);
+    sampleimage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sampleimage->setStyleSheet("background: white");
+    auto* sampleLayout = new QHBoxLayout(gbsamplechar);
+    sampleLayout->addWidget(sampleimage);
+    sampleLayout->addStretch();
+
+    sources = new FontSourceGroup(column);
+    search = new SearchSettingsPanel(column);
+    links = new RunTaskLinks(column);
+    compare = new CompareImagePanel(column);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(gbsamplechar);
+    layout->addWidget(sources);
+    layout->addWidget(search);
+    layout->addWidget(links);
+    layout->addWidget(compare, 1);
+    return column;
+}
+
+void RunPage::connectControls() {
+    connect(sources, &FontSourceGroup::sourceChanged, this, &RunPage::cbsysytemClick);
+    connect(sources->btnBrowse, &QPushButton::clicked, this, &RunPage::btnBrowseClick);
+    connect(sources->btnfilter, &QPushButton::clicked, this, &RunPage::btnfilterClick);
+
+    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
+        connect(toggle, &QToolButton::clicked, this,
+                [this] { search->chritalicClick(source() == FontSource::System); });
+    connect(search->btnstartstop, &QPushButton::clicked, this, &RunPage::btnstartstopClick);
+    connect(search->sepercentage, &QSpinBox::valueChanged, this, &RunPage::sepercentageChange);
+    connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
+    // The stored values follow the controls, so the window stores what they show.
+    connect(search->secodepoint, &QSpinBox::valueChanged, this,
+            [this](int value) { workspace_.storedSettings().secodepoint = value; });
+    connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
+        workspace_.storedSettings().cbrefine = checked;
+        updateRunSettings();
+    });
+    // Every control a run reads keeps the run's snapshot current.
+    for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
+        connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
+    for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
+        connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
+    // A close (or anyone else) ending the run is a stop request to its thread.
+    connect(&workspace_, &Workspace::matchRunningChanged, this, [this](bool running) {
+        if (!running && run_)
+            run_->requestStop();
+    });
+
+    const auto showRowCount = [this] {
+        search->lbcount->setText(QString::number(model_->rowCount()));
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, showRowCount);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, showRowCount);
+    connect(model_, &QAbstractItemModel::modelReset, this, showRowCount);
+
+    MatchListView* list = sampleText->ListView;
+    connect(list, &MatchListView::selectedRowChanged, this, &RunPage::ListViewClick);
+    connect(list, &QAbstractItemView::clicked, this, &RunPage::ListViewClick);
+    connect(list, &QAbstractItemView::doubleClicked, this, &RunPage::ListViewDblClick);
+    connect(sampleText->edsample, &QLineEdit::textChanged, this, [this] {
+        ListViewClick();
+        PaintBox2Paint();
+    });
+    connect(sampleText->tracksample, &QSlider::valueChanged, this, [this] {
+        if (sampleText->ListView->selectedRow())
+            ListViewClick();
+        PaintBox2Paint();
+    });
+    connect(sampleText->btnbold, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
+    connect(sampleText->btnitalic, &QToolButton::toggled, this, &RunPage::PaintBox2Paint);
+
+    connect(compare, &CompareImagePanel::textColourPicked, &workspace_,
+            &Workspace::setSampleTextColour);
+    connect(compare, &CompareImagePanel::backColourPicked, &workspace_,
+            &Workspace::setSampleBackColour);
+    connect(&workspace_, &Workspace::previewLookChanged, this, &RunPage::PaintBox2Paint);
+}
+
+void RunPage::connectWindow() {
+    QAction* viewFont = host_.actions().acviewfont;
+    viewFont->setText("Font viewer");
+    connect(viewFont, &QAction::triggered, this, &RunPage::acviewfontExecute);
+    connect(links->viewFontItem, &HoverLabel::clicked, this, &RunPage::acviewfontExecute);
+    connect(&workspace_, &Workspace::sampleChosen, this, &RunPage::showSample);
+    connect(&workspace_, &Workspace::imageLoaded, this, &RunPage::showDefaultImage);
+    connect(PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
+    // The wanted percentage of the settings colours the list as it is drawn.
+    connect(&workspace_, &Workspace::settingsChanged, sampleText->ListView->viewport(),
+            qOverload<>(&QWidget::update));
+    host_.reportActionState([this](ActionInputs& inputs) {
+        inputs.matchRowSelected = sampleText->ListView->selectedRow().has_value();
+        inputs.systemSourceSelected = source() == FontSource::System;
+    });
+    // The window restores its stored values when it is first shown; the controls follow then.
+    connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
+}
+
+void RunPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PickTmr->start();
+}
+
+void RunPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    PickTmr->stop();
+}
+
+void RunPage::restoreStoredSettings() {
+    // Copied first: setting a control writes its value back into the stored values.
+    const ImageFormSettings stored = workspace_.storedSettings();
+    search->secodepoint->setValue(stored.secodepoint);
+    search->sespeed->setValue(stored.sespeed);
+    search->sepercentage->setValue(stored.sepercentage);
+    search->cbrefine->setChecked(stored.cbrefine);
+    setSearchFolder(QString::fromStdString(stored.dlgsearchfolderDirectory));
+    Updateinfo();
+}
+
+void RunPage::paintEvent(QPaintEvent* event) {
+    gbsamplechar->setTitle(sampleSizeCaption(workspace_.images().sampleBitmap));
+    QWidget::paintEvent(event);
+}
+
+FontSource RunPage::source() const {
+    return sources->source();
+}
+
+void RunPage::setSearchFolder(const QString& folder) {
+    searchFolder_ = folder;
+    workspace_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
+}
+
+void RunPage::showSample() {
+    const Bitmap& sample = workspace_.images().sampleBitmap;
+    const BoxSize box = sampleBoxSize(workspace_.settings());
+    sampleimage->setFixedSize(box.width, box.height);
+    sampleimage->setPixmap(QPixmap::fromImage(bitmapPicture(sample)));
+    gbsamplechar->setTitle(sampleSizeCaption(sample));
+    Updateinfo();
+}
+
+void RunPage::showDefaultImage() {
+    compare->setPicture(bitmapPicture(workspace_.images().defaultImage));
+    compare->PercentItemClick();
+}
+
+// ---- the run ----
+
+void RunPage::btnstartstopClick() {
+    // A stopped run ends once its workers are done; a new one starts when it has.
+    if (!workspace_.matchRunning() && runInProgress()) {
+        startAfterUnwind_ = true;
+        return;
+    }
+    // The preview page leads back here before any sample was chosen: there is nothing to match.
+    if (!workspace_.matchRunning() && workspace_.images().sampleBitmap.empty()) {
+        host_.showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
+                            "Invalid sample image! Cannot be used for matching.",
+                            kNoSampleBalloonMs);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    sampleText->setTitle("Sample");
+    host_.showGauge();
+    setRunControlsEnabled(false);
+    search->lbcount->setText("0");
+    host_.hideBalloons();
+    if (workspace_.matchRunning()) {
+        workspace_.setMatchRunning(false); // the run stops before its next candidate
+        endOfRun(clock);
+        return;
+    }
+    search->btnstartstop->setText("Stop");
+    model_->clear();
+    refinedOrder_ = false;
+    workspace_.setMatchRunning(true);
+    runClock_ = clock;
+    runSelectedSource();
+}
+
+MatchingRunSource RunPage::sourceForRun() const {
+    MatchingRunSource run;
+    run.kind = source();
+    run.folder = searchFolder_.toStdString();
+    run.database = workspace_.database();
+    run.filter = &workspace_.databaseFilter();
+    run.filterActive = workspace_.databaseFilter().computeFilterActive();
+    run.decimalSeparator = model_->decimalSeparator();
+    return run;
+}
+
+void RunPage::updateRunSettings() {
+    CompareSettings settings;
+    settings.codepoint = char32_t(search->secodepoint->value());
+    settings.mode = search->sespeed->value();
+    settings.bold = search->chrbold->isChecked();
+    settings.italic = search->chritalic->isChecked();
+    settings.toBlackApplied = workspace_.images().ToBlackApplied;
+    settings.threshold = listThreshold();
+    // A refined run keeps every candidate, so that the refined stage also sees the font of a
+    // small sample that the pixel count's width test parts from it.
+    settings.keepEveryCandidate = search->cbrefine->isChecked();
+    runSettings_.set(settings, search->cbsymbols->isChecked());
+}
+
+void RunPage::runSelectedSource() {
+    updateRunSettings();
+    // The run takes copies of the sample and the source: the image page may choose another
+    // sample while it goes on.
+    run_ = new BackgroundRun(workspace_.images().sampleBitmap, sourceForRun(), runSettings_, this);
+    connect(run_, &BackgroundRun::progressRange, this,
+            [this](int maximum) { host_.setGaugeRange(maximum); });
+    connect(run_, &BackgroundRun::progressPosition, this,
+            [this](int position) { host_.setGaugePosition(position); });
+    connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
+    connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 "There is no font files in " + folder + " folder!");
+    });
+    connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
+        host_.showBalloonAt(sources->btnfilter, "Database filter status",
+                            "Database filter is activated!", kFilterBalloonMs);
+    });
+    connect(run_, &BackgroundRun::failed, this,
+            [this](const QString& message) { showError(this, message); });
+    unreadableFolders_ = 0;
+    connect(run_, &BackgroundRun::foldersUnreadable, this,
+            [this](int count) { unreadableFolders_ = count; });
+    connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
+    run_->start();
+}
+
+void RunPage::rowFound(const MatchRow& row) {
+    // After a stop the list shows what was found by then; rows under a threshold raised
+    // while they were being compared are pruned as they arrive.
+    if (workspace_.matchRunning() && row.percentage >= listThreshold())
+        model_->append(row);
+}
+
+int RunPage::listThreshold() const {
+    // A refined run lists its candidates down to the lowest threshold, so that a small or noisy
+    // sample, which no font matches pixel for pixel, still has its best candidates re-scored;
+    // the rows that are not re-scored are held to the threshold when the run ends.
+    return search->cbrefine->isChecked() ? search->sepercentage->minimum()
+                                         : search->sepercentage->value();
+}
+
+void RunPage::refineMatches(std::vector<MatchRow> kept) {
+    std::vector<MatchRow> rows = model_->rows();
+    sortByPercentage(rows);
+    rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
+                std::make_move_iterator(kept.end()));
+    const Bitmap& whole = workspace_.images().SampleSource;
+    const SampleCharacter sample{whole.empty() ? workspace_.images().sampleBitmap : whole,
+                                 char32_t(search->secodepoint->value())};
+    RefineSettings settings;
+    settings.bold = search->chrbold->isChecked();
+    settings.italic = search->chritalic->isChecked();
+    settings.jobs = allCores();
+    refineRows(rows, {sample}, settings);
+    const int threshold = search->sepercentage->value();
+    std::erase_if(rows, [threshold](const MatchRow& row) {
+        return row.refinedScore < 0 && row.percentage < threshold;
+    });
+    model_->replaceRows(std::move(rows));
+    refinedOrder_ = true;
+}
+
+void RunPage::runEnded() {
+    std::vector<MatchRow> kept = run_->takeKept();
+    delete run_; // its thread has sent its last signal: the wait is short
+    run_ = nullptr;
+    // A run the user stopped keeps the rows as found.
+    if (search->cbrefine->isChecked() && workspace_.matchRunning())
+        refineMatches(std::move(kept));
+    endOfRun(runClock_);
+    // Said once, so that fonts left out of the search are not left out in silence.
+    if (unreadableFolders_ > 0)
+        host_.showBalloonAt(sources, BalloonHint::kDefaultTitle,
+                            QString("%1 folders could not be read").arg(unreadableFolders_),
+                            kUnreadableBalloonMs);
+    if (startAfterUnwind_) {
+        startAfterUnwind_ = false;
+        QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
+    }
+}
+
+void RunPage::setRunControlsEnabled(bool enabled) {
+    sources->setEnabled(enabled);
+    host_.setBackEnabled(Page::Run, enabled);
+    links->lbviewall->setEnabled(enabled);
+    links->lbsavetofile->setEnabled(enabled);
+}
+
+void RunPage::endOfRun(const QElapsedTimer& clock) {
+    setRunControlsEnabled(true);
+    workspace_.setMatchRunning(false);
+    search->btnstartstop->setText("Find");
+    host_.hideGauge();
+    host_.setStatusText(StatusPanel::Progress,
+                        QString::fromStdString(formatElapsed(clock.elapsed())));
+    search->lbcount->setText(QString::number(model_->rowCount()));
+    if (search->cbsymbols->isChecked() && source() != FontSource::System) {
+        host_.showBalloonAt(sampleText->ListView, "Information about filtered fonts",
+                            "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
+                            "button to include all fons in search.",
+                            kSymbolBalloonMs);
+        QApplication::beep();
+    }
+    if (!refinedOrder_)
+        model_->sortRows(kBestFirst);
+}
+
+// ---- the page's controls ----
+
+void RunPage::sepercentageChange(int threshold) {
+    workspace_.storedSettings().sepercentage = threshold;
+    model_->pruneBelow(threshold);
+}
+
+void RunPage::sespeedChange(int mode) {
+    workspace_.storedSettings().sespeed = mode;
+    if (!isVisible())
+        return;
+    search->sespeed->setToolTip({}); // the balloons say more from now on
+    for (const SpeedModeNote& note : kSpeedModeNotes)
+        if (note.mode == mode)
+            host_.showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
+                                kSpeedBalloonMs);
+}
+
+void RunPage::cbsysytemClick() {
+    if (source() == FontSource::Database && databaseRecords(workspace_.database()) == 0 &&
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 "Font database is empty. Would you like to create database now?",
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        host_.openWindow(Window::DatabaseWizard);
+    Updateinfo();
+    model_->clear();
+    if (source() == FontSource::System)
+        search->cbsymbols->setChecked(false);
+}
+
+void RunPage::Updateinfo() {
+    const QString systemFonts = QString::fromStdString(paths::systemFontsFolder().string());
+    if (searchFolder_.isEmpty())
+        setSearchFolder(systemFonts);
+    sources->showFolders(searchFolder_, systemFonts);
+    int count = 0;
+    try {
+        if (source() == FontSource::Database)
+            databaseRecords(workspace_.database()); // sees a database rebuilt meanwhile
+        count = countSourceFonts(runRegistry_, sourceForRun());
+    } catch (const Error&) {
+        count = 0; // an unreadable database offers nothing
+    }
+    sources->lbfonts->setText(QString("Fonts: %1").arg(count));
+    links->xppreview->setEnabled(source() != FontSource::System);
+}
+
+void RunPage::btnBrowseClick() {
+    const QString folder = QFileDialog::getExistingDirectory(this, "Select folder", searchFolder_);
+    if (folder.isEmpty())
+        return;
+    setSearchFolder(folder);
+    Updateinfo();
+}
+
+void RunPage::btnfilterClick() {
+    host_.openWindow(Window::DatabaseFilter);
+}
+
+// ---- the match list and the sample preview ----
+
+void RunPage::ListViewClick() {
+    const std::optional<int> selected = sampleText->ListView->selectedRow();
+    if (!selected)
+        return;
+    const MatchRow& row = model_->rows()[std::size_t(*selected)];
+    if (source() == FontSource::System) {
+        workspace_.setSampleFaceName(QString::fromStdString(row.faceName));
+    } else if (previewFont_.load(fontResourceSpec(row.path))) {
+        workspace_.setSampleFaceName(QString::fromStdString(
+            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_)));
+        sampleText->setTitle("Font: " + QString::fromStdString(row.faceName) + "  Size:" +
+                             QString::number(std::abs(sampleText->tracksample->value())));
+    }
+    PaintBox2Paint();
+}
+
+void RunPage::PaintBox2Paint() {
+    SampleLook look;
+    look.faceName = workspace_.sampleFaceName();
+    look.points = sampleText->tracksample->value();
+    look.bold = sampleText->btnbold->isChecked();
+    look.italic = sampleText->btnitalic->isChecked();
+    look.text = workspace_.sampleText();
+    look.textColour = workspace_.sampleTextColour();
+    look.backColour = workspace_.sampleBackColour();
+    sampleText->PaintBox2->setLook(look);
+}
+
+void RunPage::ListViewDblClick() {
+    if (source() != FontSource::System)
+        acviewfontExecute();
+}
+
+void RunPage::acviewfontExecute() {
+    const std::optional<int> selected = sampleText->ListView->selectedRow();
+    if (!selected)
+        return;
+    if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
+        host_.showBalloonAt(sampleText->btnviewfont, "Font viewer",
+                            "No font viewer is installed. Install gnome-font-viewer or "
+                            "font-manager to view font files.",
+                            kNoViewerBalloonMs);
+}
+
+} // namespace glyphscope

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/matching/MatchingRun.h"
+#include "gui/matching/PreviewFontSlot.h"
+#include "gui/matching/RunSettingsSnapshot.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+class QTimer;
+class QGroupBox;
+class QLabel;
+
+namespace glyphscope {
+
+class BackgroundRun;
+class CompareImagePanel;
+class FontSourceGroup;
+class MatchListModel;
+class PageHost;
+class RunTaskLinks;
+class SampleTextGroup;
+class SearchSettingsPanel;
+class Workspace;
+
+// Page 2 of the main window: the sample, the font source, the search settings and "Find", the
+// match list with the sample preview, and the default image to pick preview colours from. A
+// run goes on beside the window, on threads of its own: the page's controls reach it through a
+// snapshot of the settings that the page keeps current, and its rows and progress come back
+// to the window as they are found.
+class RunPage : public QWidget {
+    Q_OBJECT
+public:
+    RunPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
+    ~RunPage() override;
+
+    QGroupBox* gbsamplechar;
+    QLabel* sampleimage;
+    FontSourceGroup* sources;
+    SearchSettingsPanel* search;
+    RunTaskLinks* links;
+    CompareImagePanel* compare;
+    SampleTextGroup* sampleText;
+    // The colour under the cursor for the compare panel, sampled while the page is shown.
+    QTimer* PickTmr;
+
+    MatchListModel& matchList() const { return *model_; }
+    FontSource source() const;
+    // The folder of the "Folders" source (`dlgsearchfolder.Directory`).
+    QString searchFolder() const { return searchFolder_; }
+    void setSearchFolder(const QString& folder);
+    // The font layer the sample preview loads its font file into.
+    FontRegistry& previewRegistry() { return previewRegistry_; }
+
+    // "Find"/"Stop" and F3. A run goes on after the click returns.
+    void btnstartstopClick();
+    // A run (perhaps a stopped one that is still ending) is going on beside the window.
+    bool runInProgress() const { return run_ != nullptr; }
+    // Another source was selected.
+    void cbsysytemClick();
+    // The number of fonts of the source, the folder hints and the preview bar's enabling.
+    void Updateinfo();
+    void btnBrowseClick();
+    void btnfilterClick();
+    // Previews the selected row of the match list.
+    void ListViewClick();
+    // Repaints the sample preview with the current face, size, style, text and colours.
+    void PaintBox2Paint();
+    void ListViewDblClick();
+    void acviewfontExecute();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* createLeftColumn();
+    void connectControls();
+    void connectWindow();
+    void restoreStoredSettings();
+    void showSample();
+    void showDefaultImage();
+    void sepercentageChange(int threshold);
+    void sespeedChange(int mode);
+
+    MatchingRunSource sourceForRun() const;
+    // The settings a run reads, as the controls show them now.
+    void updateRunSettings();
+    void runSelectedSource();
+    // The run's best rows re-scored with the refined measure and listed in its order.
+    // kept: the run's candidates below the list's threshold, which the refined stage may
+    // choose from as well.
+    void refineMatches(std::vector<MatchRow> kept);
+    // The threshold rows are listed at while the run goes on.
+    int listThreshold() const;
+    void rowFound(const MatchRow& row);
+    void runEnded();
+    void setRunControlsEnabled(bool enabled);
+    void endOfRun(const QElapsedTimer& clock);
+    Workspace& workspace_;
+    PageHost& host_;
+    QString searchFolder_;
+
+    FontRegistry runRegistry_; // counts the installed fonts for the source label
+    FontRegistry previewRegistry_;
+    TextRenderer previewText_;
+    PreviewFontSlot previewFont_;
+    std::string canvasFaceName_; // the window canvas's face, which face-name lookups start from
+
+    MatchListModel* model_;
+    RunSettingsSnapshot runSettings_;
+    BackgroundRun* run_ = nullptr;  // the run going on, until it has ended
+    QElapsedTimer runClock_;        // since the click that started it
+    bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
+    bool refinedOrder_ = false;     // the list holds the refined ranking's order
+    int unreadableFolders_ = 0;     // folders the last run's walk could not read
+};
+
+} // namespace glyphscope

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "gui/preview/PreviewCellPainter.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QSlider;
+class QTimer;
+class QToolButton;
+
+namespace glyphscope {
+
+class FontFileActions;
+class PageHost;
+class PicturePane;
+class PreviewCellDelegate;
+class PreviewFontList;
+class TForm2;
+class Tmanagedlg;
+class Workspace;
+
+// Page 3 of the main window (`Multipreview`): many fonts side by side in the list `fontbox`,
+// one to eight columns (`col1` .. `col8`), the sample size (`SliderFont`), and the floating
+// picture pane. The list is filled from the match list ("View filtered fonts") or with the font
+// files of a folder ("Fonts Preview" menu). Each visible cell loads its font file privately
+// while it is drawn. The page also holds the font file commands and their dialogs.
+class PreviewPage : public QWidget {
+    Q_OBJECT
+public:
+    PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
+    ~PreviewPage() override;
+
+    QWidget* ScrollPanel1;
+    std::array<QToolButton*, 8> col;
+    QButtonGroup* columnButtons;
+    QSlider* SliderFont;
+    QLabel* lbFontSize;
+    PreviewFontList* fontbox;
+    PicturePane* pan;
+    QMenu* Popcopy;
+    QAction* mnselectall;
+    QTimer* picktmr2;
+    Tmanagedlg* managedlg;
+    TForm2* Form2;
+    FontFileActions* fileActions;
+
+    // Where "Browse folders" takes its folder from; the folder dialog by default.
+    std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
+
+    // View filtered fonts: the match list's rows, face names when the search was over the
+    // installed fonts (systemSource), else their files.
+    void lbviewallClick(bool systemSource);
+    // "System fonts" (the system fonts folder and its subfolders) and "Browse folders".
+    void Windowsfonts1Click();
+    void mnbrowseClick();
+    // Fills the list with the font files of folder (and its subfolders when subfolders).
+    void listFontFolder(const std::filesystem::path& folder, bool subfolders);
+
+    void col1Click();
+    void SliderFontChanged();
+    void fontboxClick();
+    void fontboxDblClick();
+    void selectAllRows();
+    void accopyExecute();
+    void accustomExecute();
+
+    int columnCount() const;
+    // Whether the rows are face names of installed fonts.
+    bool systemRows() const { return systemRows_; }
+
+signals:
+    // A folder listing fills the list: the Run page's source becomes "Folders".
+    void folderListingStarted();
+
+private:
+    QWidget* createScrollPanel();
+    void connectControls();
+    void connectActions();
+    void restoreStoredSettings();
+    void fillRows(const QStringList& rows, bool systemRows);
+    void relayout();
+    void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);
+    void loadPanePicture();
+    PreviewPaintSettings paintSettings() const;
+    QString percentageOfRow(int row) const;
+
+    Workspace& workspace_;
+    PageHost& host_;
+    FontRegistry registry_;
+    TextRenderer text_;
+    PreviewCellPainter cells_;
+    PreviewCellDelegate* delegate_;
+    bool systemRows_ = false;
+    bool listing_ = false;
+};
+
+} // namespace glyphscope

@@ -1,0 +1,68 @@
+// The image page built without the main window: a new picture, "Crop Chars" and the sample
+// choice go through the workspace and a test page host.
+
+#include "gui/imaging/CroppedList.h"
+#include "gui/imaging/CroppedPanel.h"
+#include "gui/imaging/ImagePage.h"
+#include "gui/imaging/ToolColumn.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/FontRegistry.h"
+#include "platform/TextRenderer.h"
+#include "support/TempHome.h"
+#include "support/TestPageHost.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace glyphscope;
+
+namespace {
+
+// "Hi" drawn black on white in the default sans face, with room around it.
+Bitmap lettering() {
+    FontRegistry registry;
+    TextRenderer text(registry);
+    const LogicalFont font{"DejaVu Sans", pixelHeightForPoints(36), false, false};
+    const TextExtent extent = text.extent(font, U"Hi");
+    Bitmap canvas(extent.width + 40, extent.height + 40);
+    text.draw(canvas.view(), 20, 20, font, U"Hi");
+    return canvas;
+}
+
+} // namespace
+
+class ImagePageAloneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aPictureIsCutAndItsSampleChosen() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Introduction;
+        ImagePage page(workspace, host);
+        page.show();
+        QSignalSpy loaded(&workspace, &Workspace::imageLoaded);
+        QSignalSpy chosen(&workspace, &Workspace::sampleChosen);
+
+        const Bitmap picture = lettering();
+        page.takeNewPicture(picture, "hi.bmp", true);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(host.page, Page::Image);
+        QCOMPARE(host.statusText(StatusPanel::ImageFacts),
+                 QString("%1 x %2 x 24b").arg(picture.width()).arg(picture.height()));
+        QVERIFY(!host.actionInputs().defaultImageEmpty);
+
+        page.tools()->btnCropchars->click();
+        QCOMPARE(page.cropped()->thumb->count(), 2); // "H" and "i"
+        QVERIFY(!host.actionInputs().croppedListEmpty);
+
+        QVERIFY(page.chooseSample());
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(workspace.images().sampleUsable());
+    }
+};
+
+QTEST_MAIN(ImagePageAloneTest)
+#include "ImagePageAloneTest.moc"

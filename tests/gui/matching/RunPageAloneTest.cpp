@@ -1,0 +1,149 @@
+// The Run page built without the main window: a workspace and a test page host are all it
+// needs to search a folder and report through the host.
+
+#include "engine/fontfiles/FontFiles.h"
+#include "gui/matching/FontSourceGroup.h"
+#include "gui/matching/MatchListView.h"
+#include "gui/matching/RunPage.h"
+#include "gui/matching/SampleTextGroup.h"
+#include "gui/matching/SearchSettingsPanel.h"
+#include "gui/workspace/MatchListModel.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/FontRegistry.h"
+#include "support/DrawnCharacter.h"
+#include "support/TempHome.h"
+#include "support/TestPageHost.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace glyphscope;
+namespace fs = std::filesystem;
+
+class RunPageAloneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsOverAFolderThroughTheWorkspaceAndHost() {
+        testing::TempHome home;
+        const fs::path fonts = home.path().toStdString() + "/fonts";
+        fs::create_directories(fonts / "sub");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+                      fonts / "sub" / "DejaVuSerif.ttf");
+        // The sample is drawn with the very file the run searches.
+        FontRegistry registry;
+        QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
+        const Bitmap sample = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
+
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.show();
+        page.setSearchFolder(QString::fromStdString(fonts.string()));
+        page.sources->setSource(FontSource::Folders);
+        workspace.images().sampleBitmap = sample;
+        workspace.announceSampleChosen();
+        page.search->secodepoint->setValue('R');
+        page.search->sepercentage->setValue(50);
+        QSignalSpy running(&workspace, &Workspace::matchRunningChanged);
+
+        page.search->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
+
+        const std::vector<MatchRow>& rows = workspace.matchList().rows();
+        QVERIFY(!rows.empty());
+        QCOMPARE(rows.front().path, (fonts / "DejaVuSans.ttf").string());
+        QCOMPARE(rows.front().percentageText, std::string("100.00"));
+        QCOMPARE(running.count(), 2); // on for the run, off at its end
+        QVERIFY(!workspace.matchRunning());
+        QVERIFY(!host.gaugeVisible);
+        QVERIFY(host.backEnabled[std::size_t(Page::Run)]);
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$")
+                    .match(host.statusText(StatusPanel::Progress))
+                    .hasMatch());
+    }
+
+    void foldersTheWalkCannotReadAreSaidOnce() {
+        testing::TempHome home;
+        const fs::path fonts = home.path().toStdString() + "/fonts";
+        fs::create_directories(fonts);
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
+        // A folder whose path is longer than any path the system opens: it is there, but the
+        // walk cannot list it (permissions would not stop a test that runs as root).
+        int parent = ::open(fonts.c_str(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(parent >= 0);
+        const std::string name(200, 'd');
+        for (int depth = 0; depth < 25; ++depth) {
+            QCOMPARE(::mkdirat(parent, name.c_str(), 0755), 0);
+            const int child = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(parent);
+            parent = child;
+            QVERIFY(parent >= 0);
+        }
+        ::close(parent);
+        FontRegistry registry;
+        QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
+
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.setSearchFolder(QString::fromStdString(fonts.string()));
+        page.sources->setSource(FontSource::Folders);
+        workspace.images().sampleBitmap = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
+        page.search->secodepoint->setValue('R');
+        page.search->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
+
+        QVERIFY(!workspace.matchList().rows().empty()); // the readable part was searched
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QCOMPARE(host.balloons.front().text, QString("1 folders could not be read"));
+        fs::remove_all(fonts);
+    }
+
+    void findWithoutASampleSaysSoInABalloon() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.search->btnstartstop->click();
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QCOMPARE(host.balloons.front().text,
+                 QString("Invalid sample image! Cannot be used for matching."));
+        QVERIFY(!workspace.matchRunning());
+    }
+
+    // With no viewer on the machine the button must say so rather than do nothing.
+    void fontViewerButtonSaysWhenNoViewerIsInstalled() {
+        for (const char* viewer : {"gnome-font-viewer", "font-manager", "xdg-open"})
+            if (!QStandardPaths::findExecutable(viewer).isEmpty())
+                QSKIP("a font viewer is installed here");
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.show();
+        workspace.matchList().append(
+            {"DejaVu Sans", 100, "100.00", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+        MatchListView& view = *page.sampleText->ListView;
+        view.setCurrentIndex(view.model()->index(0, 0));
+        QVERIFY(view.selectedRow());
+        host.actions().acviewfont->trigger();
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QVERIFY2(host.balloons.front().text.startsWith("No font viewer is installed"),
+                 qPrintable(host.balloons.front().text));
+    }
+};
+
+QTEST_MAIN(RunPageAloneTest)
+#include "RunPageAloneTest.moc"

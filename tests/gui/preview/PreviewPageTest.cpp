@@ -1,0 +1,301 @@
+// The preview page built on a workspace and a test page host: the list's rows and layouts, the
+// cells, the folder listings, and the font file commands with their dialogs.
+
+#include "gui/preview/PreviewPage.h"
+
+#include "engine/matching/MatchList.h"
+#include "engine/preview/PreviewRowHeights.h"
+#include "gui/preview/CustomTextForm.h"
+#include "gui/preview/FontFileActions.h"
+#include "gui/preview/ManageDialog.h"
+#include "gui/preview/PreviewFontList.h"
+#include "gui/workspace/MainActions.h"
+#include "gui/workspace/MatchListModel.h"
+#include "gui/workspace/Workspace.h"
+#include "platform/TestFonts.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/TempFolder.h"
+#include "support/TempHome.h"
+#include "support/TestPageHost.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringListModel>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+using namespace glyphscope;
+namespace fs = std::filesystem;
+using testing::namesIn;
+using testing::TempFolder;
+
+namespace {
+
+const std::string kPfm = testfonts::fixture("type1/PFM/NimbusSans-Bold.pfm");
+
+MatchRow matchRow(const std::string& face, const std::string& percentage, const std::string& path) {
+    MatchRow row;
+    row.faceName = face;
+    row.percentageText = percentage;
+    parsePercentage(percentage, '.', row.percentage);
+    row.path = path;
+    return row;
+}
+
+// A page shown at a fixed size on the preview, with the host and workspace it talks to.
+struct PageOnScreen {
+    Workspace workspace;
+    testing::TestPageHost host;
+    PreviewPage page{workspace, host};
+
+    PageOnScreen() {
+        workspace.setSampleText("SAMPLE abcd");
+        host.page = Page::Preview;
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+
+    void viewMatches(const std::vector<MatchRow>& rows, bool systemSource = false) {
+        workspace.matchList().clear();
+        for (const MatchRow& row : rows)
+            workspace.matchList().append(row);
+        page.lbviewallClick(systemSource);
+    }
+    void chooseColumns(int columns) { page.col[std::size_t(columns - 1)]->click(); }
+    QRect cell(int row) const {
+        return page.fontbox->visualRect(page.fontbox->rows().index(row, 0));
+    }
+    QImage cellImage(int row) const {
+        return page.fontbox->viewport()->grab(cell(row)).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    void selectRows(const std::vector<int>& rows) {
+        page.fontbox->clearSelection();
+        for (const int row : rows)
+            page.fontbox->selectionModel()->select(page.fontbox->rows().index(row, 0),
+                                                   QItemSelectionModel::Select);
+    }
+};
+
+bool holdsColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+bool holdsRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class PreviewPageTest : public QObject {
+    Q_OBJECT
+
+    // The per-user folders of every case, away from the user's own.
+    testing::TempHome home;
+
+private slots:
+    void rowHeightsFollowColumnsAndSampleSize() {
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
+                        matchRow("DejaVu Serif", "91.50", testfonts::kDejaVuSerif)});
+        QCOMPARE(on.host.page, Page::Preview);
+        QCOMPARE(on.host.status[1], QString("2 font file(s)"));
+
+        on.chooseColumns(4);
+        QCOMPARE(on.cell(0).height(), 63);
+        QCOMPARE(on.cell(1).top(), on.cell(0).bottom() + 1); // down the first column
+        on.page.SliderFont->setValue(50);
+        QCOMPARE(on.page.lbFontSize->text(), QString("50"));
+        QCOMPARE(on.cell(0).height(), 102);
+        QCOMPARE(on.workspace.storedSettings().previewColumns, 4);
+
+        // One column: rows start at the formula's height and take their sample's once drawn.
+        on.page.SliderFont->setValue(2);
+        on.chooseColumns(1);
+        QCOMPARE(on.cell(0).height(), 6);
+        on.page.fontbox->viewport()->repaint();
+        QTRY_VERIFY(on.cell(0).height() != 6);
+        QVERIFY(on.cell(0).height() > kPreviewDrawnRowExtra);
+    }
+
+    void cellsShowHeadersPercentagesAndErrorTexts() {
+        TempFolder folder;
+        fs::create_directory(folder / "folder.ttf"); // there, but no file to read
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
+                        matchRow("Gone", "91.50", folder.file("gone.ttf")),
+                        matchRow("Bad", "90.00", folder.file("folder.ttf"))});
+        on.chooseColumns(2);
+        QVERIFY(!holdsRed(on.cellImage(0)));
+        QVERIFY(holdsRed(on.cellImage(1)));
+        QVERIFY(holdsRed(on.cellImage(2)));
+
+        // A selected cell has the selection's background; the sample colours are the shared ones.
+        on.workspace.setSampleBackColour(QColor(255, 255, 0));
+        on.selectRows({0});
+        QVERIFY(holdsColour(on.cellImage(0), qRgb(220, 235, 238)));
+        QVERIFY(!holdsColour(on.cellImage(0), qRgb(255, 255, 0)));
+        on.selectRows({});
+        QVERIFY(holdsColour(on.cellImage(0), qRgb(255, 255, 0)));
+    }
+
+    void customTextReachesEveryCell() {
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
+                        matchRow("DejaVu Serif", "91.50", testfonts::kDejaVuSerif),
+                        matchRow("Nimbus Sans", "90.00", kPfm)});
+        on.chooseColumns(3);
+        std::vector<QImage> before;
+        for (int row = 0; row < 3; ++row)
+            before.push_back(on.cellImage(row));
+
+        TForm2& dialog = *on.page.Form2;
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QVERIFY(!dialog.btnapply->isEnabled()); // nothing typed yet
+            QTest::keyClicks(dialog.Edit1, "Hamburgefonstiv");
+            QVERIFY(dialog.btnapply->isEnabled());
+            dialog.btnapply->click();
+        });
+        on.host.actions().accustom->trigger();
+        QCOMPARE(on.workspace.sampleText(), QString("Hamburgefonstiv"));
+        for (int row = 0; row < 3; ++row)
+            QVERIFY2(on.cellImage(row) != before[std::size_t(row)],
+                     qPrintable(QString::number(row)));
+    }
+
+    void copyingPreviewRowsBringsTypeOneOutlines() {
+        TempFolder destination;
+        testing::writeFile(destination / "DejaVuSerif.ttf", "mine");
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
+                        matchRow("Nimbus Sans", "91.50", kPfm),
+                        matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
+        on.page.fileActions->chooseFolder = [&](const QString& title, const QString&) {
+            return title == "Select folder to copy selected fonts"
+                       ? QString::fromStdString(destination.path().string())
+                       : QString();
+        };
+        on.page.fontbox->selectAll();
+        QVERIFY(on.host.actionInputs().previewHasSelection);
+
+        // The file already there is kept unless the user says so.
+        testing::MessageBoxAnswerer no(QMessageBox::No);
+        on.host.actions().accopy->trigger();
+        QCOMPARE(no.count(), 1);
+        QVERIFY(no.text().contains("DejaVuSerif.ttf already exists"));
+        QCOMPARE(testing::readFile(destination / "DejaVuSerif.ttf"), std::string("mine"));
+        QCOMPARE(namesIn(destination.path()),
+                 (std::vector<std::string>{"DejaVuSans.ttf", "DejaVuSerif.ttf",
+                                           "NimbusSans-Bold.PFB", "NimbusSans-Bold.pfm"}));
+        QCOMPARE(on.host.status[1], QString("2 of 3 font(s) copied"));
+        QCOMPARE(on.page.managedlg->windowTitle(), QString("Finished!"));
+        QVERIFY(on.page.managedlg->isHidden());
+
+        on.selectRows({2});
+        testing::MessageBoxAnswerer yes(QMessageBox::Yes);
+        on.host.actions().accopy->trigger();
+        QCOMPARE(yes.count(), 1);
+        QCOMPARE(testing::readFile(destination / "DejaVuSerif.ttf"),
+                 testing::readFile(testfonts::kDejaVuSerif));
+    }
+
+    void faceNameRowsAreNotCopied() {
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", kSystemFontPath)}, true);
+        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{"DejaVu Sans"});
+        QCOMPARE(on.host.status[1], QString("1 font(s)"));
+        bool asked = false;
+        on.page.fileActions->chooseFolder = [&](const QString&, const QString&) {
+            asked = true;
+            return QString();
+        };
+        on.selectRows({0});
+        testing::MessageBoxAnswerer ok(QMessageBox::Ok);
+        on.host.actions().accopy->trigger();
+        QVERIFY(ok.text().startsWith("You cannot copy system fonts"));
+        QVERIFY(!asked);
+    }
+
+    void savedListHoldsTheDateLineAndTheRows() {
+        TempFolder folder;
+        PageOnScreen on;
+        FontFileActions& files = *on.page.fileActions;
+        QStringList opened;
+        files.openSavedList = [&](const QString& file) { opened.append(file); };
+        const QString file = QString::fromStdString(folder.file("list.txt"));
+        files.chooseSaveFile = [&](const QString& title, const QString&) {
+            return title == "Save filtered fonts list" ? file : QString();
+        };
+
+        testing::MessageBoxAnswerer cancel(QMessageBox::Cancel);
+        files.lbsavetofileClick();
+        QCOMPARE(cancel.text(), QString("List is empty!"));
+        QVERIFY(opened.isEmpty());
+
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", "/fonts/DejaVuSans.ttf"),
+                        matchRow("Grüne", "91.50", "/fonts/grün.otf")});
+        files.lbsavetofileClick();
+        QCOMPARE(opened, QStringList{file});
+        const QString text = QString::fromStdString(testing::readFile(folder / "list.txt"));
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.size(), 6); // five lines, each ended by CR LF
+        QVERIFY(!lines[0].isEmpty());
+        QCOMPARE(lines.mid(1), (QStringList{"", "", "DejaVu Sans\t98.00\t/fonts/DejaVuSans.ttf",
+                                            "Grüne\t91.50\t/fonts/grün.otf", ""}));
+    }
+
+    void folderListingsFillTheListWithFontFiles() {
+        TempFolder fonts;
+        fs::create_directories(fonts / "sub");
+        fs::copy_file(testfonts::kDejaVuSans, fonts / "DejaVuSans.ttf");
+        fs::copy_file(testfonts::kDejaVuSerif, fonts / "sub" / "DejaVuSerif.ttf");
+        testing::writeFile(fonts / "readme.txt", "not a font");
+        PageOnScreen on;
+        on.workspace.matchList().append(matchRow("X", "90.00", "/x.ttf"));
+        int listingsStarted = 0;
+        QObject::connect(&on.page, &PreviewPage::folderListingStarted, [&] { ++listingsStarted; });
+
+        on.page.listFontFolder(fonts.path(), false);
+        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+        QCOMPARE(on.workspace.matchList().rowCount(), 0);
+        QVERIFY(!on.host.backEnabled[3]);
+        QCOMPARE(listingsStarted, 1);
+
+        on.host.actions().mnsubdirs->setChecked(true);
+        QString title;
+        on.page.chooseFontFolder = [&](const QString& asked, const QString&) {
+            title = asked;
+            return QString::fromStdString(fonts.path().string());
+        };
+        on.host.actions().mnbrowse->trigger();
+        QCOMPARE(title, QString("Select folder folder with fonts - INCLUDING subdirectories."));
+        QCOMPARE(on.page.fontbox->rowCount(), 2);
+        QCOMPARE(on.host.status[1], QString("2 font file(s)"));
+
+        // Clicks and Ctrl+A tell the selection in the status line.
+        on.page.fontbox->setFocus();
+        QTest::mouseClick(on.page.fontbox->viewport(), Qt::LeftButton, {}, on.cell(1).center());
+        QCOMPARE(on.host.status[1], QString("2 of 2"));
+        QTest::keyClick(on.page.fontbox, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(on.page.fontbox->selectedCount(), 2);
+        QCOMPARE(on.host.status[1], QString("Selected 2 of 2"));
+    }
+};
+
+QTEST_MAIN(PreviewPageTest)
+#include "PreviewPageTest.moc"
