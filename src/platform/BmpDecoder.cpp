@@ -3,8 +3,10 @@
 #include "platform/ImageDecodeError.h"
 #include "platform/PictureFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 namespace glyphscope {
@@ -17,7 +19,48 @@ std::uint32_t readLittle(const unsigned char* bytes, int size) {
     return value;
 }
 
+long long fileLength(std::FILE* file) {
+    struct stat facts {};
+    return ::fstat(::fileno(file), &facts) == 0 ? facts.st_size : 0;
+}
+
+std::string tooShortReason(long long length, long long width, long long height) {
+    return "the file is " + std::to_string(length) + " bytes long, too short for the " +
+           std::to_string(width) + " x " + std::to_string(height) + " pixels its header describes";
+}
+
 } // namespace
+
+void refuseBmpLargerThanItsFile(const std::string& path) {
+    const PictureFile file = openPictureFile(path);
+    constexpr int kHeaderBytes = 14 + 20; // up to the compression field
+    unsigned char header[kHeaderBytes];
+    if (std::fread(header, 1, kHeaderBytes, file.get()) != kHeaderBytes || header[0] != 'B' ||
+        header[1] != 'M')
+        return;
+    const std::uint32_t pixelsAt = readLittle(header + 10, 4);
+    const std::uint32_t infoBytes = readLittle(header + 14, 4);
+    long long width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    if (infoBytes == 12) { // the OS/2 header: 16-bit sizes, never compressed
+        width = readLittle(header + 18, 2);
+        height = readLittle(header + 20, 2);
+        bitsPerPixel = readLittle(header + 24, 2);
+    } else if (infoBytes >= 40) {
+        width = std::llabs(std::int32_t(readLittle(header + 18, 4)));
+        height = std::llabs(std::int32_t(readLittle(header + 22, 4)));
+        bitsPerPixel = readLittle(header + 28, 2);
+        compression = readLittle(header + 30, 2);
+    } else {
+        return;
+    }
+    const long long length = fileLength(file.get());
+    const long long pixelBytes = length - std::min<long long>(pixelsAt, length);
+    const bool runLength = compression == 1 || compression == 2;
+    const bool fits = runLength ? width * height <= pixelBytes * kMaxRunLengthPixelsPerByte
+                                : (width * bitsPerPixel + 31) / 32 * 4 * height <= pixelBytes;
+    if (!fits && (runLength || compression == 0 || compression == 3))
+        throw imageDecodeError(path, tooShortReason(length, width, height));
+}
 
 std::optional<DecodedImage> decodePlainBmp(const std::string& path) {
     const PictureFile file = openPictureFile(path);
@@ -37,12 +80,16 @@ std::optional<DecodedImage> decodePlainBmp(const std::string& path) {
         return std::nullopt;
     if (width * height > kMaxPicturePixels)
         throw imageDecodeError(path, pictureTooLargeReason(width, height));
+    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    const long long length = fileLength(file.get());
+    if (pixelsAt + (long long)rowBytes * height > length)
+        throw imageDecodeError(path, tooShortReason(length, width, height));
 
     DecodedImage image;
     image.width = int(width);
     image.height = int(height);
     image.argb.resize(std::size_t(width) * std::size_t(height));
-    std::vector<unsigned char> row((std::size_t(width) * 3 + 3) & ~std::size_t(3));
+    std::vector<unsigned char> row(rowBytes);
     const bool found = std::fseek(file.get(), long(pixelsAt), SEEK_SET) == 0;
     for (long long stored = 0; stored < height; ++stored) {
         // Qt's reader would show the missing rows as whatever its memory held.

@@ -15,4 +15,14 @@ namespace glyphscope {
 // kMaxPicturePixels or its rows are cut short.
 std::optional<DecodedImage> decodePlainBmp(const std::string& path);
 
+// Refuses a BMP whose header describes more pixels than the file can hold, before any decoder
+// sets memory aside for them: a file of a few bytes may claim a picture of a gigabyte. An
+// uncompressed picture needs every row in the file; a run-length coded one at least a byte for
+// every kMaxRunLengthPixelsPerByte pixels. Throws Error (Decode); headers it does not know are
+// left to the decoder.
+void refuseBmpLargerThanItsFile(const std::string& path);
+
+// What two bytes of run-length code can cover at the most: a run of 255 pixels.
+inline constexpr long long kMaxRunLengthPixelsPerByte = 128;
+
 } // namespace glyphscope

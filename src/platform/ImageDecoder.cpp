@@ -39,6 +39,7 @@ DecodedImage decodeRasterImage(const std::string& path, RasterFormat format) {
     case RasterFormat::Bmp:
         if (std::optional<DecodedImage> plain = decodePlainBmp(path))
             return std::move(*plain);
+        refuseBmpLargerThanItsFile(path);
         return decodeInModule(path, ModulePicture::Bmp, "image");
     case RasterFormat::Gif:
         return decodeInModule(path, ModulePicture::Gif, "image");

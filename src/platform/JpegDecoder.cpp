@@ -42,10 +42,12 @@ struct JpegSession {
 }
 
 // Warnings (stray bytes between markers and the like) pass quietly, as they did with Qt's
-// reader, except the end of the file before the end of the picture: a cut-off file is refused
-// rather than shown with its missing part filled in grey.
+// reader, except those that say picture data is missing: the end of the file, or a marker (an
+// end marker after a cut, say) where the coded data should go on. Such a file is refused rather
+// than shown with its missing part filled in grey.
 void onJpegMessage(j_common_ptr decoder, int level) {
-    if (level < 0 && decoder->err->msg_code == JWRN_JPEG_EOF)
+    const int code = decoder->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
         onJpegError(decoder);
 }
 

@@ -392,15 +392,68 @@ TEST(RasterDecoder, CutOffFilesAreDecodeErrors) {
             const std::string cut = scratch.file("cut-" + std::to_string(kept) + "-" +
                                                  c.whole.substr(c.whole.rfind('/') + 1));
             std::ofstream(cut, std::ios::binary) << bytes.substr(0, kept);
-            try {
-                decodeRasterImage(cut, c.format);
-                ADD_FAILURE() << cut << " was decoded";
-            } catch (const Error& error) {
-                EXPECT_EQ(error.kind(), ErrorKind::Decode) << error.what();
-                const std::string message = error.what();
-                EXPECT_EQ(message.rfind("Cannot read the image \"" + cut + "\": ", 0), 0)
-                    << message;
+            // The same cut with a JPEG end marker after it (short of the whole file, which
+            // ends with one): the decoder must not take the marker for the picture's end and
+            // fill in the rest.
+            std::vector<std::string> paths{cut};
+            if (kept + 2 < bytes.size()) {
+                paths.push_back(cut + "-marked" + cut.substr(cut.rfind('.')));
+                std::ofstream(paths.back(), std::ios::binary)
+                    << bytes.substr(0, kept) << "\xFF\xD9";
             }
+            for (const std::string& path : paths) {
+                try {
+                    decodeRasterImage(path, c.format);
+                    ADD_FAILURE() << path << " was decoded";
+                } catch (const Error& error) {
+                    EXPECT_EQ(error.kind(), ErrorKind::Decode) << error.what();
+                    const std::string message = error.what();
+                    EXPECT_EQ(message.rfind("Cannot read the image \"" + path + "\": ", 0), 0)
+                        << message;
+                }
+            }
+        }
+    }
+}
+
+// A header that claims more pixels than its file holds is refused before any memory is set
+// aside for them, on the plain path and on the path to Qt's reader alike; the reason says so.
+TEST(RasterDecoder, ABmpClaimingMorePixelsThanItsFileHoldsIsRefusedUpFront) {
+    TempFolder scratch;
+    struct Case {
+        const char* name;
+        std::uint32_t pixelsAt; // 54: the plain decoder's kind; 53: Qt's reader's
+        std::uint32_t bitsPerPixel;
+        std::uint32_t compression;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    for (const Case& c :
+         {Case{"plain", 54, 24, 0, 16384, 16384}, Case{"qt-path", 53, 24, 0, 5, 33554429},
+          Case{"bitfields", 66, 32, 3, 16384, 16384},
+          Case{"run-length", 54 + 1024, 8, 1, 16384, 16384}}) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = "BM";
+        putLittle(bytes, 3000, 4);
+        putLittle(bytes, 0, 4);
+        putLittle(bytes, c.pixelsAt, 4);
+        putLittle(bytes, 40, 4);
+        putLittle(bytes, c.width, 4);
+        putLittle(bytes, c.height, 4);
+        putLittle(bytes, 1, 2);
+        putLittle(bytes, c.bitsPerPixel, 2);
+        putLittle(bytes, c.compression, 4);
+        bytes.resize(3000, '\0');
+        const std::string path = scratch.file(std::string(c.name) + ".bmp");
+        std::ofstream(path, std::ios::binary) << bytes;
+        try {
+            decodeRasterImage(path, RasterFormat::Bmp);
+            ADD_FAILURE() << "decoded";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Decode);
+            EXPECT_NE(std::string(error.what()).find("the file is 3000 bytes long, too short for"),
+                      std::string::npos)
+                << error.what();
         }
     }
 }

@@ -90,13 +90,10 @@ Bitmap LoadImageAsBitmap(const std::string& path) {
         return onWhite(decodeRasterImage(path, RasterFormat::Png));
     if (extension == "GIF")
         return onWhite(decodeRasterImage(path, RasterFormat::Gif));
-    if (extension == "ICO") {
-        try {
-            return onWhite(decodeRasterImage(path, RasterFormat::Ico));
-        } catch (const Error&) {
-            return Bitmap(); // an unreadable icon leaves the picture empty
-        }
-    }
+    // An unreadable icon is an error like any other picture's: taken as an empty picture, it
+    // was searched as "no ink" without a word of why.
+    if (extension == "ICO")
+        return onWhite(decodeRasterImage(path, RasterFormat::Ico));
     if (extension == "WMF")
         return onWhite(decodeWindowsMetafile(path));
     if (extension == "EMF")

@@ -18,8 +18,7 @@ std::string imageExtension(const std::string& path);
 // Loads BMP, JPG, PNG, GIF, ICO, WMF and EMF files as a 24-bit bitmap, transparent parts white.
 // A path with no file gives missingImagePlaceholder(). Throws Error for anything but a regular
 // file, for an unsupported extension (naming the file and the extension) and, with the
-// decoder's reason, for a file that cannot be decoded or is too large to open; an icon that cannot
-// be decoded gives an empty (0 x 0) bitmap instead.
+// decoder's reason, for a file that cannot be decoded or is too large to open.
 Bitmap LoadImageAsBitmap(const std::string& path);
 
 } // namespace glyphscope

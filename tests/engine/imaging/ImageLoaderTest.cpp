@@ -147,7 +147,7 @@ TEST(ImageLoader, ExtensionIsTheLastThreeCharactersExceptForJpeg) {
         EXPECT_EQ(imageExtension(k.path), k.extension) << k.path;
 }
 
-TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
+TEST(ImageLoader, UnreadableFilesReportTheirReason) {
     TempFolder scratch;
     const std::string tiff = scratch.file("scan.tif");
     writeBytes(tiff, "II*\0");
@@ -160,10 +160,20 @@ TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
         EXPECT_NE(std::string(error.what()).find("\"TIF\""), std::string::npos) << error.what();
     }
 
-    for (const char* name :
-         {"broken.png", "broken.jpg", "broken.gif", "broken.bmp", "broken.wmf", "broken.emf"}) {
+    // An icon too: one taken as an empty picture was searched as "no ink" with no word of why.
+    const std::string iconHeader("\0\0\1\0\1\0", 6);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string text = "this is not a picture at all, only some text";
+    for (const Case& c :
+         {Case{"broken.png", text}, Case{"broken.jpg", text}, Case{"broken.gif", text},
+          Case{"broken.bmp", text}, Case{"broken.wmf", text}, Case{"broken.emf", text},
+          Case{"broken.ico", iconHeader + "garbage follows"}, Case{"empty.ico", ""}}) {
+        const char* name = c.name;
         const std::string path = scratch.file(name);
-        writeBytes(path, "this is not a picture at all, only some text");
+        writeBytes(path, c.bytes);
         try {
             LoadImageAsBitmap(path);
             ADD_FAILURE() << name << " was decoded";
@@ -174,10 +184,6 @@ TEST(ImageLoader, UnreadableFilesReportTheirReasonExceptIcons) {
             EXPECT_GT(message.size(), message.find(path) + path.size() + 4) << message;
         }
     }
-
-    const std::string icon = scratch.file("broken.ico");
-    writeBytes(icon, std::string("\0\0\1\0\1\0", 6) + "garbage follows");
-    EXPECT_TRUE(LoadImageAsBitmap(icon).empty());
 }
 
 namespace {
