@@ -1,5 +1,7 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Error.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -284,6 +286,40 @@ int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string&
     if (size)
         *size = std::uint64_t(info.st_size);
     return fd;
+}
+
+std::optional<std::string> readSmallFile(const fs::path& path, std::uint64_t maxBytes) {
+    std::string reason;
+    std::uint64_t size = 0;
+    errno = 0; // a refused file that is not regular leaves errno as it was
+    const int fd = openRegularFile(path, O_RDONLY, 0, reason, &size);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw Error(ErrorKind::Io, "Cannot read \"" + path.string() + "\": " + reason);
+    }
+    if (size > maxBytes) {
+        ::close(fd);
+        throw Error(ErrorKind::Io, "Cannot read \"" + path.string() +
+                                       "\": " + std::to_string(size) +
+                                       " bytes, more than this file holds (" +
+                                       std::to_string(maxBytes) + " at most)");
+    }
+    std::string content(std::size_t(size), '\0');
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t read = ::read(fd, content.data() + got, content.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            reason = read < 0 ? std::strerror(errno) : "the file shrank while it was read";
+            ::close(fd);
+            throw Error(ErrorKind::Io, "Cannot read \"" + path.string() + "\": " + reason);
+        }
+        got += std::size_t(read);
+    }
+    ::close(fd);
+    return content;
 }
 
 } // namespace glyphscope

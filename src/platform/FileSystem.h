@@ -90,4 +90,10 @@ bool isRegularFile(const std::filesystem::path& path);
 int openRegularFile(const std::filesystem::path& path, int flags, unsigned mode,
                     std::string& reason, std::uint64_t* size = nullptr);
 
+// The whole content of one of the program's own small files (settings, markers), or nothing
+// when there is no file at path. Throws Error (Io) naming the path when it is not a regular
+// file (a FIFO there would hold the program for good), cannot be read, or is larger than
+// maxBytes (a file of that name can ask for any amount of memory).
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::uint64_t maxBytes);
+
 } // namespace glyphscope

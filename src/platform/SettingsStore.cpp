@@ -1,13 +1,11 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/SafeFileWrite.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
@@ -35,10 +33,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-Error ioError(const fs::path& file, int error) {
-    return Error(ErrorKind::Io, file.string() + ": " + std::strerror(error));
-}
-
 void checkNoLineBreak(std::string_view part) {
     if (part.find_first_of("\r\n") != std::string_view::npos)
         throw Error(ErrorKind::InvalidArgument,
@@ -52,19 +46,8 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {}
 void SettingsStore::load() {
     lines_.clear();
     lineEnd_ = "\r\n";
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        const int error = errno;
-        std::error_code ec;
-        if (!fs::exists(file_, ec) && !ec)
-            return;
-        throw ioError(file_, error ? error : EIO);
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        throw ioError(file_, EIO);
-    parse(content.str());
+    if (const std::optional<std::string> content = readSmallFile(file_, kMaxSettingsFileBytes))
+        parse(*content);
 }
 
 void SettingsStore::parse(std::string_view content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,9 +23,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     // Reads the file. A missing file gives an empty store; a file that exists but cannot be
-    // read throws Error(Io) with the system's text, so that a later save cannot silently
-    // replace content it never saw.
+    // read, is not a regular file or is over kMaxSettingsFileBytes throws Error(Io) with the
+    // reason, so that a later save cannot silently replace content it never saw.
     void load();
+    // Far more than the program's settings take: a larger file is not its settings.
+    static constexpr std::uint64_t kMaxSettingsFileBytes = 1 << 20;
     // Writes the whole store to a temporary file in the same folder and renames it over the
     // file, so a failed write leaves the old file as it was. Creates missing parent folders.
     // Throws Error(Io) with the system's text.

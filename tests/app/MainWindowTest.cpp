@@ -20,6 +20,7 @@
 #include "gui/widgets/RadioGroup.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
+#include "support/Watchdog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,11 +37,13 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <tuple>
 
 using namespace glyphscope;
 using glyphscope::testing::MessageBoxAnswerer;
 using glyphscope::testing::TempHome;
+using glyphscope::testing::Watchdog;
 namespace fs = std::filesystem;
 
 namespace {
@@ -491,6 +494,34 @@ private slots:
         QVERIFY(timer.isActive());
         QCOMPARE(timer.interval(), 2000);
         QVERIFY(timer.isSingleShot());
+    }
+
+    // A FIFO where the program keeps its settings, its sample text or the build marker held
+    // the window for good (at start, or when the recovery timer read the marker). Each is now
+    // refused at once: the program starts with its defaults, says why where it must, and runs.
+    void ownFilesThatAreNotRegularFilesDoNotHoldTheWindow() {
+        for (const fs::path& file :
+             {paths::settingsFile(), paths::sampleTextStore(), paths::interruptedBuildMarker()}) {
+            fs::create_directories(file.parent_path());
+            QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        }
+        const Watchdog watchdog("the window reading its own files", std::chrono::seconds(60));
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        ProgramRun run;
+        QVERIFY(run.form().isVisible());
+        QCOMPARE(run.form().workspace().sampleText(), QString("SAMPLE abcd"));
+        QTimer& recovery = *run.form().timerdatabaseerror;
+        QVERIFY(recovery.isActive());
+        recovery.start(0);
+        QTRY_VERIFY(answer.count() > 0);
+        QVERIFY2(answer.text().contains("not a regular file"), qPrintable(answer.text()));
+        // Closing cannot store the window's and the settings dialog's values, and says why.
+        MessageBoxAnswerer window(QMessageBox::Ok), dialog(QMessageBox::Ok);
+        QVERIFY(run.close());
+        for (const MessageBoxAnswerer* closing : {&window, &dialog}) {
+            QCOMPARE(closing->count(), 1);
+            QVERIFY2(closing->text().contains("not a regular file"), qPrintable(closing->text()));
+        }
     }
 
     void hintsGoToStatusBarAndBalloon() {

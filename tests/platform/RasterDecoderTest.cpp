@@ -5,6 +5,7 @@
 #include "platform/Error.h"
 #include "platform/ImageDecoder.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -13,18 +14,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <jpeglib.h>
 #include <png.h>
 #include <sys/stat.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
 using namespace glyphscope;
 using glyphscope::testing::TempFolder;
+using glyphscope::testing::Watchdog;
 
 namespace {
 
@@ -468,13 +468,7 @@ TEST(RasterDecoder, AFileThatIsNotRegularIsRefused) {
         SCOPED_TRACE(name);
         const std::string fifo = scratch.file(name);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        std::promise<void> decoded;
-        std::thread watchdog([&fifo, done = decoded.get_future()] {
-            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-                std::fprintf(stderr, "the decoder is still waiting on the FIFO %s\n", fifo.c_str());
-                std::abort();
-            }
-        });
+        const Watchdog watchdog("decoding the FIFO " + fifo, std::chrono::seconds(5));
         try {
             decodeRasterImage(fifo, format);
             ADD_FAILURE() << "the FIFO was decoded";
@@ -483,7 +477,5 @@ TEST(RasterDecoder, AFileThatIsNotRegularIsRefused) {
             EXPECT_EQ(std::string(error.what()),
                       "Cannot read the image \"" + fifo + "\": not a regular file");
         }
-        decoded.set_value();
-        watchdog.join();
     }
 }

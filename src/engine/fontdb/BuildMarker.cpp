@@ -1,9 +1,9 @@
 #include "engine/fontdb/BuildMarker.h"
 
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,22 +43,12 @@ bool deleteInterruptedBuildMarker(const fs::path& marker) {
 }
 
 std::optional<std::vector<std::string>> readInterruptedBuildMarker(const fs::path& marker) {
-    std::FILE* file = std::fopen(marker.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        failIo("read", marker, errno);
-    }
-    std::string content;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file);
-    const int readError = errno;
-    std::fclose(file);
-    if (failed)
-        failIo("read", marker, readError);
+    // The marker holds one font path; a file far larger is not a marker of ours.
+    constexpr std::uint64_t kMaxMarkerBytes = 1 << 16;
+    const std::optional<std::string> read = readSmallFile(marker, kMaxMarkerBytes);
+    if (!read)
+        return std::nullopt;
+    const std::string& content = *read;
 
     // Lines end at CR LF, LF or CR; a line end at the very end starts no further line.
     std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Error.h"
 #include "support/TempFolder.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 
 using namespace glyphscope;
 using glyphscope::testing::TempFolder;
+using glyphscope::testing::Watchdog;
 using glyphscope::testing::writeFile;
 namespace fs = std::filesystem;
 
@@ -111,4 +114,35 @@ TEST(FileSystem, ListingKeepsHiddenEntriesAndLeavesOutFolderLinksAndMounts) {
         rootNames.push_back(entry.name);
     EXPECT_EQ(std::count(rootNames.begin(), rootNames.end(), "proc"), 0);
     EXPECT_EQ(std::count(rootNames.begin(), rootNames.end(), "etc"), 1);
+}
+
+// The program's own small files (settings, markers) are read only when they are regular files
+// of a sane size: a FIFO with a settings file's name held the window for good, and a huge file
+// would be read into memory whole.
+TEST(FileSystem, SmallFilesAreReadOnlyWhenRegularAndSmall) {
+    TempFolder scratch;
+    writeFile(scratch / "settings.ini", "[Section]\r\nKey=1\r\n");
+    writeFile(scratch / "large.ini", std::string(2000, 'x'));
+    ASSERT_EQ(::mkfifo(scratch.file("pipe.ini").c_str(), 0600), 0);
+    fs::create_directory(scratch / "folder.ini");
+
+    EXPECT_EQ(readSmallFile(scratch / "settings.ini", 1000), "[Section]\r\nKey=1\r\n");
+    EXPECT_EQ(readSmallFile(scratch / "missing.ini", 1000), std::nullopt);
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Watchdog watchdog("reading a FIFO", std::chrono::seconds(10));
+    for (const Case& c :
+         {Case{"pipe.ini", "not a regular file"}, Case{"folder.ini", "not a regular file"},
+          Case{"large.ini", "2000 bytes, more than this file holds (1000 at most)"}}) {
+        const std::string path = scratch.file(c.name);
+        try {
+            readSmallFile(path, 1000);
+            ADD_FAILURE() << path << " was read";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Io);
+            EXPECT_EQ(std::string(error.what()), "Cannot read \"" + path + "\": " + c.reason);
+        }
+    }
 }
