@@ -7,6 +7,7 @@
 #include "app/IntroductionPage.h"
 #include "app/MainMenus.h"
 #include "app/MakerLinks.h"
+#include "app/PlacementOnScreens.h"
 #include "app/SampleTextStore.h"
 #include "app/SettingsFile.h"
 #include "app/StartupFolders.h"
@@ -77,13 +78,6 @@ void fillContainer(QWidget* container, QWidget* page) {
     auto* layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-}
-
-bool onSomeScreen(const QRect& rect) {
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(rect))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -558,10 +552,11 @@ WindowPlacement TImageForm::placement() const {
 }
 
 void TImageForm::applyPlacement(const WindowPlacement& p) {
-    const QRect normal(QPoint(p.normPos[0], p.normPos[1]),
-                       QSize(p.normPos[2] - p.normPos[0], p.normPos[3] - p.normPos[1]));
-    if (normal.width() > 0 && normal.height() > 0 && onSomeScreen(normal))
-        setGeometry(QRect(normal.topLeft(), normal.size().expandedTo(minimumSize())));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    if (const std::optional<QRect> normal = placementOnScreens(p.normPos, screens, minimumSize()))
+        setGeometry(*normal);
     // A window closed while minimised comes back as it was before: a program that starts
     // minimised would look as if it had not started.
     const bool maximized = p.showCmd == WindowPlacement::kShowMaximized ||

@@ -173,7 +173,9 @@ private slots:
     }
 
     void settingsAndPlacementPersistBetweenRuns() {
-        const QRect placed(140, 120, 800, 640);
+        // Inside the offscreen platform's one 800 x 600 screen, and no smaller than the window
+        // can be: a stored place is brought onto the screens before it is used.
+        const QRect placed(30, 4, 760, 596);
         {
             ProgramRun run;
             run.form().setGeometry(placed);
@@ -195,7 +197,7 @@ private slots:
         QVERIFY(hasLine(text, "sepercentage_Value=75"));
         QVERIFY(hasLine(text, "mnsubdirs_Checked=TRUE"));
         QVERIFY(hasLine(text, "ShowCmd=1"));
-        QVERIFY(hasLine(text, "NormPos=140,120,940,760"));
+        QVERIFY2(hasLine(text, "NormPos=30,4,790,600"), text.c_str());
 
         ProgramRun run;
         QCOMPARE(run.form().geometry(), placed);
