@@ -20,6 +20,7 @@ import argparse
 import os
 import shlex
 import subprocess
+import shutil
 import sys
 import tempfile
 import time
@@ -167,7 +168,17 @@ def main():
         distractors = distractors[::max(1, len(distractors) // 20)]
         variants = ["large", "jpeg"]
 
+    # The pictures are kept only where --work asks for them.
     work = options.work or tempfile.mkdtemp(prefix="glyphscope-accuracy-")
+    try:
+        measure(options, work, targets, distractors, variants, extra)
+    finally:
+        if not options.work:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def measure(options, work, targets, distractors, variants, extra):
+    """Draws every picture in work, identifies it and prints the rates per variant."""
     fonts = os.path.join(work, "fonts")
     os.makedirs(fonts, exist_ok=True)
     for font in targets + distractors:

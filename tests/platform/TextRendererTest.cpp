@@ -2,6 +2,7 @@
 
 #include "TestFonts.h"
 #include "platform/FontRegistry.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,7 +93,8 @@ std::string patchedDejaVuSans(const std::string& folder, bool hideOs2) {
 }
 
 TEST(TextRenderer, CellHeightComesFromTheWindowsMetricsElseTheHorizontalHeader) {
-    const std::string folder = testing::TempDir();
+    const glyphscope::testing::TempFolder scratch;
+    const std::string folder = scratch.path().string();
     FontRegistry registry;
     ASSERT_EQ(registry.add(patchedDejaVuSans(folder, false)), 1);
     TextRenderer renderer(registry);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <vector>
@@ -19,10 +20,18 @@ public:
         qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
         qputenv("TMPDIR", (dir_.path() + "/tmp").toUtf8());
         QDir().mkpath(dir_.path() + "/tmp");
+        // Qt reads XDG_CONFIG_HOME for its own settings once a program: told anew each time,
+        // its file dialogs' settings stay inside this folder too.
+        setQtSettingsFolder(dir_.path() + "/config");
     }
     ~TempHome() {
+        // The file dialogs keep their last folder in Qt's own settings, which Qt writes when the
+        // program ends: written now, they go with the folder instead of making it anew then.
+        QSettings(QSettings::UserScope, "QtProject").sync();
         for (std::size_t i = 0; i < saved_.size(); ++i)
             qputenv(kVariables[i], saved_[i]);
+        setQtSettingsFolder(saved_[1].isEmpty() ? QDir::homePath() + "/.config"
+                                                : QString::fromUtf8(saved_[1]));
     }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
@@ -30,6 +39,11 @@ public:
     QString path() const { return dir_.path(); }
 
 private:
+    static void setQtSettingsFolder(const QString& folder) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
+
     static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
     QTemporaryDir dir_;
     std::vector<QByteArray> saved_;

@@ -1,6 +1,7 @@
 #include "engine/fontfiles/FontFiles.h"
 
 #include "platform/FontRegistry.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -72,22 +73,18 @@ TEST(FontFiles, FaceNameCuts) {
         EXPECT_EQ(cutRasterFaceName(c.description), c.face) << c.description;
 }
 
+// A fresh folder of its own, so that tests running at once never share files.
 class TemporaryFolder {
 public:
-    TemporaryFolder() : path_(fs::path(testing::TempDir()) / "FontFilesTest") {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
     std::string touch(const std::string& name) const {
-        fs::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name).put('x');
-        return (path_ / name).string();
+        fs::create_directories((folder_ / name).parent_path());
+        std::ofstream(folder_ / name).put('x');
+        return folder_.file(name);
     }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return folder_.file(name); }
 
 private:
-    fs::path path_;
+    glyphscope::testing::TempFolder folder_;
 };
 
 TEST(FontFiles, PfbCompanion) {

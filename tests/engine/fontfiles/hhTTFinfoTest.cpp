@@ -1,6 +1,7 @@
 #include "engine/fontfiles/hhTTFinfo.h"
 
 #include "platform/Error.h"
+#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -141,10 +142,10 @@ TEST(hhTTFinfo, FileWithoutNameTableGives100) {
 // A device of endless zeros would keep the table walk going forever, and a FIFO would block
 // the open until a writer comes.
 TEST(hhTTFinfo, AnythingButARegularFileReadsAsEmpty) {
-    const std::string fifo = testing::TempDir() + "/hhTTFinfo-fifo.ttf";
-    ::unlink(fifo.c_str());
+    const glyphscope::testing::TempFolder scratch;
+    const std::string fifo = scratch.file("hhTTFinfo-fifo.ttf");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& path : {std::string("/dev/zero"), testing::TempDir(), fifo}) {
+    for (const std::string& path : {std::string("/dev/zero"), scratch.path().string(), fifo}) {
         const Reading reading = readNames(path);
         EXPECT_EQ(reading.errorNum, 100) << path;
         EXPECT_EQ(reading.record.FileSize, 0) << path;
@@ -188,7 +189,8 @@ TEST(hhTTFinfo, EveryTruncationEndsInAnOrderlyWay) {
     const fs::path source = kFixtures / "names_order.ttf";
     std::ifstream in(source, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    const fs::path cut = fs::path(testing::TempDir()) / "hhTTFinfo-cut.ttf";
+    const glyphscope::testing::TempFolder scratch;
+    const fs::path cut = scratch / "hhTTFinfo-cut.ttf";
     std::ofstream(cut, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 
     int completed = 0, ranOut = 0, raised = 0;
@@ -206,15 +208,14 @@ TEST(hhTTFinfo, EveryTruncationEndsInAnOrderlyWay) {
             ++raised;
         }
     }
-    fs::remove(cut);
     EXPECT_GT(completed, 0);
     EXPECT_GT(ranOut, 0);
     EXPECT_GT(raised, 0);
 }
 
 TEST(hhTTFinfo, FileAttributes) {
-    const fs::path folder = fs::path(testing::TempDir()) / "hhTTFinfo-attributes";
-    fs::create_directories(folder);
+    const glyphscope::testing::TempFolder scratch;
+    const fs::path& folder = scratch.path();
     struct Case {
         const char* name;
         bool writable;
@@ -232,7 +233,6 @@ TEST(hhTTFinfo, FileAttributes) {
         EXPECT_EQ(reading.record.FileAttribs, c.attributes);
         EXPECT_EQ(reading.record.FileCalled, c.name);
     }
-    fs::remove_all(folder);
 }
 
 } // namespace
