@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
@@ -75,8 +76,10 @@ private slots:
                             {"Test (drive)", root, true},
                             {"Other (/other)", root / "a", false}});
         MessageBoxScript script({Yes, Ok});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), QStringList({kBuildQuestion, kBuilt}));
         QCOMPARE(home.records(), 2);
@@ -95,9 +98,11 @@ private slots:
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
         MessageBoxScript script({No});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
         form.btnfinish->click();
         QCOMPARE(script.texts(), QStringList({kBuildQuestion}));
         QCOMPARE(form.btnfinish->text(), QString(TDatabaseform::kFinishCaption));
+        QCOMPARE(ended.count(), 0); // no build was started
     }
 
     void buildThatCannotWriteTellsTheSystemsReason() {
@@ -112,8 +117,10 @@ private slots:
         TDatabaseform form(workspace, host);
         form.FillDriveList({{"Test (drive)", root, true}});
         MessageBoxScript script({Yes, Ok});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts().size(), 2);
         QCOMPARE(script.texts().front(), kBuildQuestion);
@@ -141,13 +148,27 @@ private slots:
         const fs::path root = fontTree(home.folder);
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
-        // The switch is on before the first entry, so the question comes at once.
+        // The switch is on as the build starts, so the question comes at its first entries.
         form.btnstop->setChecked(true);
         MessageBoxScript script({Yes, goOn ? Yes : No, Ok});
+        // While the question waits for its answer the build is under way: the window answers
+        // and cannot be closed, so the database being written cannot lose its window.
+        bool closeRefused = false;
+        bool closeButtonEnabled = true;
+        script.whileShown([&](const QString& text) {
+            if (text != kContinueQuestion)
+                return;
+            closeRefused = !form.close();
+            closeButtonEnabled = form.btnclose->isEnabled();
+        });
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), texts);
+        QVERIFY(closeRefused);
+        QVERIFY(!closeButtonEnabled);
         QVERIFY(!form.btnstop->isChecked());
         QVERIFY(form.btnfinish->isEnabled());
         // A stopped build keeps the old database whole; a finished one replaces it.
@@ -192,7 +213,10 @@ private slots:
         };
         for (const auto& c : cases) {
             MessageBoxScript script({Ok});
+            QSignalSpy ended(&form, &TDatabaseform::workFinished);
             form.addFonts(QString::fromStdString(c.folder.string()));
+            QVERIFY(!form.btnaddfonts->isEnabled()); // until the add has ended
+            QVERIFY(ended.wait(10000));
             QCOMPARE(script.texts(), QStringList{c.message});
             QCOMPARE(home.records(), c.records);
             QCOMPARE(form.lbRecCount->text(), QString("Records count: %1").arg(c.records));
