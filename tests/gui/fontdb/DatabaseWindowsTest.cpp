@@ -353,7 +353,20 @@ private slots:
         QCOMPARE(home.workspace.databaseFilter().selow(), 650);
 
         filter.btncalculate->click(); // over the empty database
-        QCOMPARE(filter.lbtotal->text(), QString("0 of 0"));
+        QTRY_COMPARE(filter.lbtotal->text(), QString("0 of 0"));
+        QVERIFY(filter.progres->isHidden());
+
+        // Counted are the records the filter passes whose file is there.
+        testing::writeFile(home.folder / "there.ttf", "x");
+        const std::string there = (home.folder / "there.ttf").string();
+        DatabaseFile& database = *home.workspace.database();
+        database.WriteNewCompRec({"Passed", "Swiss", "Bold", there, "3", "700"});
+        database.WriteNewCompRec({"Gone", "Swiss", "Bold", "/gone/Gone.ttf", "3", "700"});
+        database.WriteNewCompRec({"Excluded", "Modern", "Bold", there, "3", "700"});
+        database.WriteNewCompRec({"Too light", "Swiss", "Regular", there, "3", "400"});
+        filter.btncalculate->click();
+        QVERIFY(filter.progres->isVisible()); // shown until the count has ended
+        QTRY_COMPARE(filter.lbtotal->text(), QString("1 of 4"));
         QVERIFY(filter.progres->isHidden());
     }
 
