@@ -318,7 +318,8 @@ private slots:
         QObject::connect(&on.page, &PreviewPage::folderListingStarted, [&] { ++listingsStarted; });
 
         on.page.listFontFolder(fonts.path(), false);
-        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+        QTRY_COMPARE(on.page.fontbox->rowTexts(),
+                     QStringList{fonts.file("DejaVuSans.ttf").c_str()});
         QCOMPARE(on.workspace.matchList().rowCount(), 0);
         QVERIFY(!on.host.backEnabled[3]);
         QCOMPARE(listingsStarted, 1);
@@ -331,7 +332,7 @@ private slots:
         };
         on.host.actions().mnbrowse->trigger();
         QCOMPARE(title, QString("Select folder folder with fonts - INCLUDING subdirectories."));
-        QCOMPARE(on.page.fontbox->rowCount(), 2);
+        QTRY_COMPARE(on.page.fontbox->rowCount(), 2);
         QCOMPARE(on.host.status[1], QString("2 font file(s)"));
 
         // Clicks and Ctrl+A tell the selection in the status line.
