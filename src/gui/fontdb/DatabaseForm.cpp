@@ -237,7 +237,7 @@ void TDatabaseform::WizardFinishButtonClick() {
         // last entry does not undo a complete build.
         job->deliver([this] { buildCompleted_ = true; });
     });
-    if (btnstop->isChecked())
+    if (btnstop->isChecked()) // the switch is the stop request, also when on from the start
         job_->requestStop();
 }
 
