@@ -28,7 +28,7 @@ struct Scratch {
     fs::path folder;
 };
 
-class Options : public DatabaseBuildCallbacks {
+class Options : public UnattendedJob, public DatabaseBuildView {
 public:
     explicit Options(bool logging) { options_.cberror = logging; }
     DatabaseBuildSettings settings() const override { return options_; }
@@ -42,7 +42,7 @@ void fullBuild(benchmark::State& state, bool logging) {
     DatabaseFile database(scratch.folder / "CBase.DAT");
     FontRegistry registry;
     Options callbacks(logging);
-    DatabaseBuilder builder(database, registry, callbacks,
+    DatabaseBuilder builder(database, registry, callbacks, callbacks,
                             scratch.folder / "lastreadeddatabasefile.log");
     BuildResult result;
     for (auto _ : state)
@@ -65,7 +65,7 @@ void BM_CalculateNumberOfFonts(benchmark::State& state) {
     DatabaseFile database(scratch.folder / "CBase.DAT");
     FontRegistry registry;
     Options callbacks(false);
-    DatabaseBuilder(database, registry, callbacks, scratch.folder / "marker")
+    DatabaseBuilder(database, registry, callbacks, callbacks, scratch.folder / "marker")
         .buildDatabase({paths::systemFontsFolder()});
     FontFilter filter;
     filter.selowChange(300);

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
+#include "engine/common/JobControl.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
@@ -58,8 +59,8 @@ std::vector<std::string> splitList(const std::string& text) {
 }
 
 // The command line's build window: options from the flags, progress on a terminal, and
-// Ctrl+C as the stop switch, answered "No" since nobody is asked.
-class TerminalBuild : public DatabaseBuildCallbacks {
+// Ctrl+C as the stop switch; its "go on?" is answered no, since nobody is asked.
+class TerminalBuild : public JobControl, public DatabaseBuildView {
 public:
     explicit TerminalBuild(DatabaseBuildSettings settings)
         : settings_(settings), showing_(::isatty(STDERR_FILENO)) {}
@@ -86,7 +87,6 @@ public:
         drawn_ = true;
     }
     bool stopRequested() const override { return cli::stopRequested != 0; }
-    void clearStopRequest() override { cli::stopRequested = 0; }
     void showAddResult(const std::string& message) override { std::puts(message.c_str()); }
 
 private:
@@ -128,7 +128,7 @@ int runBuild(const BuildOptions& options) {
     action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once
     ::sigaction(SIGINT, &action, nullptr);
     try {
-        const BuildResult result = rebuildDatabase(paths::databaseFile(), registry, window,
+        const BuildResult result = rebuildDatabase(paths::databaseFile(), registry, window, window,
                                                    paths::interruptedBuildMarker(), roots, jobs);
         ::signal(SIGINT, SIG_DFL);
         std::printf("%s\n", buildResultMessage(result).c_str());
@@ -145,7 +145,7 @@ int runAdd(const fs::path& folder) {
     DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});
-    AddFontscompdatabase(database, registry, folder.string(), window);
+    AddFontscompdatabase(database, registry, folder.string(), window, window);
     return 0;
 }
 

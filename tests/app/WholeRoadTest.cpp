@@ -124,7 +124,7 @@ private slots:
             form.actions().accopy->trigger();
             QCOMPARE(answer.title(), QString("Select folder to copy selected fonts"));
         }
-        QCOMPARE(form.statusText(StatusPanel::Progress), QString("2 of 2 font(s) copied"));
+        QTRY_COMPARE(form.statusText(StatusPanel::Progress), QString("2 of 2 font(s) copied"));
         QStringList copied{fileNameOf(rows.rows()[0].path), fileNameOf(rows.rows()[1].path)};
         copied.sort();
         QCOMPARE(filesIn(mine), copied);

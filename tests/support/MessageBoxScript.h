@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace glyphscope::testing {
@@ -23,6 +24,8 @@ public:
     }
 
     const QStringList& texts() const { return texts_; }
+    // Runs look with each box's text while the box is up, before it is answered.
+    void whileShown(std::function<void(const QString& text)> look) { look_ = std::move(look); }
 
 private:
     void answer() {
@@ -31,6 +34,8 @@ private:
             return;
         box->setProperty("answered", true);
         texts_.push_back(box->text());
+        if (look_)
+            look_(box->text());
         QAbstractButton* button =
             next_ < answers_.size() ? box->button(answers_[next_++]) : box->buttons().value(0);
         if (!button)
@@ -39,6 +44,7 @@ private:
     }
 
     std::vector<QMessageBox::StandardButton> answers_;
+    std::function<void(const QString&)> look_;
     std::size_t next_ = 0;
     QTimer timer_;
     QStringList texts_;

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +62,14 @@ void answerBoxes(QTimer& timer, const std::function<void(QMessageBox&)>& seen) {
     timer.start();
 }
 
+// Starts a build and handles the window's events until it has ended.
+void runToItsEnd(TDatabaseform& form) {
+    QEventLoop loop;
+    QObject::connect(&form, &TDatabaseform::workFinished, &loop, &QEventLoop::quit);
+    form.btnfinish->click();
+    loop.exec();
+}
+
 void BM_WizardBuild(benchmark::State& state) {
     Wizard wizard;
     QTimer boxes;
@@ -95,7 +104,7 @@ void BM_WizardBuild(benchmark::State& state) {
         labels.start();
         QElapsedTimer build;
         build.start();
-        wizard.form->btnfinish->click();
+        runToItsEnd(*wizard.form);
         buildNs += build.nsecsElapsed();
         gaps.stop();
         labels.stop();
@@ -133,7 +142,7 @@ void BM_WizardStop(benchmark::State& state) {
 
     for (auto _ : state) {
         stop.start();
-        wizard.form->btnfinish->click();
+        runToItsEnd(*wizard.form);
     }
     state.counters["stop_answer_ms"] = double(answerNs) / 1e6 / double(state.iterations());
 }

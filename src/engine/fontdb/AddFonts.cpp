@@ -65,21 +65,22 @@ std::string addResultMessage(const AddResult& result) {
 }
 
 AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
-                               const std::string& folder, DatabaseBuildCallbacks& callbacks) {
+                               const std::string& folder, JobControl& job,
+                               DatabaseBuildView& view) {
     AddResult result;
     const auto finish = [&] {
-        callbacks.showAddResult(addResultMessage(result));
-        callbacks.showProgress(ProgressLabel::RecordsCount,
-                               "Records count: " + std::to_string(database.recordCount()));
+        view.showAddResult(addResultMessage(result));
+        view.showProgress(ProgressLabel::RecordsCount,
+                          "Records count: " + std::to_string(database.recordCount()));
     };
     try {
-        callbacks.showProgress(ProgressLabel::RecordsCount, "Processing..");
-        callbacks.processPendingEvents();
+        view.showProgress(ProgressLabel::RecordsCount, "Processing..");
         const std::string path = normalFolder(folder);
         const std::set<std::string> recorded = recordedPathsIn(database, path);
         const std::string prefix = path == "/" ? path : path + "/";
         for (const FolderEntry& entry : listFolder(prefix)) {
-            callbacks.processPendingEvents();
+            if (job.stopRequested())
+                break;
             if (entry.kind != FolderEntry::Kind::File ||
                 !isAddCandidate(entry.name, entry.attributes))
                 continue;

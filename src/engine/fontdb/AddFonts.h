@@ -2,7 +2,8 @@
 
 // Adding the new font files of one folder (no subfolders) to the database.
 
-#include "engine/fontdb/BuildCallbacks.h"
+#include "engine/common/JobControl.h"
+#include "engine/fontdb/DatabaseBuildView.h"
 
 #include <string>
 
@@ -24,9 +25,10 @@ std::string addResultMessage(const AddResult& result);
 
 // Appends a record for every candidate of folder whose path is not yet recorded (compared
 // without regard to case) and fits a record. The result message, with the number of records
-// truly written, goes to callbacks.showAddResult however the add ends; an error (a failed
-// write, which leaves no part of a record behind) ends the scan and is then passed on.
+// truly written, goes to view.showAddResult however the add ends; an error (a failed write,
+// which leaves no part of a record behind) ends the scan and is then passed on. A stop ends the
+// scan as well and keeps what was added.
 AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
-                               const std::string& folder, DatabaseBuildCallbacks& callbacks);
+                               const std::string& folder, JobControl& job, DatabaseBuildView& view);
 
 } // namespace glyphscope

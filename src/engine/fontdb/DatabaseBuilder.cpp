@@ -36,10 +36,9 @@ private:
 
 } // namespace
 
-DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
-                                 DatabaseBuildCallbacks& callbacks, std::filesystem::path marker,
-                                 int jobs)
-    : database_(database), registry_(registry), callbacks_(callbacks), marker_(std::move(marker)) {
+DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry, JobControl& job,
+                                 DatabaseBuildView& view, std::filesystem::path marker, int jobs)
+    : database_(database), registry_(registry), job_(job), view_(view), marker_(std::move(marker)) {
     if (jobs <= 1)
         return;
     for (int i = 0; i < jobs; ++i)
@@ -78,7 +77,6 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
             CreateCompdatabase(root.string(), true);
         else
             ++unreadableFolders_;
-        callbacks_.processPendingEvents();
         result.files += files_;
         files_ = 0;
     }
@@ -89,7 +87,8 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
 }
 
 BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
-                            DatabaseBuildCallbacks& callbacks, const std::filesystem::path& marker,
+                            JobControl& job, DatabaseBuildView& view,
+                            const std::filesystem::path& marker,
                             const std::vector<std::filesystem::path>& roots, int jobs) {
     for (const std::filesystem::path& root : roots) {
         struct stat info {};
@@ -100,7 +99,7 @@ BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegis
                             "\": " + std::strerror(found ? ENOTDIR : errno));
     }
     DatabaseReplacement replacement(databasePath);
-    DatabaseBuilder builder(replacement.database(), registry, callbacks, marker, jobs);
+    DatabaseBuilder builder(replacement.database(), registry, job, view, marker, jobs);
     const BuildResult result = builder.buildDatabase(roots);
     replacement.commit();
     return result;
@@ -152,23 +151,22 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
         ++unreadableFolders_; // a folder that vanished, is locked or whose path is too long
     for (const FolderEntry& entry : entries) {
         try {
-            callbacks_.processPendingEvents();
-            if (callbacks_.stopRequested()) {
-                if (!callbacks_.confirmContinue())
+            if (job_.stopRequested()) {
+                // Yes passes over the entry at hand; the starter has taken its stop back.
+                if (!job_.confirm(kBuildNotCompleteQuestion))
                     throw OperationAborted();
-                callbacks_.clearStopRequest();
                 continue;
             }
-            callbacks_.showProgress(ProgressLabel::ScanningDrive,
-                                    "Scanning drive: " + root_ + "  " + std::to_string(files_));
-            callbacks_.showProgress(ProgressLabel::RecordsCount,
-                                    "Records count: " + std::to_string(records_));
+            view_.showProgress(ProgressLabel::ScanningDrive,
+                               "Scanning drive: " + root_ + "  " + std::to_string(files_));
+            view_.showProgress(ProgressLabel::RecordsCount,
+                               "Records count: " + std::to_string(records_));
             if (entry.kind == FolderEntry::Kind::Folder) {
                 if (subDirFlag)
                     scanFolder(path + entry.name, subDirFlag);
                 continue;
             }
-            const DatabaseBuildSettings settings = callbacks_.settings();
+            const DatabaseBuildSettings settings = view_.settings();
             if (entry.kind == FolderEntry::Kind::File &&
                 isBuildCandidate(entry.name, entry.attributes, settings))
                 examineCandidate(path, entry.name, settings);
@@ -191,8 +189,8 @@ void DatabaseBuilder::examineCandidate(const std::string& folder, const std::str
         return;
     }
     const auto showFile = [&] {
-        callbacks_.showProgress(ProgressLabel::Path, folder);
-        callbacks_.showProgress(ProgressLabel::FileName, "File name: " + name);
+        view_.showProgress(ProgressLabel::Path, folder);
+        view_.showProgress(ProgressLabel::FileName, "File name: " + name);
     };
     if (workers_ && !settings.cberror) {
         showFile();

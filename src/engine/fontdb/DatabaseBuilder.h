@@ -4,9 +4,10 @@
 // candidate font file to an empty database (rebuildDatabase builds beside the old file and
 // puts the new one in its place only when the build is complete).
 
+#include "engine/common/JobControl.h"
 #include "engine/common/OrderedWorkers.h"
-#include "engine/fontdb/BuildCallbacks.h"
 #include "engine/fontdb/CompRec.h"
+#include "engine/fontdb/DatabaseBuildView.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,10 @@ struct BuildResult {
 // folders that could not be read and the paths left out are named only when there are some.
 std::string buildResultMessage(const BuildResult& result);
 
+// Asked through JobControl::confirm when the build finds its stop requested: yes goes on with
+// the next entry (the starter takes its stop back), no ends the build.
+inline constexpr const char* kBuildNotCompleteQuestion = "Database is not complete.Continue?";
+
 class DatabaseBuilder {
 public:
     // marker: where the interrupted-build marker is written when cberror is on. With jobs
@@ -36,13 +41,14 @@ public:
     // its own, and written in the order they were found, so the file is the same as one thread
     // makes; a file examined under the marker is read alone, so the marker names the file a
     // crash happened in.
-    DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
-                    DatabaseBuildCallbacks& callbacks, std::filesystem::path marker, int jobs = 1);
+    DatabaseBuilder(DatabaseFile& database, FontRegistry& registry, JobControl& job,
+                    DatabaseBuildView& view, std::filesystem::path marker, int jobs = 1);
     ~DatabaseBuilder();
 
     // Empties the database and scans each root that is ready (DiskInDrive); a root that is
-    // not is counted as unreadable. A stop answered with No throws OperationAborted after
-    // every level has unwound; a failed write throws DatabaseWriteError.
+    // not is counted as unreadable. The stop is polled at every folder entry; a stop answered
+    // with No throws OperationAborted after every level has unwound; a failed write throws
+    // DatabaseWriteError.
     BuildResult buildDatabase(const std::vector<std::filesystem::path>& roots);
 
     // One folder level: every entry is examined inside a guard that swallows its errors
@@ -66,7 +72,8 @@ private:
 
     DatabaseFile& database_;
     FontRegistry& registry_;
-    DatabaseBuildCallbacks& callbacks_;
+    JobControl& job_;
+    DatabaseBuildView& view_;
     std::filesystem::path marker_;
     std::string root_; // the root being scanned, as the caller gave it
     int records_ = 0;
@@ -83,7 +90,8 @@ private:
 // (OperationAborted) or a failed write (DatabaseWriteError, with the system's reason) leaves
 // the old file as it was. jobs: as for DatabaseBuilder.
 BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
-                            DatabaseBuildCallbacks& callbacks, const std::filesystem::path& marker,
+                            JobControl& job, DatabaseBuildView& view,
+                            const std::filesystem::path& marker,
                             const std::vector<std::filesystem::path>& roots, int jobs = 1);
 
 } // namespace glyphscope

@@ -2,8 +2,8 @@
 
 // Which files the database takes, and the record made for one font file.
 
-#include "engine/fontdb/BuildCallbacks.h"
 #include "engine/fontdb/CompRec.h"
+#include "engine/fontdb/DatabaseBuildView.h"
 
 #include <cstdint>
 #include <string>

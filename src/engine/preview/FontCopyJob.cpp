@@ -17,16 +17,16 @@ bool isRegularFile(const fs::path& path) {
 enum class Step { Copied, Kept, Failed, Stop };
 
 Step copyOne(const FontCopyFile& file, ExistingTargets existing, CopyFailures failures,
-             FontCopyListener& listener) {
+             FontCopyQuestions& questions) {
     FileCopyOutcome outcome = copyFileSafely(file.source, file.target, false);
     if (outcome.result == CopyResult::TargetExists) {
-        if (existing == ExistingTargets::Keep || !listener.replaceExisting(file))
+        if (existing == ExistingTargets::Keep || !questions.replaceExisting(file))
             return Step::Kept;
         outcome = copyFileSafely(file.source, file.target, true);
     }
     if (outcome.result == CopyResult::Copied)
         return Step::Copied;
-    if (failures == CopyFailures::Ask && !listener.goOnAfterFailure(file, outcome.error))
+    if (failures == CopyFailures::Ask && !questions.goOnAfterFailure(file, outcome.error))
         return Step::Stop;
     return Step::Failed;
 }
@@ -51,7 +51,7 @@ std::vector<FontCopyItem> planFontCopy(const std::vector<std::string>& sources,
 }
 
 FontCopyReport runFontCopy(const std::vector<FontCopyItem>& items, ExistingTargets existing,
-                           CopyFailures failures, FontCopyListener& listener) {
+                           CopyFailures failures, FontCopyQuestions& questions, JobControl& job) {
     FontCopyReport report;
     auto count = [&](Step step) {
         if (step == Step::Copied)
@@ -63,7 +63,7 @@ FontCopyReport runFontCopy(const std::vector<FontCopyItem>& items, ExistingTarge
     };
     for (std::size_t index = 0; index < items.size(); ++index) {
         const FontCopyItem& item = items[index];
-        const Step font = copyOne(item.font, existing, failures, listener);
+        const Step font = copyOne(item.font, existing, failures, questions);
         count(font);
         if (font == Step::Stop) {
             report.stopped = true;
@@ -73,11 +73,12 @@ FontCopyReport runFontCopy(const std::vector<FontCopyItem>& items, ExistingTarge
             ++report.fontsCopied;
         bool stop = false;
         for (const FontCopyFile& companion : item.companions) {
-            const Step step = copyOne(companion, existing, failures, listener);
+            const Step step = copyOne(companion, existing, failures, questions);
             count(step);
             stop = stop || step == Step::Stop;
         }
-        if (stop || !listener.itemDone(index)) {
+        job.progressPosition(static_cast<long long>(index));
+        if (stop || job.stopRequested()) {
             report.stopped = index + 1 < items.size() || stop;
             break;
         }

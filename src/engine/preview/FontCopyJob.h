@@ -5,6 +5,8 @@
 // the extension ".PFB". Every file goes through a temporary file and is renamed into place, so
 // a failed copy leaves nothing half-written under the final name.
 
+#include "engine/common/JobControl.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -29,25 +31,23 @@ std::vector<FontCopyItem> planFontCopy(const std::vector<std::string>& sources,
 
 // What a copy does with a target that is already there.
 enum class ExistingTargets {
-    Ask,  // the listener decides for each one
+    Ask,  // the user decides for each one
     Keep, // the existing file stays, silently
 };
 // What a copy does when a file cannot be copied.
 enum class CopyFailures {
-    Ask,  // the listener is told and decides whether to go on
+    Ask,  // the user is told and decides whether to go on
     Skip, // the file is left out silently
 };
 
-// The window's side of a copy: questions, progress and the abort poll.
-class FontCopyListener {
+// The questions a copy asks its user; the copy waits for each answer.
+class FontCopyQuestions {
 public:
-    virtual ~FontCopyListener() = default;
+    virtual ~FontCopyQuestions() = default;
     // The target exists; true replaces it.
     virtual bool replaceExisting(const FontCopyFile& file) = 0;
     // The file could not be copied (error: the system's text); true goes on with the next.
     virtual bool goOnAfterFailure(const FontCopyFile& file, const std::string& error) = 0;
-    // Item index (from 0) is done; false stops the copy after it.
-    virtual bool itemDone(std::size_t index) = 0;
 };
 
 struct FontCopyReport {
@@ -55,10 +55,12 @@ struct FontCopyReport {
     std::size_t filesCopied = 0; // files written, companions included
     std::size_t kept = 0;        // targets that existed and were kept
     std::size_t failed = 0;      // files that could not be copied
-    bool stopped = false;        // the listener stopped the copy before its end
+    bool stopped = false;        // the copy ended before its last item
 };
 
+// Copies the items in order. When an item (its font and its companions) is done, the job's
+// position becomes its index (from 0), and a stop requested ends the copy there.
 FontCopyReport runFontCopy(const std::vector<FontCopyItem>& items, ExistingTargets existing,
-                           CopyFailures failures, FontCopyListener& listener);
+                           CopyFailures failures, FontCopyQuestions& questions, JobControl& job);
 
 } // namespace glyphscope

@@ -4,7 +4,8 @@
 #include "engine/fontdb/DatabaseBuilder.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/matching/MatchingRun.h"
-#include "gui/fontdb/DatabaseWorker.h"
+#include "gui/fontdb/DatabaseBuildRelay.h"
+#include "gui/widgets/BackgroundJob.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
@@ -68,24 +69,37 @@ QMessageBox::StandardButton information(QWidget* parent, const QString& text,
 } // namespace
 
 TDatabaseform::TDatabaseform(Workspace& workspace, PageHost& host, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), host_(host), worker_(new DatabaseWorker(this)) {
+    : QDialog(parent), workspace_(workspace), host_(host), job_(new BackgroundJob(this)),
+      relay_(new DatabaseBuildRelay(*job_)) {
     setObjectName("Databaseform");
     setWindowTitle("Create or refresh database");
     setFixedSize(412, 318);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
 
-    worker_->setSettings(buildSettings(workspace_.settings()));
+    relay_->setSettings(buildSettings(workspace_.settings()));
     connect(&workspace_, &Workspace::settingsChanged, this,
-            [this] { worker_->setSettings(buildSettings(workspace_.settings())); });
-    worker_->setContinueQuestion([this] {
-        return information(this, "Database is not complete.Continue?",
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            [this] { relay_->setSettings(buildSettings(workspace_.settings())); });
+    job_->setConfirmer([this](const QString& question) {
+        const bool goOn =
+            information(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        if (goOn)
+            btnstop->setChecked(false); // takes the stop back: the build goes on
+        return goOn;
     });
-    connect(worker_, &DatabaseWorker::progress, this,
+    connect(relay_, &DatabaseBuildRelay::progress, this,
             [this](ProgressLabel label, const QString& text) { showProgress(int(label), text); });
-    connect(worker_, &DatabaseWorker::stopCleared, this, [this] { btnstop->setChecked(false); });
-    connect(btnstop, &QPushButton::toggled, worker_, &DatabaseWorker::setStopRequested);
+    connect(relay_, &DatabaseBuildRelay::addResult, this,
+            [this](const QString& message) { addResult_ = message; });
+    connect(job_, &BackgroundJob::failed, this,
+            [this](const QString& message) { failure_ = message; });
+    connect(job_, &BackgroundJob::finished, this, &TDatabaseform::workEnded);
+    connect(btnstop, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            job_->requestStop();
+        else
+            job_->withdrawStop();
+    });
     connect(Listbox, &QListWidget::itemChanged, this, &TDatabaseform::ListboxClickCheck);
     connect(btnfinish, &QPushButton::clicked, this, &TDatabaseform::WizardFinishButtonClick);
     connect(btnaddfonts, &QPushButton::clicked, this, &TDatabaseform::btnaddfontsClick);
@@ -190,6 +204,8 @@ void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
 }
 
 void TDatabaseform::WizardFinishButtonClick() {
+    if (job_->running())
+        return;
     if (!confirm(this, "Would you like to delete old and create new font database?"))
         return;
     DatabaseFile* database = workspace_.database();
@@ -207,26 +223,42 @@ void TDatabaseform::WizardFinishButtonClick() {
 
     setWorking(true);
     btnstop->show();
-    bool completed = false;
-    try {
-        // Built beside the open database and renamed over it only when the build ends
-        // normally: a stop or a failed write keeps the old database whole.
-        worker_->run([&](DatabaseBuildCallbacks& callbacks) {
-            FontRegistry registry; // FreeType objects belong to the thread that uses them
-            rebuildDatabase(database->path(), registry, callbacks, paths::interruptedBuildMarker(),
-                            roots, allCores());
-        });
-        completed = true;
-    } catch (const OperationAborted&) {
-        // The user's stop ends the build without a word.
-    } catch (const std::exception& error) {
+    work_ = Work::Build;
+    buildCompleted_ = false;
+    failure_.clear();
+    // Built beside the open database and renamed over it only when the build ends normally: a
+    // stop or a failed write keeps the old database whole.
+    job_->start([this, job = job_, view = relay_, databasePath = database->path(),
+                 marker = paths::interruptedBuildMarker(), roots,
+                 jobs = allCores()](JobControl& control) {
+        FontRegistry registry; // FreeType objects belong to the thread that uses them
+        rebuildDatabase(databasePath, registry, control, *view, marker, roots, jobs);
+        // That the build ran to its end is told before finished: a stop asked for after the
+        // last entry does not undo a complete build.
+        job->deliver([this] { buildCompleted_ = true; });
+    });
+    if (btnstop->isChecked()) // the switch is the stop request, also when on from the start
+        job_->requestStop();
+}
+
+void TDatabaseform::workEnded() {
+    if (work_ == Work::Build)
+        buildEnded();
+    else
+        addEnded();
+    emit workFinished();
+}
+
+void TDatabaseform::buildEnded() {
+    if (!failure_.isEmpty()) {
         endOfBuild();
-        showError(this, QString::fromUtf8(error.what()));
+        showError(this, failure_);
         return;
     }
-    database->reopenIfReplaced();
+    if (DatabaseFile* database = workspace_.database())
+        database->reopenIfReplaced();
     endOfBuild();
-    if (completed) {
+    if (buildCompleted_) { // a stopped build ends without a word
         QApplication::beep();
         information(this, "Database created successfully!");
     }
@@ -258,26 +290,26 @@ void TDatabaseform::btnaddfontsClick() {
 
 void TDatabaseform::addFonts(const QString& folder) {
     DatabaseFile* database = workspace_.database();
-    if (!database)
+    if (!database || job_->running())
         return;
     lbRecCount->setText("Processing..");
     setWorking(true);
-    const std::string path = folder.toStdString();
-    QString failure;
-    try {
-        worker_->run([&](DatabaseBuildCallbacks& callbacks) {
-            FontRegistry registry;
-            AddFontscompdatabase(*database, registry, path, callbacks);
-        });
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
+    work_ = Work::Add;
+    addResult_.clear();
+    failure_.clear();
+    job_->start([view = relay_, database, path = folder.toStdString()](JobControl& control) {
+        FontRegistry registry;
+        AddFontscompdatabase(*database, registry, path, control, *view);
+    });
+}
+
+void TDatabaseform::addEnded() {
     setWorking(false);
     // The result is told however the add ended; an error follows it.
-    if (const std::string result = worker_->addResult(); !result.empty())
-        information(this, QString::fromStdString(result));
-    if (!failure.isEmpty())
-        showError(this, failure);
+    if (!addResult_.isEmpty())
+        information(this, addResult_);
+    if (!failure_.isEmpty())
+        showError(this, failure_);
     showRecordCount();
 }
 
@@ -316,8 +348,8 @@ void TDatabaseform::setWorking(bool working) {
 }
 
 void TDatabaseform::closeEvent(QCloseEvent* event) {
-    // The database is being written on the worker: the window stays until the work ends.
-    if (worker_->running()) {
+    // The database is being written: the window stays until the work ends.
+    if (job_->running()) {
         event->ignore();
         return;
     }
@@ -325,7 +357,7 @@ void TDatabaseform::closeEvent(QCloseEvent* event) {
 }
 
 void TDatabaseform::reject() {
-    if (!worker_->running())
+    if (!job_->running())
         QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/fontdb/FormFilter.h"
 
 #include "gui/fontdb/FilterWeightPanel.h"
+#include "gui/widgets/BackgroundJob.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
@@ -67,7 +68,8 @@ void showSummaryLabel(QLabel* label, const std::string& text) {
 } // namespace
 
 Tformfilter::Tformfilter(Workspace& workspace, PageHost& host, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), host_(host), filter_(workspace.databaseFilter()) {
+    : QDialog(parent), workspace_(workspace), host_(host), filter_(workspace.databaseFilter()),
+      counting_(new BackgroundJob(this)) {
     setObjectName("formfilter");
     setWindowTitle("Database Filter");
     // No close box: the window closes through its buttons only.
@@ -183,6 +185,13 @@ QWidget* Tformfilter::createSummaryPage() {
     progres->hide();
     btncalculate = new QPushButton("Calculate number of fonts", group);
     connect(btncalculate, &QPushButton::clicked, this, &Tformfilter::JvXPButton1Click);
+    connect(counting_, &BackgroundJob::rangeReported, progres,
+            [this](qint64 count) { progres->setMaximum(int(count)); });
+    connect(counting_, &BackgroundJob::positionReported, progres,
+            [this](qint64 index) { progres->setValue(int(index)); });
+    connect(counting_, &BackgroundJob::failed, this,
+            [this](const QString& message) { countFailure_ = message; });
+    connect(counting_, &BackgroundJob::finished, this, &Tformfilter::countEnded);
     auto* form = new QFormLayout(group);
     form->addRow("Excluded font families:", lbexfam);
     form->addRow("Excluded font styles:", lbexsty);
@@ -273,36 +282,42 @@ void Tformfilter::btnresetallClick() {
 }
 
 void Tformfilter::JvXPButton1Click() {
+    if (counting_->running())
+        return;
     const DatabaseFile* database = workspace_.database();
     lbtotal->setText("Processing..");
     progres->setValue(0);
     progres->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString total = "0 of 0";
-    try {
-        if (database)
-            total = QString::fromStdString(
-                calculateNumberOfFonts(filter_, *database, [this](int index, int count) {
-                    QCoreApplication::processEvents();
-                    progres->setMaximum(count);
-                    const int step = count / 10;
-                    if (step > 0 && index % step == 0)
-                        progres->setValue(index);
-                    return true;
-                }));
-    } catch (const Error& error) {
-        total.clear();
-        QApplication::restoreOverrideCursor();
-        progres->hide();
-        progres->setValue(0);
-        lbtotal->clear();
-        showError(this, QString::fromStdString(error.what()));
-        return;
-    }
+    countTotal_.clear();
+    countFailure_.clear();
+    // The filter as it is now: a box clicked during the count does not change it half-way.
+    counting_->start([this, job = counting_, filter = filter_, database](JobControl& control) {
+        const std::string total =
+            database ? calculateNumberOfFonts(filter, *database,
+                                              [&control](int index, int count) {
+                                                  if (index == 0)
+                                                      control.progressRange(count);
+                                                  const int step = count / 10;
+                                                  if (step > 0 && index % step == 0)
+                                                      control.progressPosition(index);
+                                                  return !control.stopRequested();
+                                              })
+                     : "0 of 0";
+        job->deliver([this, text = QString::fromStdString(total)] { countTotal_ = text; });
+    });
+}
+
+void Tformfilter::countEnded() {
     QApplication::restoreOverrideCursor();
     progres->hide();
     progres->setValue(0);
-    lbtotal->setText(total);
+    if (!countFailure_.isEmpty()) {
+        lbtotal->clear();
+        showError(this, countFailure_);
+        return;
+    }
+    lbtotal->setText(countTotal_);
 }
 
 void Tformfilter::WizardFinishButtonClick() {

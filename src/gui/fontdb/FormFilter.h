@@ -14,6 +14,7 @@ class QStackedWidget;
 
 namespace glyphscope {
 
+class BackgroundJob;
 class FilterWeightPanel;
 class PageHost;
 class Workspace;
@@ -59,7 +60,8 @@ public:
     void WizardFinishButtonClick();
     void WizardCancelButtonClick();
     void btnresetallClick();
-    // "Calculate number of fonts".
+    // "Calculate number of fonts": counted beside the window, which stays responsive; lbtotal
+    // shows the count once it is done.
     void JvXPButton1Click();
 
 protected:
@@ -77,6 +79,7 @@ private:
     void refreshSummary();
     void showFilter();
     void publish();
+    void countEnded();
 
     Workspace& workspace_;
     PageHost& host_;
@@ -84,6 +87,9 @@ private:
     QPointer<QWidget> balloonAnchor_;
     bool FilterActive = false;
     bool closeAllowed_ = false;
+    BackgroundJob* counting_;
+    QString countTotal_;   // what the count found, "<passed> of <records>"
+    QString countFailure_; // why it could not count
 };
 
 } // namespace glyphscope

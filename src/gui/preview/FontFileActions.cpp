@@ -4,6 +4,7 @@
 #include "engine/preview/PreviewTexts.h"
 #include "engine/preview/SavedFontList.h"
 #include "gui/preview/ManageDialog.h"
+#include "gui/widgets/BackgroundJob.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QUrl>
 
 namespace glyphscope {
@@ -26,36 +28,35 @@ namespace {
 const QString kSystemFontsRefusal = "You cannot copy system fonts - select System fonts from main "
                                     "menu - \"Fonts preview-System fonts\".";
 
-// The window's side of a copy: asks in message boxes, moves the progress bar and lets the
-// window handle its events between files, so that "Abort" is seen.
-class WindowCopyListener : public FontCopyListener {
+// The copy's questions, asked in message boxes on the interface thread while the copy waits.
+class WindowCopyQuestions : public FontCopyQuestions {
 public:
-    WindowCopyListener(QWidget* window, Tmanagedlg& progress, QString folder)
-        : window_(window), progress_(progress), folder_(std::move(folder)) {}
+    WindowCopyQuestions(BackgroundJob& job, QWidget* window, QString folder)
+        : job_(job), window_(window), folder_(std::move(folder)) {}
 
     bool replaceExisting(const FontCopyFile& file) override {
         const QString name = QString::fromStdString(file.target.filename().string());
-        return QMessageBox::question(window_, QCoreApplication::applicationName(),
-                                     name + " already exists in " + folder_ + ".\r\nReplace it?",
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return job_.ask([this, name] {
+            return QMessageBox::question(
+                       window_, QCoreApplication::applicationName(),
+                       name + " already exists in " + folder_ + ".\r\nReplace it?",
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        });
     }
     bool goOnAfterFailure(const FontCopyFile& file, const std::string& error) override {
         const QString name = QString::fromStdString(file.source.filename().string());
-        return QMessageBox::critical(window_, QCoreApplication::applicationName(),
-                                     "Cannot copy " + name + " into " + folder_ + " folder!\r\n" +
-                                         QString::fromStdString(error),
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-    }
-    bool itemDone(std::size_t index) override {
-        progress_.progres->setValue(int(index));
-        QCoreApplication::processEvents();
-        return !progress_.aborted();
+        const QString reason = QString::fromStdString(error);
+        return job_.ask([this, name, reason] {
+            return QMessageBox::critical(window_, QCoreApplication::applicationName(),
+                                         "Cannot copy " + name + " into " + folder_ +
+                                             " folder!\r\n" + reason,
+                                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        });
     }
 
 private:
+    BackgroundJob& job_;
     QWidget* window_;
-    Tmanagedlg& progress_;
     QString folder_;
 };
 
@@ -63,7 +64,15 @@ private:
 
 FontFileActions::FontFileActions(Workspace& workspace, PageHost& host, Tmanagedlg& progress,
                                  QWidget* window)
-    : QObject(window), workspace_(workspace), host_(host), progress_(progress), window_(window) {
+    : QObject(window), workspace_(workspace), host_(host), progress_(progress), window_(window),
+      copying_(new BackgroundJob(this)) {
+    connect(copying_, &BackgroundJob::positionReported, progress_.progres,
+            [this](qint64 index) { progress_.progres->setValue(int(index)); });
+    connect(progress_.btnabort, &QPushButton::clicked, copying_, &BackgroundJob::requestStop);
+    connect(copying_, &BackgroundJob::failed, this, [this](const QString& message) {
+        QMessageBox::critical(window_, QCoreApplication::applicationName(), message);
+    });
+    connect(copying_, &BackgroundJob::finished, this, &FontFileActions::copyEnded);
     chooseFolder = [this](const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(window_, title, start);
     };
@@ -99,6 +108,8 @@ void FontFileActions::copyMatchFonts(const std::vector<int>& rows) {
 }
 
 void FontFileActions::runCopy(const QStringList& sources, bool fromPreview) {
+    if (copying_->running())
+        return;
     std::string& lastFolder = workspace_.storedSettings().dlgbrowsecopyDirectory;
     const QString folder =
         chooseFolder("Select folder to copy selected fonts", QString::fromStdString(lastFolder));
@@ -109,21 +120,30 @@ void FontFileActions::runCopy(const QStringList& sources, bool fromPreview) {
     std::vector<std::string> paths;
     for (const QString& source : sources)
         paths.push_back(source.toStdString());
-    const std::vector<FontCopyItem> items = planFontCopy(paths, folder.toStdString());
+    std::vector<FontCopyItem> items = planFontCopy(paths, folder.toStdString());
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The preview's bar ends at the last item's position, the match list's one further.
     progress_.startCopy(QString::fromStdString(copyProgressCaption(items.size())),
                         int(items.size()) - (fromPreview ? 1 : 0));
-    WindowCopyListener listener(window_, progress_, folder);
-    const FontCopyReport report =
-        fromPreview ? runFontCopy(items, ExistingTargets::Ask, CopyFailures::Ask, listener)
-                    : runFontCopy(items, ExistingTargets::Keep, CopyFailures::Skip, listener);
+    copyItems_ = items.size();
+    fontsCopied_ = 0;
+    const ExistingTargets existing = fromPreview ? ExistingTargets::Ask : ExistingTargets::Keep;
+    const CopyFailures failures = fromPreview ? CopyFailures::Ask : CopyFailures::Skip;
+    copying_->start([this, job = copying_, window = window_, folder, items = std::move(items),
+                     existing, failures](JobControl& control) {
+        WindowCopyQuestions questions(*job, window, folder);
+        const FontCopyReport report = runFontCopy(items, existing, failures, questions, control);
+        job->deliver([this, copied = report.fontsCopied] { fontsCopied_ = copied; });
+    });
+}
+
+void FontFileActions::copyEnded() {
     QApplication::restoreOverrideCursor();
     progress_.finishCopy();
-    host_.setStatusText(
-        StatusPanel::Progress,
-        QString("%1 of %2 font(s) copied").arg(report.fontsCopied).arg(items.size()));
+    host_.setStatusText(StatusPanel::Progress,
+                        QString("%1 of %2 font(s) copied").arg(fontsCopied_).arg(copyItems_));
+    emit copyFinished();
 }
 
 void FontFileActions::lbsavetofileClick() {

@@ -9,12 +9,15 @@ class QWidget;
 
 namespace glyphscope {
 
+class BackgroundJob;
 class PageHost;
 class Tmanagedlg;
 class Workspace;
 
 // The commands on font files: copying the selected preview rows or match rows into a folder
-// (with the progress dialog and its "Abort"), and saving the match list as a text file.
+// (with the progress dialog and its "Abort"), and saving the match list as a text file. A copy
+// runs beside the window, which stays usable; its questions are asked in the window while the
+// copy waits, and one copy runs at a time.
 class FontFileActions : public QObject {
     Q_OBJECT
 public:
@@ -37,13 +40,21 @@ public:
     // Save filtered fonts (`lbsavetofileClick`).
     void lbsavetofileClick();
 
+signals:
+    // A copy has ended and the status bar tells how many fonts it copied.
+    void copyFinished();
+
 private:
     void runCopy(const QStringList& sources, bool fromPreview);
+    void copyEnded();
 
     Workspace& workspace_;
     PageHost& host_;
     Tmanagedlg& progress_;
     QWidget* window_;
+    BackgroundJob* copying_;
+    std::size_t copyItems_ = 0;   // fonts of the copy under way
+    std::size_t fontsCopied_ = 0; // of them, copied
 };
 
 } // namespace glyphscope

@@ -20,11 +20,9 @@ Tmanagedlg::Tmanagedlg(QWidget* parent) : QDialog(parent) {
     btnabort = new QPushButton("Abort", this);
     btnabort->setObjectName("btnabort");
     btnabort->setGeometry(206, 55, 75, 25);
-    connect(btnabort, &QPushButton::clicked, this, [this] { aborted_ = true; });
 }
 
 void Tmanagedlg::startCopy(const QString& caption, int maximum) {
-    aborted_ = false;
     progres->setMinimum(0);
     progres->setMaximum(std::max(0, maximum));
     progres->setValue(0);

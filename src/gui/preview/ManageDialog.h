@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace glyphscope {
 
-// `managedlg`: the progress of copying font files, with "Abort". It is shown without being
-// modal, so the main window stays usable; the copy polls aborted() after every file.
+// `managedlg`: the progress of copying font files, with "Abort" (which asks the copy to stop
+// after the file at hand). It is shown without being modal, so the main window stays usable.
 class Tmanagedlg : public QDialog {
     Q_OBJECT
 public:
@@ -17,14 +17,10 @@ public:
     QProgressBar* progres;
     QPushButton* btnabort;
 
-    // Clears the abort flag for a new copy.
+    // Shows the dialog for a new copy.
     void startCopy(const QString& caption, int maximum);
-    bool aborted() const { return aborted_; }
     // Shows "Finished!" and hides the dialog.
     void finishCopy();
-
-private:
-    bool aborted_ = false;
 };
 
 } // namespace glyphscope

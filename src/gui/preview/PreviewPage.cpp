@@ -10,6 +10,7 @@
 #include "gui/preview/PicturePane.h"
 #include "gui/preview/PreviewCellDelegate.h"
 #include "gui/preview/PreviewFontList.h"
+#include "gui/widgets/BackgroundJob.h"
 #include "gui/widgets/BitmapPicture.h"
 #include "gui/widgets/FontViewer.h"
 #include "gui/widgets/MessageBoxes.h"
@@ -91,6 +92,8 @@ PreviewPage::PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent)
     managedlg = new Tmanagedlg(this);
     Form2 = new TForm2(workspace_, this);
     fileActions = new FontFileActions(workspace_, host_, *managedlg, this);
+    listing_ = new BackgroundJob(this);
+    connect(listing_, &BackgroundJob::finished, this, &PreviewPage::listingEnded);
     chooseFontFolder = [this](const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(this, title, start);
     };
@@ -252,9 +255,8 @@ void PreviewPage::mnbrowseClick() {
 }
 
 void PreviewPage::listFontFolder(const std::filesystem::path& folder, bool subfolders) {
-    if (listing_)
+    if (listing_->running())
         return;
-    listing_ = true;
     host_.hideBalloons();
     host_.setBackEnabled(Page::Preview, false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -263,25 +265,32 @@ void PreviewPage::listFontFolder(const std::filesystem::path& folder, bool subfo
     host_.showPage(Page::Preview);
     emit folderListingStarted();
 
-    std::vector<std::string> files;
-    std::vector<std::string> folders;
-    try {
-        // The window stays usable while a large tree is walked.
-        ScanDirectoryfolder(folder, files, folders, subfolders,
-                            [] { QCoreApplication::processEvents(); });
-    } catch (const Error&) {
-        // What was listed before the failure is shown.
-    }
-    QStringList rows;
-    rows.reserve(qsizetype(files.size()));
-    for (const std::string& file : files)
-        rows.append(QString::fromStdString(file));
+    listedFiles_.clear();
+    listing_->start([this, job = listing_, folder, subfolders](JobControl& control) {
+        std::vector<std::string> files;
+        std::vector<std::string> folders;
+        try {
+            ScanDirectoryfolder(folder, files, folders, subfolders, [&control] {
+                if (control.stopRequested())
+                    throw OperationAborted();
+            });
+        } catch (const Error&) {
+            // What was listed before the failure is shown.
+        }
+        QStringList rows;
+        rows.reserve(qsizetype(files.size()));
+        for (const std::string& file : files)
+            rows.append(QString::fromStdString(file));
+        job->deliver([this, rows = std::move(rows)] { listedFiles_ = rows; });
+    });
+}
+
+void PreviewPage::listingEnded() {
     QApplication::restoreOverrideCursor();
     picktmr2->start();
-    fillRows(rows, false);
+    fillRows(listedFiles_, false);
     host_.setStatusText(StatusPanel::Progress,
-                        QString::fromStdString(previewCountText(rows.size(), false)));
-    listing_ = false;
+                        QString::fromStdString(previewCountText(listedFiles_.size(), false)));
 }
 
 void PreviewPage::col1Click() {

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace glyphscope {
 
+class BackgroundJob;
 class FontFileActions;
 class PageHost;
 class PicturePane;
@@ -61,7 +62,9 @@ public:
     // "System fonts" (the system fonts folder and its subfolders) and "Browse folders".
     void Windowsfonts1Click();
     void mnbrowseClick();
-    // Fills the list with the font files of folder (and its subfolders when subfolders).
+    // Fills the list with the font files of folder (and its subfolders when subfolders). The
+    // folders are walked beside the window, which stays usable; the list is filled once the
+    // walk is done, and a listing asked for meanwhile is passed over.
     void listFontFolder(const std::filesystem::path& folder, bool subfolders);
 
     void col1Click();
@@ -86,6 +89,7 @@ private:
     void connectActions();
     void restoreStoredSettings();
     void fillRows(const QStringList& rows, bool systemRows);
+    void listingEnded();
     void relayout();
     void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);
     void loadPanePicture();
@@ -99,7 +103,8 @@ private:
     PreviewCellPainter cells_;
     PreviewCellDelegate* delegate_;
     bool systemRows_ = false;
-    bool listing_ = false;
+    BackgroundJob* listing_;
+    QStringList listedFiles_; // what the folder listing found
 };
 
 } // namespace glyphscope

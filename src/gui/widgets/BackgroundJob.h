@@ -30,6 +30,9 @@ public:
     void start(Work work);
     // The work's stopRequested() turns true; it ends at its next step and finished follows.
     void requestStop() { stop_ = true; }
+    // Takes back a stop the work has not acted on yet, for a user who answers the work's "go
+    // on?" with yes: its stopRequested() turns false again and finished tells no stop.
+    void withdrawStop() { stop_ = false; }
     // From start until finished has been handled.
     bool running() const { return running_; }
     bool stopWasRequested() const { return stop_; }

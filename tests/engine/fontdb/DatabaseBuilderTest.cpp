@@ -36,18 +36,19 @@ void copyFont(const fs::path& font, const fs::path& to) {
     fs::copy_file(font, to, fs::copy_options::overwrite_existing);
 }
 
-// A window stand-in that records what the build shows and answers its questions.
-class Recorder : public DatabaseBuildCallbacks {
+// A window stand-in that records what the build shows and answers its questions. The stop is
+// polled at every folder entry, so the polls count the entries.
+class Recorder : public JobControl, public DatabaseBuildView {
 public:
     DatabaseBuildSettings options;
     std::map<ProgressLabel, std::string> labels;
     std::vector<std::string> fileNames;
     std::vector<std::string> addResults;
-    std::function<void(int)> onEntry; // runs at the n-th pending-events call (1-based)
+    std::vector<std::string> questions;
+    std::function<void(int)> onEntry; // runs at the n-th entry (1-based)
     bool stop = false;
-    bool answerYes = false;
-    int questions = 0;
-    int entries = 0;
+    bool answerYes = false; // a Yes takes the stop back, as the window's switch does
+    mutable int entries = 0;
 
     DatabaseBuildSettings settings() const override { return options; }
     void showProgress(ProgressLabel label, const std::string& text) override {
@@ -57,14 +58,15 @@ public:
         if (onFileName && label == ProgressLabel::FileName)
             onFileName(text);
     }
-    void processPendingEvents() override {
+    bool stopRequested() const override {
         if (onEntry)
             onEntry(++entries);
+        return stop;
     }
-    bool stopRequested() const override { return stop; }
-    void clearStopRequest() override { stop = false; }
-    bool confirmContinue() override {
-        ++questions;
+    bool confirm(const std::string& question) override {
+        questions.push_back(question);
+        if (answerYes)
+            stop = false;
         return answerYes;
     }
     void showAddResult(const std::string& message) override { addResults.push_back(message); }
@@ -87,11 +89,11 @@ protected:
         return paths;
     }
     BuildResult build(const std::vector<fs::path>& roots, int jobs = 1) {
-        DatabaseBuilder builder(database, registry, recorder, marker, jobs);
+        DatabaseBuilder builder(database, registry, recorder, recorder, marker, jobs);
         return builder.buildDatabase(roots);
     }
     AddResult add(const fs::path& folder) {
-        return AddFontscompdatabase(database, registry, folder.string(), recorder);
+        return AddFontscompdatabase(database, registry, folder.string(), recorder, recorder);
     }
 
     TempFolder data;
@@ -254,7 +256,7 @@ TEST_F(DatabaseBuild, StopAnsweredYesSkipsTheEntryAtHand) {
     recorder.answerYes = true;
     recorder.onEntry = [&](int entry) { recorder.stop = entry == 2; };
     const BuildResult result = build({fonts.path()});
-    EXPECT_EQ(recorder.questions, 1);
+    EXPECT_EQ(recorder.questions, std::vector<std::string>{"Database is not complete.Continue?"});
     EXPECT_EQ(recordedPaths(),
               (std::vector<std::string>{(fonts / "a.ttf").string(), (fonts / "c.ttf").string()}));
     EXPECT_EQ(result.records, 2);
@@ -267,7 +269,7 @@ TEST_F(DatabaseBuild, StopAnsweredNoEndsEveryLevelWithoutSuccess) {
     copyFont(kDejaVuSans, fonts / "z.ttf");
     recorder.onEntry = [&](int entry) { recorder.stop = entry == 5; }; // at deep/er/c.ttf
     EXPECT_THROW(build({fonts.path(), fonts.path()}), OperationAborted);
-    EXPECT_EQ(recorder.questions, 1);
+    EXPECT_EQ(recorder.questions.size(), 1u);
     EXPECT_EQ(recordedPaths(), (std::vector<std::string>{(fonts / "a.ttf").string(),
                                                          (fonts / "deep/er/b.ttf").string()}));
 }
@@ -335,6 +337,17 @@ TEST_F(DatabaseBuild, AddTakesOnlyNewFontsOfOneFolder) {
                   "1 new fonts add in database!", "No font files found in selected folder!"}));
 }
 
+TEST_F(DatabaseBuild, AStoppedAddKeepsAndTellsWhatItAdded) {
+    for (const char* name : {"a.ttf", "b.ttf", "c.ttf"})
+        copyFont(kDejaVuSans, fonts / name);
+    recorder.onEntry = [&](int entry) { recorder.stop = entry == 2; };
+    const AddResult result = add(fonts.path());
+    EXPECT_EQ(result.added, 1);
+    EXPECT_TRUE(recorder.questions.empty()); // an add ends without asking
+    EXPECT_EQ(recordedPaths(), std::vector<std::string>{fonts.file("a.ttf")});
+    EXPECT_EQ(recorder.addResults, std::vector<std::string>{"1 new fonts add in database!"});
+}
+
 TEST_F(DatabaseBuild, AddOnAFullDiskReportsTheRecordsTrulyWrittenAndKeepsThemWhole) {
     for (const char* name : {"a.ttf", "b.ttf", "c.ttf"})
         copyFont(kDejaVuSans, fonts / name);
@@ -385,7 +398,7 @@ TEST_F(DatabaseBuild, ABuildThatDoesNotEndNormallyKeepsTheOldDatabase) {
     for (const Case& c : cases) {
         c.setUp();
         try {
-            rebuildDatabase(data / "CBase.DAT", registry, recorder, marker, c.roots);
+            rebuildDatabase(data / "CBase.DAT", registry, recorder, recorder, marker, c.roots);
             ADD_FAILURE() << c.what << ": the build ended normally";
         } catch (const Error& error) {
             EXPECT_EQ(error.kind(), c.expected) << c.what << ": " << error.what();
@@ -399,7 +412,7 @@ TEST_F(DatabaseBuild, ABuildThatDoesNotEndNormallyKeepsTheOldDatabase) {
     }
 
     const BuildResult result =
-        rebuildDatabase(data / "CBase.DAT", registry, recorder, marker, {fonts.path()});
+        rebuildDatabase(data / "CBase.DAT", registry, recorder, recorder, marker, {fonts.path()});
     EXPECT_EQ(result.records, 3);
     EXPECT_TRUE(database.reopenIfReplaced());
     EXPECT_EQ(recordedPaths(), (std::vector<std::string>{fonts.file("a.ttf"), fonts.file("b.ttf"),

@@ -13,8 +13,8 @@ using testing::namesIn;
 using testing::readFile;
 using testing::TempFolder;
 
-// Answers as told and records what it was asked.
-class Answers : public FontCopyListener {
+// Answers as told, records what it was asked and stops when told.
+class Answers : public FontCopyQuestions, public JobControl {
 public:
     bool replace = false;
     bool goOn = true;
@@ -31,10 +31,8 @@ public:
         failures.push_back(file.source.filename().string());
         return goOn;
     }
-    bool itemDone(std::size_t index) override {
-        done.push_back(index);
-        return index < stopAfter;
-    }
+    void progressPosition(long long index) override { done.push_back(std::size_t(index)); }
+    bool stopRequested() const override { return !done.empty() && done.back() >= stopAfter; }
 };
 
 const std::string kPfm = testfonts::fixture("type1/PFM/NimbusSans-Bold.pfm");
@@ -44,8 +42,9 @@ const std::vector<std::string> kThreeFonts = {testfonts::kDejaVuSans, kPfm,
 TEST(FontCopyJob, TypeOneMetricsBringTheirOutlines) {
     TempFolder destination;
     Answers answers;
-    const FontCopyReport report = runFontCopy(planFontCopy(kThreeFonts, destination.path()),
-                                              ExistingTargets::Ask, CopyFailures::Ask, answers);
+    const FontCopyReport report =
+        runFontCopy(planFontCopy(kThreeFonts, destination.path()), ExistingTargets::Ask,
+                    CopyFailures::Ask, answers, answers);
     EXPECT_EQ(report.fontsCopied, 3u);
     EXPECT_EQ(report.filesCopied, 4u);
     EXPECT_FALSE(report.stopped);
@@ -65,8 +64,9 @@ TEST(FontCopyJob, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
         testing::writeFile(destination / "DejaVuSerif.ttf", "mine");
         Answers answers;
         answers.replace = replace;
-        const FontCopyReport report = runFontCopy(planFontCopy(kThreeFonts, destination.path()),
-                                                  ExistingTargets::Ask, CopyFailures::Ask, answers);
+        const FontCopyReport report =
+            runFontCopy(planFontCopy(kThreeFonts, destination.path()), ExistingTargets::Ask,
+                        CopyFailures::Ask, answers, answers);
         EXPECT_EQ(answers.askedToReplace, std::vector<std::string>{"DejaVuSerif.ttf"});
         EXPECT_EQ(report.fontsCopied, replace ? 3u : 2u);
         EXPECT_EQ(report.kept, replace ? 0u : 1u);
@@ -79,8 +79,9 @@ TEST(FontCopyJob, ExistingFilesAreReplacedOnlyWhenTheUserSaysSo) {
     testing::writeFile(destination / "DejaVuSans.ttf", "mine");
     Answers answers;
     answers.replace = true;
-    const FontCopyReport report = runFontCopy(planFontCopy(kThreeFonts, destination.path()),
-                                              ExistingTargets::Keep, CopyFailures::Skip, answers);
+    const FontCopyReport report =
+        runFontCopy(planFontCopy(kThreeFonts, destination.path()), ExistingTargets::Keep,
+                    CopyFailures::Skip, answers, answers);
     EXPECT_TRUE(answers.askedToReplace.empty());
     EXPECT_EQ(readFile(destination / "DejaVuSans.ttf"), "mine");
     EXPECT_EQ(report.filesCopied, 3u);
@@ -94,7 +95,7 @@ TEST(FontCopyJob, FailuresAskWhetherToGoOnAndLeaveNoFileBehind) {
                                            testfonts::kDejaVuSans};
     Answers goOn;
     FontCopyReport report = runFontCopy(planFontCopy(rows, destination.path()),
-                                        ExistingTargets::Ask, CopyFailures::Ask, goOn);
+                                        ExistingTargets::Ask, CopyFailures::Ask, goOn, goOn);
     EXPECT_EQ(goOn.failures, (std::vector<std::string>{"folder.ttf", "gone.ttf"}));
     EXPECT_EQ(report.failed, 2u);
     EXPECT_EQ(namesIn(destination.path()), std::vector<std::string>{"DejaVuSans.ttf"});
@@ -103,7 +104,7 @@ TEST(FontCopyJob, FailuresAskWhetherToGoOnAndLeaveNoFileBehind) {
     Answers cancel;
     cancel.goOn = false;
     report = runFontCopy(planFontCopy(rows, second.path()), ExistingTargets::Ask, CopyFailures::Ask,
-                         cancel);
+                         cancel, cancel);
     EXPECT_TRUE(report.stopped);
     EXPECT_EQ(cancel.failures.size(), 1u);
     EXPECT_TRUE(namesIn(second.path()).empty());
@@ -113,8 +114,9 @@ TEST(FontCopyJob, AbortStopsAfterTheCurrentFontAndItsOutlines) {
     TempFolder destination;
     Answers answers;
     answers.stopAfter = 1;
-    const FontCopyReport report = runFontCopy(planFontCopy(kThreeFonts, destination.path()),
-                                              ExistingTargets::Ask, CopyFailures::Ask, answers);
+    const FontCopyReport report =
+        runFontCopy(planFontCopy(kThreeFonts, destination.path()), ExistingTargets::Ask,
+                    CopyFailures::Ask, answers, answers);
     EXPECT_TRUE(report.stopped);
     EXPECT_EQ(report.filesCopied, 3u);
     EXPECT_EQ(

@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QSlider>
 
 using namespace glyphscope;
@@ -102,8 +103,9 @@ private slots:
         const fs::path fonts = twoFontFolder(folders);
         MessageBoxScript script({QMessageBox::Yes, QMessageBox::Ok});
         ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
+            QSignalSpy ended(&wizard, &TDatabaseform::workFinished);
             wizard.addFonts(QString::fromStdString(fonts.string()));
-            return wizard.lbRecCount->text();
+            return ended.wait(10000) ? wizard.lbRecCount->text() : QString("still adding");
         });
 
         program.page().sources->setSource(FontSource::Database);
@@ -124,7 +126,9 @@ private slots:
             auto* wizard = program.form().findChild<TDatabaseform*>();
             QVERIFY(wizard);
             MessageBoxScript script({QMessageBox::Ok});
+            QSignalSpy ended(wizard, &TDatabaseform::workFinished);
             wizard->addFonts(QString::fromStdString(fonts.string()));
+            QVERIFY(ended.wait(10000));
             QCOMPARE(script.texts(), QStringList{"2 new fonts add in database!"});
         }
         FontRegistry registry;

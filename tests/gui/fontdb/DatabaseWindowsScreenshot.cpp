@@ -15,9 +15,11 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace glyphscope;
@@ -68,7 +70,9 @@ private slots:
         wizard.show();
         {
             testing::MessageBoxScript script({QMessageBox::Ok});
+            QSignalSpy ended(&wizard, &TDatabaseform::workFinished);
             wizard.addFonts(QString::fromStdString(fonts.string()));
+            QVERIFY(ended.wait(10000));
         }
         saveScreenshot(wizard, "database-wizard.png");
 
@@ -90,6 +94,7 @@ private slots:
         filter.box("cbrastervector")->click();
         filter.btnnext->click();
         filter.btncalculate->click();
+        QTRY_VERIFY(filter.progres->isHidden()); // the count is shown
         saveScreenshot(filter, "database-filter.png");
     }
 };

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <filesystem>
@@ -75,8 +76,10 @@ private slots:
                             {"Test (drive)", root, true},
                             {"Other (/other)", root / "a", false}});
         MessageBoxScript script({Yes, Ok});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), QStringList({kBuildQuestion, kBuilt}));
         QCOMPARE(home.records(), 2);
@@ -95,9 +98,11 @@ private slots:
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
         MessageBoxScript script({No});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
         form.btnfinish->click();
         QCOMPARE(script.texts(), QStringList({kBuildQuestion}));
         QCOMPARE(form.btnfinish->text(), QString(TDatabaseform::kFinishCaption));
+        QCOMPARE(ended.count(), 0); // no build was started
     }
 
     void buildThatCannotWriteTellsTheSystemsReason() {
@@ -112,8 +117,10 @@ private slots:
         TDatabaseform form(workspace, host);
         form.FillDriveList({{"Test (drive)", root, true}});
         MessageBoxScript script({Yes, Ok});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts().size(), 2);
         QCOMPARE(script.texts().front(), kBuildQuestion);
@@ -141,13 +148,27 @@ private slots:
         const fs::path root = fontTree(home.folder);
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
-        // The switch is on before the first entry, so the question comes at once.
+        // The switch is on as the build starts, so the question comes at its first entries.
         form.btnstop->setChecked(true);
         MessageBoxScript script({Yes, goOn ? Yes : No, Ok});
+        // While the question waits for its answer the build is under way: the window answers
+        // and cannot be closed, so the database being written cannot lose its window.
+        bool closeRefused = false;
+        bool closeButtonEnabled = true;
+        script.whileShown([&](const QString& text) {
+            if (text != kContinueQuestion)
+                return;
+            closeRefused = !form.close();
+            closeButtonEnabled = form.btnclose->isEnabled();
+        });
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
         form.btnfinish->click();
+        QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), texts);
+        QVERIFY(closeRefused);
+        QVERIFY(!closeButtonEnabled);
         QVERIFY(!form.btnstop->isChecked());
         QVERIFY(form.btnfinish->isEnabled());
         // A stopped build keeps the old database whole; a finished one replaces it.
@@ -192,7 +213,10 @@ private slots:
         };
         for (const auto& c : cases) {
             MessageBoxScript script({Ok});
+            QSignalSpy ended(&form, &TDatabaseform::workFinished);
             form.addFonts(QString::fromStdString(c.folder.string()));
+            QVERIFY(!form.btnaddfonts->isEnabled()); // until the add has ended
+            QVERIFY(ended.wait(10000));
             QCOMPARE(script.texts(), QStringList{c.message});
             QCOMPARE(home.records(), c.records);
             QCOMPARE(form.lbRecCount->text(), QString("Records count: %1").arg(c.records));
@@ -329,7 +353,20 @@ private slots:
         QCOMPARE(home.workspace.databaseFilter().selow(), 650);
 
         filter.btncalculate->click(); // over the empty database
-        QCOMPARE(filter.lbtotal->text(), QString("0 of 0"));
+        QTRY_COMPARE(filter.lbtotal->text(), QString("0 of 0"));
+        QVERIFY(filter.progres->isHidden());
+
+        // Counted are the records the filter passes whose file is there.
+        testing::writeFile(home.folder / "there.ttf", "x");
+        const std::string there = (home.folder / "there.ttf").string();
+        DatabaseFile& database = *home.workspace.database();
+        database.WriteNewCompRec({"Passed", "Swiss", "Bold", there, "3", "700"});
+        database.WriteNewCompRec({"Gone", "Swiss", "Bold", "/gone/Gone.ttf", "3", "700"});
+        database.WriteNewCompRec({"Excluded", "Modern", "Bold", there, "3", "700"});
+        database.WriteNewCompRec({"Too light", "Swiss", "Regular", there, "3", "400"});
+        filter.btncalculate->click();
+        QVERIFY(filter.progres->isVisible()); // shown until the count has ended
+        QTRY_COMPARE(filter.lbtotal->text(), QString("1 of 4"));
         QVERIFY(filter.progres->isHidden());
     }
 

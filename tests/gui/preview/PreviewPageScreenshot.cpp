@@ -52,7 +52,7 @@ private slots:
         PreviewPage& page = *form.previewPage();
         form.workspace().setSampleText("Rag Font 123");
         form.actions().Windowsfonts1->trigger();
-        QVERIFY(page.fontbox->rowCount() > 40);
+        QTRY_VERIFY(page.fontbox->rowCount() > 40);
         page.col[3]->click();
         page.fontbox->selectionModel()->select(page.fontbox->rows().index(5, 0),
                                                QItemSelectionModel::Select);

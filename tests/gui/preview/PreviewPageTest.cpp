@@ -14,6 +14,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/TestFonts.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/MessageBoxScript.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStringListModel>
 #include <QTest>
@@ -194,8 +196,10 @@ private slots:
         QVERIFY(on.host.actionInputs().previewHasSelection);
 
         // The file already there is kept unless the user says so.
+        QSignalSpy copied(on.page.fileActions, &FontFileActions::copyFinished);
         testing::MessageBoxAnswerer no(QMessageBox::No);
         on.host.actions().accopy->trigger();
+        QVERIFY(copied.wait(10000));
         QCOMPARE(no.count(), 1);
         QVERIFY(no.text().contains("DejaVuSerif.ttf already exists"));
         QCOMPARE(testing::readFile(destination / "DejaVuSerif.ttf"), std::string("mine"));
@@ -209,9 +213,52 @@ private slots:
         on.selectRows({2});
         testing::MessageBoxAnswerer yes(QMessageBox::Yes);
         on.host.actions().accopy->trigger();
+        QVERIFY(copied.wait(10000));
         QCOMPARE(yes.count(), 1);
         QCOMPARE(testing::readFile(destination / "DejaVuSerif.ttf"),
                  testing::readFile(testfonts::kDejaVuSerif));
+    }
+
+    void abortStopsTheCopyAfterTheFontAtHandAndTheNextCopyStartsAfresh() {
+        TempFolder destination;
+        testing::writeFile(destination / "DejaVuSans.ttf", "mine");
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
+                        matchRow("Nimbus Sans", "91.50", kPfm),
+                        matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
+        on.page.fileActions->chooseFolder = [&](const QString&, const QString&) {
+            return QString::fromStdString(destination.path().string());
+        };
+        on.page.fontbox->selectAll();
+        QSignalSpy copied(on.page.fileActions, &FontFileActions::copyFinished);
+
+        // "Abort" is pressed while the copy waits on its first question; the window answers
+        // both, and the copy ends after the first font.
+        {
+            testing::MessageBoxScript keep({QMessageBox::No});
+            keep.whileShown([&](const QString&) {
+                QVERIFY(on.page.managedlg->isVisible());
+                on.page.managedlg->btnabort->click();
+            });
+            on.host.actions().accopy->trigger();
+            QVERIFY(copied.wait(10000));
+            QCOMPARE(keep.texts().size(), 1);
+            QVERIFY(keep.texts().front().startsWith("DejaVuSans.ttf already exists"));
+        }
+        QCOMPARE(namesIn(destination.path()), std::vector<std::string>{"DejaVuSans.ttf"});
+        QCOMPARE(testing::readFile(destination / "DejaVuSans.ttf"), std::string("mine"));
+        QCOMPARE(on.host.status[1], QString("0 of 3 font(s) copied"));
+        QVERIFY(on.page.managedlg->isHidden());
+
+        // The abort belonged to that copy: the next one copies every font.
+        testing::MessageBoxScript replace({QMessageBox::Yes});
+        on.host.actions().accopy->trigger();
+        QVERIFY(copied.wait(10000));
+        QCOMPARE(replace.texts().size(), 1);
+        QCOMPARE(namesIn(destination.path()),
+                 (std::vector<std::string>{"DejaVuSans.ttf", "DejaVuSerif.ttf",
+                                           "NimbusSans-Bold.PFB", "NimbusSans-Bold.pfm"}));
+        QCOMPARE(on.host.status[1], QString("3 of 3 font(s) copied"));
     }
 
     void faceNameRowsAreNotCopied() {
@@ -271,7 +318,8 @@ private slots:
         QObject::connect(&on.page, &PreviewPage::folderListingStarted, [&] { ++listingsStarted; });
 
         on.page.listFontFolder(fonts.path(), false);
-        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+        QTRY_COMPARE(on.page.fontbox->rowTexts(),
+                     QStringList{fonts.file("DejaVuSans.ttf").c_str()});
         QCOMPARE(on.workspace.matchList().rowCount(), 0);
         QVERIFY(!on.host.backEnabled[3]);
         QCOMPARE(listingsStarted, 1);
@@ -284,7 +332,7 @@ private slots:
         };
         on.host.actions().mnbrowse->trigger();
         QCOMPARE(title, QString("Select folder folder with fonts - INCLUDING subdirectories."));
-        QCOMPARE(on.page.fontbox->rowCount(), 2);
+        QTRY_COMPARE(on.page.fontbox->rowCount(), 2);
         QCOMPARE(on.host.status[1], QString("2 font file(s)"));
 
         // Clicks and Ctrl+A tell the selection in the status line.

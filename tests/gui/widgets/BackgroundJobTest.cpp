@@ -87,6 +87,26 @@ private slots:
         QCOMPARE(failed.count(), 0);
     }
 
+    void aStopTakenBackWhileTheWorkAsksLetsItGoOn() {
+        BackgroundJob job;
+        job.setConfirmer([&](const QString&) {
+            job.withdrawStop();
+            return true;
+        });
+        QSignalSpy finished(&job, &BackgroundJob::finished);
+        std::atomic<bool> stoppedAfterAnswer = true;
+        job.start([&](JobControl& control) {
+            while (!control.stopRequested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (control.confirm("Go on?"))
+                stoppedAfterAnswer = control.stopRequested();
+        });
+        job.requestStop();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!stoppedAfterAnswer);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+    }
+
     void aFailureSaysWhyAndStillFinishes() {
         BackgroundJob job;
         QSignalSpy finished(&job, &BackgroundJob::finished);

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the database build and add ask of the window (or the command line) that runs them.
+// What a database build or add shows and reads besides the job contract (JobControl: the stop
+// switch and the "go on?" question).
 
 #include <string>
 
@@ -24,21 +25,15 @@ enum class ProgressLabel {
     Path,          // the folder being scanned (the window elides it to fit)
 };
 
-// The build's view of its window. Every hook has a do-nothing default.
-class DatabaseBuildCallbacks {
+// The build's view of its window, called on the thread the work runs on. Every hook has a
+// do-nothing default.
+class DatabaseBuildView {
 public:
-    virtual ~DatabaseBuildCallbacks() = default;
+    virtual ~DatabaseBuildView() = default;
 
     virtual DatabaseBuildSettings settings() const { return {}; }
+    // A label's new text; a window may show only the latest of a quick succession.
     virtual void showProgress(ProgressLabel, const std::string&) {}
-    // Called at every folder entry: the window handles its pending events here.
-    virtual void processPendingEvents() {}
-    // The stop switch: polled at every folder entry of a full build.
-    virtual bool stopRequested() const { return false; }
-    virtual void clearStopRequest() {}
-    // "Database is not complete.Continue?": true (Yes) goes on with the next entry, false
-    // (No) ends the build.
-    virtual bool confirmContinue() { return false; }
     // The result message of an add, shown however the add ended.
     virtual void showAddResult(const std::string&) {}
 };
