@@ -52,12 +52,38 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
 
 DatabaseBuilder::~DatabaseBuilder() = default;
 
+namespace {
+
+// "2 folders could not be read: /a, /b" (and how many more were not named).
+std::string unreadableFoldersText(const BuildResult& result) {
+    std::string text = std::to_string(result.unreadableFolders) +
+                       (result.unreadableFolders == 1 ? " folder" : " folders") +
+                       " could not be read: ";
+    for (std::size_t i = 0; i < result.unreadableFolderNames.size(); ++i)
+        text += (i ? ", " : "") + result.unreadableFolderNames[i];
+    const int unnamed = result.unreadableFolders - int(result.unreadableFolderNames.size());
+    if (unnamed > 0)
+        text += " and " + std::to_string(unnamed) + " more";
+    return text;
+}
+
+} // namespace
+
+std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen) {
+    if (!rootsChosen)
+        return "No drive or folder was chosen to scan: the database was left as it was.";
+    std::string text = "No font file was found: the database was left as it was.";
+    if (result.unreadableFolders > 0)
+        text += "\n" + unreadableFoldersText(result);
+    return text;
+}
+
 std::string buildResultMessage(const BuildResult& result) {
     std::string text =
         "Database created successfully!\nRecords count: " + std::to_string(result.records) +
         "\nFiles examined: " + std::to_string(result.files);
     if (result.unreadableFolders > 0)
-        text += "\n" + std::to_string(result.unreadableFolders) + " folders could not be read";
+        text += "\n" + unreadableFoldersText(result);
     if (result.refusedPaths > 0)
         text += "\n" + std::to_string(result.refusedPaths) +
                 " font files were left out: their paths are longer than " +
@@ -69,6 +95,7 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
     records_ = 0;
     files_ = 0;
     unreadableFolders_ = 0;
+    unreadableFolderNames_.clear();
     refusedPaths_ = 0;
     BuildResult result;
     database_.deletecompareDatabase();
@@ -76,12 +103,13 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
         if (DiskInDrive(root))
             CreateCompdatabase(root.string(), true);
         else
-            ++unreadableFolders_;
+            noteUnreadable(root.string());
         result.files += files_;
         files_ = 0;
     }
     result.records = records_;
     result.unreadableFolders = unreadableFolders_;
+    result.unreadableFolderNames = unreadableFolderNames_;
     result.refusedPaths = refusedPaths_;
     return result;
 }
@@ -101,6 +129,8 @@ BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegis
     DatabaseReplacement replacement(databasePath);
     DatabaseBuilder builder(replacement.database(), registry, job, view, marker, jobs);
     const BuildResult result = builder.buildDatabase(roots);
+    if (result.records == 0)
+        throw Error(ErrorKind::InvalidArgument, emptyBuildMessage(result, !roots.empty()));
     replacement.commit();
     return result;
 }
@@ -142,13 +172,21 @@ void DatabaseBuilder::writeHandedOut() {
         writeFinished(true);
 }
 
+void DatabaseBuilder::noteUnreadable(std::string folder) {
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back(); // the walk's own slash
+    if (unreadableFolderNames_.size() < kNamedUnreadableFolders)
+        unreadableFolderNames_.push_back(folder);
+    ++unreadableFolders_;
+}
+
 void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
     if (path.empty() || path.back() != '/')
         path += '/';
     bool readable = false;
     const std::vector<FolderEntry> entries = listFolder(path, &readable);
     if (!readable)
-        ++unreadableFolders_; // a folder that vanished, is locked or whose path is too long
+        noteUnreadable(path); // a folder that vanished, is locked or whose path is too long
     for (const FolderEntry& entry : entries) {
         try {
             if (job_.stopRequested()) {

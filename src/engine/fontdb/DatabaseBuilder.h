@@ -24,11 +24,17 @@ struct BuildResult {
     int files = 0;             // files examined on all roots (folders not counted)
     int unreadableFolders = 0; // folders (roots included) that could not be listed
     int refusedPaths = 0;      // candidates whose path is too long for a record
+    // The first kNamedUnreadableFolders of them, so that a message can name them.
+    std::vector<std::string> unreadableFolderNames;
 };
+inline constexpr std::size_t kNamedUnreadableFolders = 10;
 
 // "Database created successfully!" and the counts of a finished build, one per line; the
 // folders that could not be read and the paths left out are named only when there are some.
 std::string buildResultMessage(const BuildResult& result);
+// Why a build that found no font file left the database as it was, naming the folders that
+// could not be read.
+std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen);
 
 // Asked through JobControl::confirm when the build finds its stop requested: yes goes on with
 // the next entry (the starter takes its stop back), no ends the build.
@@ -61,6 +67,7 @@ public:
 
 private:
     void scanFolder(std::string path, bool subDirFlag);
+    void noteUnreadable(std::string folder);
     void examineCandidate(const std::string& folder, const std::string& name,
                           const DatabaseBuildSettings& settings);
     void write(const CompRecValues& record);
@@ -79,6 +86,7 @@ private:
     int records_ = 0;
     int files_ = 0;
     int unreadableFolders_ = 0;
+    std::vector<std::string> unreadableFolderNames_;
     int refusedPaths_ = 0;
     std::vector<std::unique_ptr<FontRegistry>> registries_; // one per worker
     std::unique_ptr<OrderedWorkers<std::string, CompRecValues>> workers_;
@@ -88,7 +96,9 @@ private:
 // (InvalidArgument otherwise, before anything is written); the new database is built beside
 // databasePath and renamed over it only when the build ends normally. A stop
 // (OperationAborted) or a failed write (DatabaseWriteError, with the system's reason) leaves
-// the old file as it was. jobs: as for DatabaseBuilder.
+// the old file as it was, and so does a build that finds no font file at all (no root, nothing
+// readable): it throws Error (InvalidArgument) with emptyBuildMessage, since an empty database
+// is never what a user building one wants. jobs: as for DatabaseBuilder.
 BuildResult rebuildDatabase(const std::filesystem::path& databasePath, FontRegistry& registry,
                             JobControl& job, DatabaseBuildView& view,
                             const std::filesystem::path& marker,

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,29 @@ namespace glyphscope {
 namespace {
 
 constexpr off_t kRecordSize = static_cast<off_t>(TCompRec::kSize);
+
+std::string replacementPrefix(const std::filesystem::path& target) {
+    return target.filename().string() + ".new-";
+}
+
+// Removes the new files of builds that died before they could finish (killed, or the machine
+// went down): a running build holds a lock on its own, which a dead one no longer does.
+void removeAbandonedReplacements(const std::filesystem::path& target) {
+    const std::string prefix = replacementPrefix(target);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (const FolderEntry& entry : listFolder(folder)) {
+        if (entry.name.size() != prefix.size() + 6 || entry.name.rfind(prefix, 0) != 0)
+            continue;
+        const std::filesystem::path path = folder / entry.name;
+        std::string reason;
+        const int fd = openRegularFile(path, O_RDONLY, 0, reason);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
 
 } // namespace
 
@@ -143,13 +167,24 @@ bool DatabaseFile::reopenIfReplaced() {
 }
 
 DatabaseReplacement::DatabaseReplacement(const std::filesystem::path& target) : target_(target) {
-    std::string pattern = target.string() + ".new-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw Error(ErrorKind::Io, "Cannot write a new database beside \"" + target.string() +
-                                       "\": " + std::strerror(errno));
-    ::fchmod(fd, 0644);
-    ::close(fd);
+    removeAbandonedReplacements(target);
+    std::string pattern;
+    // The lock goes with the process. Another build's clean-up may take the new file for an
+    // abandoned one in the moment before it is locked: then it is made anew.
+    for (bool kept = false; !kept;) {
+        pattern = (target.parent_path() / (replacementPrefix(target) + "XXXXXX")).string();
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            throw Error(ErrorKind::Io, "Cannot write a new database beside \"" + target.string() +
+                                           "\": " + std::strerror(errno));
+        ::fchmod(fd, 0644);
+        struct stat facts {};
+        kept = ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &facts) == 0 && facts.st_nlink > 0;
+        if (kept)
+            lock_ = fd;
+        else
+            ::close(fd);
+    }
     temporary_ = pattern;
     database_ = std::make_unique<DatabaseFile>(temporary_);
 }
@@ -158,6 +193,7 @@ DatabaseReplacement::~DatabaseReplacement() {
     database_.reset();
     if (!committed_)
         ::unlink(temporary_.c_str());
+    ::close(lock_);
 }
 
 void DatabaseReplacement::commit() {

@@ -72,7 +72,9 @@ private:
 class DatabaseReplacement {
 public:
     // Creates an empty file next to target (in the same folder, so the rename stays on one
-    // file system). Io error when the folder cannot be written.
+    // file system), locked for as long as this lives. New files that earlier builds left
+    // behind when they were killed, which no running build holds locked, are removed first.
+    // Io error when the folder cannot be written.
     explicit DatabaseReplacement(const std::filesystem::path& target);
     // Removes the new file unless it was committed.
     ~DatabaseReplacement();
@@ -87,6 +89,7 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    int lock_ = -1; // an open descriptor of the new file holding its lock
     std::unique_ptr<DatabaseFile> database_;
     bool committed_ = false;
 };

@@ -9,10 +9,12 @@
 #include "support/TempFolder.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -365,6 +367,39 @@ TEST_F(DatabaseBuild, AddOnAFullDiskReportsTheRecordsTrulyWrittenAndKeepsThemWho
     EXPECT_EQ(fs::file_size(data / "CBase.DAT"), TCompRec::kSize);
 }
 
+// A build that found no font says so and names what it could not read.
+TEST(EmptyBuild, SaysWhyTheDatabaseWasKept) {
+    EXPECT_EQ(emptyBuildMessage({}, false),
+              "No drive or folder was chosen to scan: the database was left as it was.");
+    BuildResult unreadable;
+    unreadable.unreadableFolders = 12;
+    for (std::size_t i = 0; i < kNamedUnreadableFolders; ++i)
+        unreadable.unreadableFolderNames.push_back("/f" + std::to_string(i));
+    EXPECT_EQ(emptyBuildMessage(unreadable, true),
+              "No font file was found: the database was left as it was.\n12 folders could not be "
+              "read: /f0, /f1, /f2, /f3, /f4, /f5, /f6, /f7, /f8, /f9 and 2 more");
+}
+
+// A build killed outright leaves its new database behind; the next build removes such files,
+// but never the one a build still running holds.
+TEST_F(DatabaseBuild, NewDatabasesOfDeadBuildsAreRemovedAndARunningOnesKept) {
+    copyFont(kDejaVuSans, fonts / "a.ttf");
+    const fs::path abandoned = data / "CBase.DAT.new-Ab12Cd";
+    const fs::path running = data / "CBase.DAT.new-Ef34Gh";
+    const fs::path unrelated = data / "CBase.DAT.new-kept-by-the-user";
+    for (const fs::path& file : {abandoned, running, unrelated})
+        writeFile(file, std::string(TCompRec::kSize, 'x'));
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    rebuildDatabase(data / "CBase.DAT", registry, recorder, recorder, marker, {fonts.path()});
+    ::close(held);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(unrelated));
+}
+
 // The old database must survive every way a build can end early, byte for byte.
 TEST_F(DatabaseBuild, ABuildThatDoesNotEndNormallyKeepsTheOldDatabase) {
     database.WriteNewCompRec({"Old", "Swiss", "Regular", "/old/one.ttf", "3", "400"});
@@ -386,6 +421,13 @@ TEST_F(DatabaseBuild, ABuildThatDoesNotEndNormallyKeepsTheOldDatabase) {
          [] {},
          ErrorKind::InvalidArgument},
         {"a root that is a file", {fonts / "a.ttf"}, [] {}, ErrorKind::InvalidArgument},
+        // A build that finds nothing would leave an empty database: no drive was ticked, or
+        // the folders hold no font.
+        {"no root at all", {}, [] {}, ErrorKind::InvalidArgument},
+        {"a folder without fonts",
+         {fonts / "empty"},
+         [&] { fs::create_directory(fonts / "empty"); },
+         ErrorKind::InvalidArgument},
         {"stopped and answered No",
          {fonts.path()},
          [&] { recorder.onEntry = [&](int entry) { recorder.stop = entry == 2; }; },
@@ -437,8 +479,10 @@ TEST_F(DatabaseBuild, UnreadableFoldersAndOverLongPathsAreCountedNotStored) {
     EXPECT_EQ(recordedPaths(), std::vector<std::string>{(fonts / "a" / "kept.ttf").string()});
     EXPECT_EQ(buildResultMessage(result),
               "Database created successfully!\nRecords count: 1\nFiles examined: 2\n"
-              "1 folders could not be read\n"
-              "1 font files were left out: their paths are longer than 200 bytes");
+              "1 folder could not be read: " +
+                  (fonts / "b").string() +
+                  "\n"
+                  "1 font files were left out: their paths are longer than 200 bytes");
 
     // An add refuses the path every time rather than storing a cut one it can never find.
     for (int time = 0; time < 2; ++time) {
