@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of the file readers with clang (address and undefined-behaviour
 # sanitizers) into ./build-fuzz and runs each for FUZZ_SECONDS (default 30) seconds, seeded
-# from the test fixtures. The inputs each run finds stay in build-fuzz/corpus/<target> and seed
-# the next run. Fails on any crash, leak, timeout or sanitizer report; the input that caused
-# it is left in build-fuzz/findings/<target> and the end of the fuzzer's log is printed.
+# from the test fixtures and the inputs that once found faults (tests/fuzz/regressions). The
+# inputs each run finds stay in build-fuzz/corpus/<target> and seed the next run. Fails on any
+# crash, leak, timeout or sanitizer report; the input that caused it is left in
+# build-fuzz/findings/<target>, copied into tests/fuzz/regressions/<target> (where the ordinary
+# build replays it as a test once the fault is fixed) and the end of the fuzzer's log is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,30 +16,9 @@ cmake -S . -B $out -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang+
     -DGLYPHSCOPE_BUILD_GUI=OFF -DGLYPHSCOPE_BUILD_BENCHMARKS=OFF >/dev/null
 targets=(fuzz_hhTTFinfo fuzz_CompRec fuzz_PfmMetrics fuzz_ImageLoader fuzz_RasterFont
          fuzz_SettingsStore)
-cmake --build $out --target "${targets[@]}" font_fixtures
-
-# Seeds: the generated fixture fonts and metrics, the image fixtures behind the byte that
-# picks their decoder, small raster fonts from fonts-wine, and INI texts.
-seeds=$out/seeds
-rm -rf $seeds
-for target in "${targets[@]}"; do mkdir -p $seeds/$target; done
-find $out/fixtures/fonts -iname '*.tt[fc]' -exec cp {} $seeds/fuzz_hhTTFinfo/ \;
-find $out/fixtures/fonts -iname '*.pfm' -exec cp {} $seeds/fuzz_PfmMetrics/ \;
-for image in tests/fixtures/images/*.*; do
-    case ${image##*.} in
-        jpg) selector='\001' ;; gif) selector='\003' ;; wmf) selector='\005' ;;
-        emf) selector='\006' ;; *) continue ;;
-    esac
-    { printf "$selector"; cat "$image"; } >"$seeds/fuzz_ImageLoader/$(basename "$image")"
-done
-cp /usr/share/wine/fonts/smalle.fon /usr/share/wine/fonts/coure.fon $seeds/fuzz_RasterFont/
-cp tests/fuzz/seeds/settings/* $seeds/fuzz_SettingsStore/
-# Inputs that once found faults, and small BMP, PNG and JPEG pictures of the layouts the
-# program decodes itself (plain BMP; palette, 16-bit, interlaced PNG; progressive, CMYK JPEG),
-# replayed on every run.
-cp tests/fuzz/seeds/images/* $seeds/fuzz_ImageLoader/
-# A database of two records cut from a real one is not at hand here; CBase.DAT records are
-# fixed-size, so the fuzzer finds their shape from nothing quickly.
+# The seeds (tests/fuzz/prepare_seeds.sh) land in $out/fuzz-seeds/<target>.
+cmake --build $out --target "${targets[@]}" fuzz_seeds
+seeds=$out/fuzz-seeds
 
 declare -A maxLength=([fuzz_hhTTFinfo]=70000 [fuzz_CompRec]=1200 [fuzz_PfmMetrics]=2048
                       [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=8192 [fuzz_SettingsStore]=1024)
@@ -50,17 +31,30 @@ for target in "${targets[@]}"; do
     corpus=$out/corpus/$target
     findings=$out/findings/$target
     log=$out/logs/$target.log
+    regressions=tests/fuzz/regressions/$target
+    rm -rf "$findings"
     mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+    inputs=()
+    for folder in "$seeds/$target" "$regressions"; do
+        if [ -d "$folder" ]; then inputs+=("$root/$folder"); fi
+    done
     echo "fuzz: $target for ${seconds}s"
     if (cd "$findings" &&
         QT_QPA_PLATFORM=offscreen "$root/$out/tests/fuzz/$target" "$root/$corpus" \
-            "$root/$seeds/$target" -seed=1 -max_total_time="$seconds" -timeout=20 \
+            "${inputs[@]}" -seed=1 -max_total_time="$seconds" -timeout=20 \
             -rss_limit_mb="${rssLimit[$target]}" -malloc_limit_mb="${rssLimit[$target]}" \
             -max_len="${maxLength[$target]}" -print_final_stats=1 >"$root/$log" 2>&1); then
         grep -h '^stat::number_of_executed_units' "$log" | sed "s/^/fuzz: $target /" || true
     else
         echo "fuzz: $target FAILED; end of $log:" >&2
         tail -n 40 "$log" >&2
+        mkdir -p "$regressions"
+        for input in "$findings"/{crash,leak,timeout,oom}-*; do
+            [ -f "$input" ] || continue
+            cp "$input" "$regressions/"
+            echo "fuzz: $target: $input copied to $regressions/; name it for the fault," \
+                "and commit it with the fix" >&2
+        done
         failed+=("$target")
     fi
 done
