@@ -56,7 +56,6 @@ struct MatchingRunSource {
     const FontFilter* filter = nullptr; // "Database": the filter; none passes every record
     bool filterActive = false;          // "Database": the filter excludes something
     bool includeSubfolders = true;      // font folders are trees on this platform
-    char decimalSeparator = '.';        // of the percentage texts
 };
 
 struct MatchingRunOutcome {
