@@ -124,11 +124,8 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
         outcome.unreadableFolders =
             std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
         listedCounts.push_back(rows.size());
-        if (outcome.noFontFiles) {
-            perCharacter.clear();
-            listedCounts.clear();
-            break;
-        }
+        if (outcome.noFontFiles)
+            return finish();
         if (passOutcome.stopped) {
             outcome.stopped = true;
             break;
@@ -149,6 +146,7 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
     }
 
     sink.refinedStageStarted();
+    control.progressText("Refining the best matches");
     std::vector<MatchRow> rows = combineCharacterRows(perCharacter, 0);
     std::vector<SampleCharacter> samples;
     for (std::size_t i = 0; i < request.characters.size(); ++i)

@@ -25,7 +25,7 @@ public:
     virtual void noFontFiles(const std::string& /*folder*/) {}
     // The "Database" source runs with a filter that excludes something.
     virtual void databaseFilterActive() {}
-    // The rough pass is over and the refined stage begins.
+    // The rough pass is over and the refined stage begins (its progress text says so too).
     virtual void refinedStageStarted() {}
 };
 

@@ -442,11 +442,12 @@ int RunPage::listThreshold() const {
 void RunPage::runEnded() {
     const std::optional<SearchResult> result = std::exchange(result_, std::nullopt);
     // A run the user stopped keeps the rows as found; one that ran to its end shows the
-    // refined ranking when it has one (the rows found are the rough pass's, in its order).
-    if (result && !result->outcome.stopped && workspace_.matchRunning() &&
-        result->outcome.refined) {
+    // search's ranked list, held to a threshold raised after the search last read it.
+    if (result && !result->outcome.stopped && workspace_.matchRunning()) {
         model_->replaceRows(result->rows);
-        refinedOrder_ = true;
+        refinedOrder_ = result->outcome.refined;
+        if (!refinedOrder_)
+            model_->pruneBelow(search->sepercentage->value());
     }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
