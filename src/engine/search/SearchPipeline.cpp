@@ -80,15 +80,67 @@ private:
     KeptCandidates kept_;
 };
 
-// The rows the rough passes listed, without the candidates held for the refined stage: the
-// list of a search that was stopped.
-std::vector<MatchRow> listedRows(const std::vector<std::vector<MatchRow>>& perCharacter,
-                                 const std::vector<std::size_t>& listedCounts, int threshold) {
-    std::vector<std::vector<MatchRow>> listed;
-    for (std::size_t i = 0; i < perCharacter.size(); ++i)
-        listed.emplace_back(perCharacter[i].begin(),
-                            perCharacter[i].begin() + std::ptrdiff_t(listedCounts[i]));
-    return combineCharacterRows(listed, threshold);
+// What the rough passes found, per character: the rows they listed, then the candidates they
+// held for the refined stage.
+struct RoughRows {
+    std::vector<std::vector<MatchRow>> perCharacter;
+    std::vector<std::size_t> listedCounts;
+
+    // The rows listed, made one list: that of a search that was stopped.
+    std::vector<MatchRow> listed(int threshold) const {
+        std::vector<std::vector<MatchRow>> rows;
+        for (std::size_t i = 0; i < perCharacter.size(); ++i)
+            rows.emplace_back(perCharacter[i].begin(),
+                              perCharacter[i].begin() + std::ptrdiff_t(listedCounts[i]));
+        return combineCharacterRows(rows, threshold);
+    }
+};
+
+// One rough pass per character, until the last one or until a pass is stopped or finds no
+// font file (said in outcome).
+RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, SearchSink& sink,
+                         SearchOutcome& outcome) {
+    MatchingRun run(request.jobs);
+    RoughRows found;
+    for (std::size_t i = 0; i < request.characters.size(); ++i) {
+        CharacterPass pass(request, i, control, sink, outcome);
+        std::vector<MatchRow>& rows = found.perCharacter.emplace_back();
+        const MatchingRunOutcome passOutcome =
+            run.run(request.characters[i].fitted, request.source, pass, rows);
+        outcome.candidatesCompared += passOutcome.candidatesCompared;
+        outcome.unreadableFolders =
+            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
+        found.listedCounts.push_back(rows.size());
+        outcome.stopped = passOutcome.stopped;
+        if (outcome.stopped || outcome.noFontFiles)
+            break;
+        std::vector<MatchRow> kept = pass.takeKept();
+        rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
+                    std::make_move_iterator(kept.end()));
+    }
+    return found;
+}
+
+// The refined stage: the best of every candidate found re-scored and ranked first, the rows not
+// re-scored held to the threshold. False when it was stopped.
+bool refine(const SearchRequest& request, const SearchSettings& settings, const RoughRows& found,
+            JobControl& control, std::vector<MatchRow>& rows) {
+    rows = combineCharacterRows(found.perCharacter, 0);
+    std::vector<SampleCharacter> samples;
+    for (std::size_t i = 0; i < request.characters.size(); ++i)
+        samples.push_back({request.characters[i].picture, currentCodepoint(request, i)});
+    RefineSettings refineSettings;
+    refineSettings.candidates = request.refineCount;
+    refineSettings.bold = settings.bold;
+    refineSettings.italic = settings.italic;
+    refineSettings.jobs = request.jobs;
+    refineRows(rows, samples, refineSettings, [&control] { return control.stopRequested(); });
+    if (control.stopRequested())
+        return false;
+    std::erase_if(rows, [&](const MatchRow& row) {
+        return row.refinedScore < 0 && row.percentage < settings.threshold;
+    });
+    return true;
 }
 
 } // namespace
@@ -101,73 +153,26 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
     const auto start = std::chrono::steady_clock::now();
     SearchResult result;
     SearchOutcome& outcome = result.outcome;
-    const auto finish = [&] {
-        outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count();
-        return std::move(result);
-    };
-    if (request.characters.empty())
-        return finish();
-
-    // One rough pass per character: its listed rows first, then the candidates it held for the
-    // refined stage.
-    MatchingRun run(request.jobs);
-    std::vector<std::vector<MatchRow>> perCharacter;
-    std::vector<std::size_t> listedCounts;
-    for (std::size_t i = 0; i < request.characters.size(); ++i) {
-        CharacterPass pass(request, i, control, sink, outcome);
-        std::vector<MatchRow>& rows = perCharacter.emplace_back();
-        const MatchingRunOutcome passOutcome =
-            run.run(request.characters[i].fitted, request.source, pass, rows);
-        outcome.candidatesCompared += passOutcome.candidatesCompared;
-        outcome.unreadableFolders =
-            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
-        listedCounts.push_back(rows.size());
-        if (outcome.noFontFiles)
-            return finish();
-        if (passOutcome.stopped) {
-            outcome.stopped = true;
-            break;
-        }
-        std::vector<MatchRow> kept = pass.takeKept();
-        rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
-                    std::make_move_iterator(kept.end()));
-    }
+    const RoughRows found = runRoughPasses(request, control, sink, outcome);
+    // The settings as they are now: a change made during the rough passes counts.
     const SearchSettings settings = currentSettings(request);
-    const int listedThreshold = roughThreshold(settings, request.characters.size());
     if (outcome.stopped) {
-        result.rows = listedRows(perCharacter, listedCounts, listedThreshold);
-        return finish();
+        result.rows = found.listed(roughThreshold(settings, request.characters.size()));
+    } else if (!settings.refine || outcome.noFontFiles) { // a folder without fonts has no rows
+        result.rows = combineCharacterRows(found.perCharacter, settings.threshold);
+    } else {
+        sink.refinedStageStarted();
+        control.progressText("Refining the best matches");
+        outcome.refined = refine(request, settings, found, control, result.rows);
+        if (!outcome.refined) {
+            outcome.stopped = true;
+            result.rows = found.listed(roughThreshold(settings, request.characters.size()));
+        }
     }
-    if (!settings.refine) {
-        result.rows = combineCharacterRows(perCharacter, settings.threshold);
-        return finish();
-    }
-
-    sink.refinedStageStarted();
-    control.progressText("Refining the best matches");
-    std::vector<MatchRow> rows = combineCharacterRows(perCharacter, 0);
-    std::vector<SampleCharacter> samples;
-    for (std::size_t i = 0; i < request.characters.size(); ++i)
-        samples.push_back({request.characters[i].picture, currentCodepoint(request, i)});
-    RefineSettings refineSettings;
-    refineSettings.candidates = request.refineCount;
-    refineSettings.bold = settings.bold;
-    refineSettings.italic = settings.italic;
-    refineSettings.jobs = request.jobs;
-    refineRows(rows, samples, refineSettings, [&control] { return control.stopRequested(); });
-    if (control.stopRequested()) {
-        outcome.stopped = true;
-        result.rows = listedRows(perCharacter, listedCounts, listedThreshold);
-        return finish();
-    }
-    std::erase_if(rows, [&](const MatchRow& row) {
-        return row.refinedScore < 0 && row.percentage < settings.threshold;
-    });
-    outcome.refined = true;
-    result.rows = std::move(rows);
-    return finish();
+    outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+    return result;
 }
 
 } // namespace glyphscope
