@@ -43,6 +43,7 @@ void ProgressBar::finish() {
     done_ = total_;
     draw();
     std::fputs("\n", stderr);
+    drawnPercent_ = -1; // a bar that is finished is not finished again
 }
 
 } // namespace glyphscope::cli

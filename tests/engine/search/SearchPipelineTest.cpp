@@ -117,6 +117,40 @@ TEST_F(SearchPipelineTest, StopInTheRefinedStageLeavesTheRoughPassRows) {
     }
 }
 
+// The window's controls as a search reads them: "Refine" is unchecked and the threshold raised
+// once a few candidates have been handed out.
+class ChangedDuringTheSearch : public SearchSettingsSource {
+public:
+    explicit ChangedDuringTheSearch(SearchSettings before) : before_(before) {}
+    SearchSettings current() const override {
+        SearchSettings now = before_;
+        if (++reads_ > 5) {
+            now.refine = false;
+            now.threshold = 90;
+        }
+        return now;
+    }
+
+private:
+    SearchSettings before_;
+    mutable int reads_ = 0;
+};
+
+TEST_F(SearchPipelineTest, SettingsChangedDuringTheSearchDecideItsEnd) {
+    SearchRequest search = request(true);
+    const ChangedDuringTheSearch live(search.settings);
+    search.liveSettings = &live;
+    Watcher watcher;
+    const SearchResult result = runSearch(search, watcher, watcher);
+    EXPECT_FALSE(watcher.refinedStageSeen);
+    EXPECT_FALSE(result.outcome.refined);
+    ASSERT_FALSE(result.rows.empty());
+    for (const MatchRow& row : result.rows) {
+        EXPECT_GE(row.percentage, 90) << row.faceName;
+        EXPECT_LT(row.refinedScore, 0) << row.faceName;
+    }
+}
+
 TEST_F(SearchPipelineTest, AFolderWithoutFontFilesEndsTheSearchWithNoRows) {
     const glyphscope::testing::TempFolder empty;
     SearchRequest search = request(true);
