@@ -13,10 +13,7 @@
 #include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/imaging/TextCut.h"
-#include "engine/matching/GlyphComparer.h"
-#include "engine/matching/KeptCandidates.h"
-#include "engine/matching/MatchingRun.h"
-#include "engine/matching/RefinedRanking.h"
+#include "engine/search/SearchPipeline.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 
@@ -24,7 +21,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 
 namespace glyphscope::cli {
 namespace fs = std::filesystem;
@@ -48,8 +44,6 @@ void stopOnInterrupt() {
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
 }
-
-constexpr int kLowestThreshold = 50;
 
 // The code points of a UTF-8 text; empty when it is not valid UTF-8.
 std::vector<long> codePoints(const std::string& text) {
@@ -76,35 +70,39 @@ std::vector<long> codePoints(const std::string& text) {
     return codes;
 }
 
-// The run's host on the command line: fixed settings, a progress bar on a terminal, no stop.
-class CommandLineHost : public MatchingRunHost {
+// The search's watcher on the command line: a progress bar on a terminal for every character's
+// rough pass, and Ctrl+C as the stop request.
+class CommandLineJob : public JobControl, public SearchSink {
 public:
-    CommandLineHost(const CompareSettings& settings, bool symbols, std::size_t keptCapacity)
-        : settings_(settings), symbols_(symbols), kept_(keptCapacity) {}
+    explicit CommandLineJob(int countedThreshold) : countedThreshold_(countedThreshold) {}
 
-    CompareSettings candidateSettings() override { return settings_; }
-    bool symbolFontsWanted() override { return symbols_; }
-    bool continueRun() override {
-        progress_.step();
-        return !interrupted;
+    // Asked before every candidate of a rough pass, on this thread: a step of the bar. The
+    // refined stage asks from several threads and only reads.
+    bool stopRequested() const override {
+        if (stepping_)
+            progress_.step();
+        return interrupted != 0;
     }
-    bool showsProgress() override { return progress_.shown(); }
-    void progressRange(int maximum) override { progress_.start(maximum); }
-    void rowAdded(const MatchRow&) override { progress_.countMatch(); }
-    void candidateKept(const MatchRow& row) override { kept_.add(row); }
-    double keptScoreBound() override { return kept_.scoreBound(); }
-    std::vector<MatchRow> takeKept() { return kept_.take(); }
-    void noFontFiles(const std::string&) override { noFontFiles_ = true; }
-    bool sawNoFontFiles() const { return noFontFiles_; }
+    void progressRange(long long maximum) override {
+        progress_.finish(); // the bar of the character before
+        progress_.start(int(maximum));
+    }
+    void rowFound(const MatchRow& row) override {
+        if (row.percentage >= countedThreshold_)
+            progress_.countMatch();
+    }
+    void refinedStageStarted() override {
+        progress_.finish();
+        stepping_ = false;
+    }
 
+    bool showsProgress() const { return progress_.shown(); }
     void finish() { progress_.finish(); }
 
 private:
-    CompareSettings settings_;
-    bool symbols_;
-    bool noFontFiles_ = false;
-    KeptCandidates kept_;
-    ProgressBar progress_;
+    int countedThreshold_;
+    bool stepping_ = true;
+    mutable ProgressBar progress_;
 };
 
 // Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
@@ -118,7 +116,8 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bo
         std::printf("[");
         for (std::size_t i = 0; i < count; ++i) {
             std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
-                        jsonString(rows[i].faceName).c_str(), rows[i].percentageText.c_str(),
+                        jsonString(rows[i].faceName).c_str(),
+                        formatPercentage(rows[i].percentage).c_str(),
                         jsonString(rows[i].path).c_str());
             if (refined)
                 std::printf(", \"refined\": %s", refinedText(rows[i], "null").c_str());
@@ -128,8 +127,8 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bo
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::printf("%s\t%s\t%s", tsvCell(rows[i].faceName).c_str(), rows[i].percentageText.c_str(),
-                    tsvCell(rows[i].path).c_str());
+        std::printf("%s\t%s\t%s", tsvCell(rows[i].faceName).c_str(),
+                    formatPercentage(rows[i].percentage).c_str(), tsvCell(rows[i].path).c_str());
         if (refined)
             std::printf("\t%s", refinedText(rows[i], "-").c_str());
         std::printf("\n");
@@ -187,14 +186,8 @@ std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
 int runIdentify(const IdentifyOptions& options) {
     const std::string& imagePath = options.imagePath;
     const std::vector<char32_t> codes = sampleCodes(options);
-    CompareSettings settings;
-    settings.mode = options.mode;
-    settings.threshold = options.threshold;
-    settings.bold = options.bold;
-    settings.italic = options.italic;
-    settings.toBlackApplied = options.toBlack;
     const bool symbols = options.symbols;
-    if (symbols && (settings.bold || settings.italic))
+    if (symbols && (options.bold || options.italic))
         throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
     // Cleaning by hand (--background, --to-black) replaces the automatic cleaning unless both
     // are asked for.
@@ -234,7 +227,7 @@ int runIdentify(const IdentifyOptions& options) {
     }
     if (options.background >= 0)
         picture = ClearBackground(picture, std::uint8_t(options.background));
-    if (settings.toBlackApplied)
+    if (options.toBlack)
         NonWhiteToBlack(picture);
     if (autoClean)
         picture = AutoClean(picture);
@@ -273,14 +266,16 @@ int runIdentify(const IdentifyOptions& options) {
                              ": the picture was cut into that many characters");
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
-    std::vector<Bitmap> fitted;
-    for (const SampleCharacter& sample : samples) {
-        fitted.push_back(fitSampleToBox(sample.picture, options.box));
-        if (fitted.back().empty()) {
+    SearchRequest request;
+    for (SampleCharacter& sample : samples) {
+        Bitmap fitted = fitSampleToBox(sample.picture, options.box);
+        if (fitted.empty()) {
             std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used "
                                  "for matching.\n");
             return kNoInk;
         }
+        request.characters.push_back(
+            {std::move(fitted), std::move(sample.picture), sample.codepoint});
     }
 
     FontRegistry registry;
@@ -306,60 +301,34 @@ int runIdentify(const IdentifyOptions& options) {
         return kEmptySource;
     }
 
-    // One run per character. For a text every character is searched at the lowest threshold
-    // and the user's threshold applies to the candidates' mean. A refined run keeps every
-    // candidate compared, with a rough score of its own, so that the refined stage chooses from
-    // all of them: a small or noisy sample, which no font matches pixel for pixel, or which the
-    // width test parts from its font, still has its font re-scored. Rows that are not
-    // re-scored keep to the user's threshold.
-    const bool refine = options.refine == "on";
-    MatchingRun run(options.jobs);
-    std::vector<std::vector<MatchRow>> perCharacter;
-    int unreadableFolders = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        CompareSettings characterSettings = settings;
-        characterSettings.codepoint = samples[i].codepoint;
-        if (samples.size() > 1)
-            characterSettings.threshold = kLowestThreshold;
-        characterSettings.keepEveryCandidate = refine;
-        // One character: only the candidates the refined stage can choose are held. A text
-        // averages every font's scores over its characters, so each run holds them all.
-        CommandLineHost host(characterSettings, symbols,
-                             samples.size() == 1 ? std::size_t(options.refineCount) : 0);
-        std::vector<MatchRow>& rows = perCharacter.emplace_back();
-        const MatchingRunOutcome outcome = run.run(fitted[i], source, host, rows);
-        host.finish();
-        if (interrupted)
-            return kInterrupted;
-        unreadableFolders = std::max(unreadableFolders, outcome.unreadableFolders);
-        if (host.sawNoFontFiles()) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: the font source has no fonts: There is no font "
-                         "files in %s folder!\n",
-                         source.folder.c_str());
-            return kEmptySource;
-        }
-        std::vector<MatchRow> kept = host.takeKept();
-        rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
-                    std::make_move_iterator(kept.end()));
+    request.source = source;
+    request.settings.mode = options.mode;
+    request.settings.threshold = options.threshold;
+    request.settings.bold = options.bold;
+    request.settings.italic = options.italic;
+    request.settings.symbols = symbols;
+    request.settings.refine = options.refine == "on";
+    request.toBlackApplied = options.toBlack;
+    request.refineCount = options.refineCount;
+    request.jobs = options.jobs;
+    CommandLineJob job(samples.size() > 1 ? kLowestThreshold : options.threshold);
+    request.progressShown = job.showsProgress();
+    const SearchResult result = runSearch(request, job, job);
+    job.finish();
+    if (interrupted)
+        return kInterrupted;
+    if (result.outcome.noFontFiles) {
+        std::fprintf(stderr,
+                     "glyphscope-cli identify: the font source has no fonts: There is no font "
+                     "files in %s folder!\n",
+                     source.folder.c_str());
+        return kEmptySource;
     }
-    std::vector<MatchRow> rows =
-        combineCharacterRows(perCharacter, refine ? 0 : settings.threshold);
-    if (refine) {
-        RefineSettings refineSettings;
-        refineSettings.candidates = options.refineCount;
-        refineSettings.bold = settings.bold;
-        refineSettings.italic = settings.italic;
-        refineSettings.jobs = options.jobs;
-        refineRows(rows, samples, refineSettings);
-        std::erase_if(rows, [&](const MatchRow& row) {
-            return row.refinedScore < 0 && row.percentage < settings.threshold;
-        });
-    }
-    printRows(rows, std::size_t(options.top), options.format == "json", refine);
-    if (unreadableFolders > 0)
+    printRows(result.rows, std::size_t(options.top), options.format == "json",
+              request.settings.refine);
+    if (result.outcome.unreadableFolders > 0)
         std::fprintf(stderr, "glyphscope-cli identify: %d folders could not be read\n",
-                     unreadableFolders);
+                     result.outcome.unreadableFolders);
     return kFound;
 }
 

@@ -9,6 +9,7 @@ ProgressBar::ProgressBar() : enabled_(::isatty(STDERR_FILENO) == 1) {}
 void ProgressBar::start(int total) {
     total_ = total > 0 ? total : 1;
     done_ = 0;
+    matches_ = 0;
     drawnPercent_ = -1;
     draw();
 }
@@ -42,6 +43,7 @@ void ProgressBar::finish() {
     done_ = total_;
     draw();
     std::fputs("\n", stderr);
+    drawnPercent_ = -1; // a bar that is finished is not finished again
 }
 
 } // namespace glyphscope::cli

@@ -77,7 +77,7 @@ void BM_PaintPageListOfFourColumns(benchmark::State& state) {
     Workspace workspace;
     workspace.setSampleText("SAMPLE abcd");
     for (const QString& row : installedFontRows())
-        workspace.matchList().append({"Face", 90, "90.00", row.toStdString()});
+        workspace.matchList().append({"Face", 90, row.toStdString()});
     testing::TestPageHost host;
     PreviewPage page(workspace, host);
     page.resize(kScreen.width() + 40, kScreen.height() + 40);

@@ -17,11 +17,9 @@ CandidateExaminer::CandidateExaminer(FontRegistry& registry, GlyphComparer& comp
 
 CandidateExaminer::~CandidateExaminer() = default;
 
-Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& candidate,
-                                       char decimalSeparator) {
+Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& candidate) {
     if (!candidate.isFile()) {
-        const Examination examination =
-            compare(sample, candidate, candidate.faceName, decimalSeparator);
+        const Examination examination = compare(sample, candidate, candidate.faceName);
         registry_.closeInstalledFaces(); // each installed face is drawn once per run
         return examination;
     }
@@ -37,11 +35,11 @@ Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& ca
     std::vector<std::string> charsets;
     if (IsSymbolFont(registry_, faceName, charsets) != candidate.symbolFontsWanted)
         return {};
-    return compare(sample, candidate, faceName, decimalSeparator);
+    return compare(sample, candidate, faceName);
 }
 
 Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,
-                                       const std::string& faceName, char decimalSeparator) {
+                                       const std::string& faceName) {
     const CompareResult result =
         comparer_.comparefontandimage(sample, candidate.settings, faceName);
     Examination examination;
@@ -49,8 +47,7 @@ Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& ca
     if (!result.matched && (!candidate.settings.keepEveryCandidate ||
                             result.candidateScore < candidate.keptScoreBound))
         return examination;
-    MatchRow row{faceName, result.percentage, formatPercentage(result.percentage, decimalSeparator),
-                 candidate.path};
+    MatchRow row{faceName, result.percentage, candidate.path};
     row.candidateScore = result.candidateScore;
     (result.matched ? examination.row : examination.kept) = std::move(row);
     return examination;

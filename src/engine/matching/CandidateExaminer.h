@@ -50,11 +50,11 @@ public:
 
     // A file that cannot be loaded or named, or that the symbol test leaves out, is not
     // compared; failures of FreeType or of the file are thrown to the caller.
-    Examination examine(const Bitmap& sample, const Candidate& candidate, char decimalSeparator);
+    Examination examine(const Bitmap& sample, const Candidate& candidate);
 
 private:
     Examination compare(const Bitmap& sample, const Candidate& candidate,
-                        const std::string& faceName, char decimalSeparator);
+                        const std::string& faceName);
 
     std::unique_ptr<FontRegistry> ownRegistry_;
     std::unique_ptr<GlyphComparer> ownComparer_;

@@ -1,8 +1,8 @@
 #include "engine/matching/MatchList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 
 namespace glyphscope {
@@ -15,17 +15,8 @@ std::string formatPercentage(double percentage, char decimalSeparator) {
     return result;
 }
 
-bool parsePercentage(const std::string& text, char decimalSeparator, double& percentage) {
-    if (text.empty())
-        return false;
-    std::string plain = text;
-    std::replace(plain.begin(), plain.end(), decimalSeparator, '.');
-    char* end = nullptr;
-    const double value = std::strtod(plain.c_str(), &end);
-    if (end != plain.c_str() + plain.size())
-        return false;
-    percentage = value;
-    return true;
+double shownPercentage(double percentage) {
+    return std::round(percentage * 100) / 100;
 }
 
 void sortByPercentage(std::vector<MatchRow>& rows) {
@@ -35,7 +26,7 @@ void sortByPercentage(std::vector<MatchRow>& rows) {
 }
 
 std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
-                                           int threshold, char decimalSeparator) {
+                                           int threshold) {
     std::vector<MatchRow> combined;
     std::map<std::pair<std::string, std::string>, std::size_t> index;
     for (const std::vector<MatchRow>& rows : perCharacter)
@@ -54,25 +45,16 @@ std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRo
     std::erase_if(combined, [&](MatchRow& row) {
         row.percentage /= characters;
         row.candidateScore /= characters;
-        row.percentageText = formatPercentage(row.percentage, decimalSeparator);
         return row.percentage < threshold;
     });
     sortByPercentage(combined);
     return combined;
 }
 
-int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold, char decimalSeparator) {
-    int deleted = 0;
-    for (std::size_t i = rows.size(); i-- > 0;) {
-        double percentage = 0;
-        if (!parsePercentage(rows[i].percentageText, decimalSeparator, percentage))
-            break;
-        if (percentage < threshold) {
-            rows.erase(rows.begin() + std::ptrdiff_t(i));
-            ++deleted;
-        }
-    }
-    return deleted;
+int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold) {
+    return int(std::erase_if(rows, [threshold](const MatchRow& row) {
+        return shownPercentage(row.percentage) < threshold;
+    }));
 }
 
 std::string formatElapsed(long long milliseconds) {

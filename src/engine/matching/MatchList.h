@@ -7,12 +7,11 @@
 
 namespace glyphscope {
 
-// One matched candidate: caption = face name, then the percentage text and the path
-// ("System font" for an installed face).
+// One matched candidate: caption = face name, then the percentage and the path ("System font"
+// for an installed face). Views show the scores with two decimals.
 struct MatchRow {
     std::string faceName;
     double percentage = 0;
-    std::string percentageText; // two decimals with the user's decimal separator, "87.50"
     std::string path;
     // The refined measure's score 0..100 when the row was among those re-scored, else -1.
     double refinedScore = -1;
@@ -25,22 +24,22 @@ inline constexpr const char* kSystemFontPath = "System font";
 
 // "87.50" style text of a percentage with the given decimal separator.
 std::string formatPercentage(double percentage, char decimalSeparator = '.');
-// Reads a percentage text back; false when it is not a number in that format.
-bool parsePercentage(const std::string& text, char decimalSeparator, double& percentage);
+// The percentage as it is shown, to two decimals: what a threshold and the order of the list
+// compare, so that a row that reads "80.00" is at 80.
+double shownPercentage(double percentage);
 
 // Sorts rows by percentage, highest first; rows of equal percentage keep their order.
 void sortByPercentage(std::vector<MatchRow>& rows);
 
 // The rows of one search per character of a text, made one list: a candidate's percentage is
 // the mean over the characters, a character it has no row for counting 0 (its candidate score
-// likewise); rows whose mean is
-// below threshold are left out; sorted highest first.
+// likewise); rows whose mean is below threshold are left out; sorted highest first.
 std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRow>>& perCharacter,
-                                           int threshold, char decimalSeparator = '.');
+                                           int threshold);
 
-// Deletes, from the last row to the first, every row whose percentage text reads below
-// threshold; a row whose text cannot be read ends the pass. Returns the number deleted.
-int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold, char decimalSeparator = '.');
+// Deletes every row whose shown percentage is below threshold; the others keep their order.
+// Returns the number deleted.
+int pruneBelowThreshold(std::vector<MatchRow>& rows, int threshold);
 
 // Elapsed time as "hh:nn:ss.zzz"; hours wrap at a day.
 std::string formatElapsed(long long milliseconds);

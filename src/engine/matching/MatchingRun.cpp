@@ -81,8 +81,7 @@ public:
           // The calling thread takes its turn at the work: one worker thread fewer than jobs.
           workers_(run.jobs_ > 1 ? std::size_t(run.jobs_ - 1) : 0,
                    [this, &sample](std::size_t worker, const Candidate& candidate) {
-                       return examiners_[worker]->examine(sample, candidate,
-                                                          source_.decimalSeparator);
+                       return examiners_[worker]->examine(sample, candidate);
                    }) {
         if (run.registry_)
             examiners_.push_back(

@@ -19,10 +19,10 @@ class FontRegistry;
 
 enum class FontSource { System, Folders, Database };
 
-// What the run asks of the window or the command line that hosts it. Every call comes from the
-// thread that called MatchingRun::run. Settings are read anew for every candidate as it is
-// handed out, so changes made while the run gives the host its turn apply to the candidates
-// that follow.
+// What the run asks of the search that hosts it (engine/search: one pass per character of the
+// sample). Every call comes from the thread that called MatchingRun::run. Settings are read anew
+// for every candidate as it is handed out, so changes made while the run gives the host its turn
+// apply to the candidates that follow.
 class MatchingRunHost {
 public:
     virtual ~MatchingRunHost() = default;
@@ -56,7 +56,6 @@ struct MatchingRunSource {
     const FontFilter* filter = nullptr; // "Database": the filter; none passes every record
     bool filterActive = false;          // "Database": the filter excludes something
     bool includeSubfolders = true;      // font folders are trees on this platform
-    char decimalSeparator = '.';        // of the percentage texts
 };
 
 struct MatchingRunOutcome {

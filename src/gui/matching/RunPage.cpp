@@ -3,8 +3,6 @@
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
-#include "engine/matching/RefinedRanking.h"
-#include "gui/matching/BackgroundRun.h"
 #include "gui/matching/CompareImagePanel.h"
 #include "gui/matching/FontSourceGroup.h"
 #include "gui/matching/MatchListView.h"
@@ -12,6 +10,7 @@
 #include "gui/matching/SamplePreview.h"
 #include "gui/matching/SampleTextGroup.h"
 #include "gui/matching/SearchSettingsPanel.h"
+#include "gui/widgets/BackgroundJob.h"
 #include "gui/widgets/BalloonHint.h"
 #include "gui/widgets/BitmapPicture.h"
 #include "gui/widgets/FontViewer.h"
@@ -94,7 +93,8 @@ QString sampleSizeCaption(const Bitmap& sample) {
 RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
     : QWidget(parent), workspace_(workspace), host_(host), previewText_(previewRegistry_),
       previewFont_(previewRegistry_, workspace),
-      canvasFaceName_(workspace.sampleFaceName().toStdString()), model_(&workspace.matchList()) {
+      canvasFaceName_(workspace.sampleFaceName().toStdString()), model_(&workspace.matchList()),
+      run_(new BackgroundJob(this)) {
     setObjectName("RunPage");
     PickTmr = new QTimer(this);
     PickTmr->setObjectName("PickTmr");
@@ -116,11 +116,12 @@ RunPage::RunPage(Workspace& workspace, PageHost& host, QWidget* parent)
 
     connectControls();
     connectWindow();
+    connectRun();
     PaintBox2Paint();
 }
 
-// The run's thread is stopped and waited for before the page's parts go (the run is a child
-// of the page, but the rows it still sends are meant for the page's list).
+// The search's thread is stopped and waited for before the page's parts go (the job is a child
+// of the page, but what the search still hands over is meant for the page's list).
 RunPage::~RunPage() {
     delete run_;
 }
@@ -180,7 +181,7 @@ void RunPage::connectControls() {
         connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
     // A close (or anyone else) ending the run is a stop request to its thread.
     connect(&workspace_, &Workspace::matchRunningChanged, this, [this](bool running) {
-        if (!running && run_)
+        if (!running && run_->running())
             run_->requestStop();
     });
 
@@ -324,49 +325,107 @@ MatchingRunSource RunPage::sourceForRun() const {
     run.database = workspace_.database();
     run.filter = &workspace_.databaseFilter();
     run.filterActive = workspace_.databaseFilter().computeFilterActive();
-    run.decimalSeparator = model_->decimalSeparator();
     return run;
 }
 
-void RunPage::updateRunSettings() {
-    CompareSettings settings;
-    settings.codepoint = char32_t(search->secodepoint->value());
+SearchSettings RunPage::searchSettings() const {
+    SearchSettings settings;
     settings.mode = search->sespeed->value();
+    settings.threshold = search->sepercentage->value();
     settings.bold = search->chrbold->isChecked();
     settings.italic = search->chritalic->isChecked();
-    settings.toBlackApplied = workspace_.images().ToBlackApplied;
-    settings.threshold = listThreshold();
-    // A refined run keeps every candidate, so that the refined stage also sees the font of a
-    // small sample that the pixel count's width test parts from it.
-    settings.keepEveryCandidate = search->cbrefine->isChecked();
-    runSettings_.set(settings, search->cbsymbols->isChecked());
+    settings.symbols = search->cbsymbols->isChecked();
+    settings.refine = search->cbrefine->isChecked();
+    return settings;
 }
+
+void RunPage::updateRunSettings() {
+    runSettings_.set(searchSettings(), char32_t(search->secodepoint->value()));
+}
+
+SearchRequest RunPage::searchRequest() const {
+    SearchRequest request;
+    // Copies of the sample: the image page may choose another one while the search goes on.
+    // The refined stage compares the character at its own size when the image page kept it.
+    const Bitmap& fitted = workspace_.images().sampleBitmap;
+    const Bitmap& whole = workspace_.images().SampleSource;
+    request.characters.push_back(
+        {fitted, whole.empty() ? fitted : whole, char32_t(search->secodepoint->value())});
+    request.source = sourceForRun();
+    request.settings = searchSettings();
+    request.liveSettings = &runSettings_;
+    request.toBlackApplied = workspace_.images().ToBlackApplied;
+    request.jobs = allCores();
+    return request;
+}
+
+// Everything the search reports reaches the page on the interface thread, in the order it was
+// sent: rows and notices as they come, then its ranked list, then the end.
+void RunPage::connectRun() {
+    connect(run_, &BackgroundJob::rangeReported, this,
+            [this](qint64 maximum) { host_.setGaugeRange(int(maximum)); });
+    connect(run_, &BackgroundJob::positionReported, this,
+            [this](qint64 position) { host_.setGaugePosition(int(position)); });
+    connect(run_, &BackgroundJob::failed, this,
+            [this](const QString& message) { showError(this, message); });
+    connect(run_, &BackgroundJob::finished, this, &RunPage::runEnded);
+}
+
+bool RunPage::runInProgress() const {
+    return run_->running();
+}
+
+namespace {
+
+// The search's sink on the search's thread: everything is handed to the page through the job.
+class PageSink : public SearchSink {
+public:
+    PageSink(BackgroundJob& job, std::function<void(const MatchRow&)> rowFound,
+             std::function<void(const QString&)> noFontFiles,
+             std::function<void()> databaseFilterActive)
+        : job_(job), rowFound_(std::move(rowFound)), noFontFiles_(std::move(noFontFiles)),
+          databaseFilterActive_(std::move(databaseFilterActive)) {}
+
+    void rowFound(const MatchRow& row) override {
+        job_.deliver([show = rowFound_, row] { show(row); });
+    }
+    void noFontFiles(const std::string& folder) override {
+        job_.deliver(
+            [show = noFontFiles_, folder = QString::fromStdString(folder)] { show(folder); });
+    }
+    void databaseFilterActive() override { job_.deliver(databaseFilterActive_); }
+
+private:
+    BackgroundJob& job_;
+    std::function<void(const MatchRow&)> rowFound_;
+    std::function<void(const QString&)> noFontFiles_;
+    std::function<void()> databaseFilterActive_;
+};
+
+} // namespace
 
 void RunPage::runSelectedSource() {
     updateRunSettings();
-    // The run takes copies of the sample and the source: the image page may choose another
-    // sample while it goes on.
-    run_ = new BackgroundRun(workspace_.images().sampleBitmap, sourceForRun(), runSettings_, this);
-    connect(run_, &BackgroundRun::progressRange, this,
-            [this](int maximum) { host_.setGaugeRange(maximum); });
-    connect(run_, &BackgroundRun::progressPosition, this,
-            [this](int position) { host_.setGaugePosition(position); });
-    connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
-    connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 "There is no font files in " + folder + " folder!");
+    SearchRequest request = searchRequest();
+    // The filter window may change the page's filter while the search goes on.
+    auto filter = std::make_shared<FontFilter>(workspace_.databaseFilter());
+    request.source.filter = filter.get();
+    result_.reset();
+    PageSink sink(
+        *run_, [this](const MatchRow& row) { rowFound(row); },
+        [this](const QString& folder) {
+            QMessageBox::information(this, QCoreApplication::applicationName(),
+                                     "There is no font files in " + folder + " folder!");
+        },
+        [this] {
+            host_.showBalloonAt(sources->btnfilter, "Database filter status",
+                                "Database filter is activated!", kFilterBalloonMs);
+        });
+    run_->start([this, request = std::move(request), filter, sink](JobControl& control) mutable {
+        SearchResult result = runSearch(request, control, sink);
+        run_->deliver(
+            [this, result = std::move(result)]() mutable { result_ = std::move(result); });
     });
-    connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
-        host_.showBalloonAt(sources->btnfilter, "Database filter status",
-                            "Database filter is activated!", kFilterBalloonMs);
-    });
-    connect(run_, &BackgroundRun::failed, this,
-            [this](const QString& message) { showError(this, message); });
-    unreadableFolders_ = 0;
-    connect(run_, &BackgroundRun::foldersUnreadable, this,
-            [this](int count) { unreadableFolders_ = count; });
-    connect(run_, &BackgroundRun::finished, this, &RunPage::runEnded);
-    run_->start();
 }
 
 void RunPage::rowFound(const MatchRow& row) {
@@ -377,53 +436,31 @@ void RunPage::rowFound(const MatchRow& row) {
 }
 
 int RunPage::listThreshold() const {
-    // A refined run lists its candidates down to the lowest threshold, so that a small or noisy
-    // sample, which no font matches pixel for pixel, still has its best candidates re-scored;
-    // the rows that are not re-scored are held to the threshold when the run ends.
-    return search->cbrefine->isChecked() ? search->sepercentage->minimum()
-                                         : search->sepercentage->value();
-}
-
-void RunPage::refineMatches(std::vector<MatchRow> kept) {
-    std::vector<MatchRow> rows = model_->rows();
-    sortByPercentage(rows);
-    rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
-                std::make_move_iterator(kept.end()));
-    const Bitmap& whole = workspace_.images().SampleSource;
-    const SampleCharacter sample{whole.empty() ? workspace_.images().sampleBitmap : whole,
-                                 char32_t(search->secodepoint->value())};
-    RefineSettings settings;
-    settings.bold = search->chrbold->isChecked();
-    settings.italic = search->chritalic->isChecked();
-    settings.jobs = allCores();
-    refineRows(rows, {sample}, settings);
-    const int threshold = search->sepercentage->value();
-    std::erase_if(rows, [threshold](const MatchRow& row) {
-        return row.refinedScore < 0 && row.percentage < threshold;
-    });
-    model_->replaceRows(std::move(rows));
-    refinedOrder_ = true;
+    return roughThreshold(searchSettings(), 1);
 }
 
 void RunPage::runEnded() {
-    std::vector<MatchRow> kept = run_->takeKept();
-    delete run_; // its thread has sent its last signal: the wait is short
-    run_ = nullptr;
-    // A run the user stopped keeps the rows as found.
-    if (search->cbrefine->isChecked() && workspace_.matchRunning())
-        refineMatches(std::move(kept));
+    const std::optional<SearchResult> result = std::exchange(result_, std::nullopt);
+    // A run the user stopped keeps the rows as found; one that ran to its end shows the
+    // search's ranked list, held to a threshold raised after the search last read it.
+    if (result && !result->outcome.stopped && workspace_.matchRunning()) {
+        model_->replaceRows(result->rows);
+        refinedOrder_ = result->outcome.refined;
+        if (!refinedOrder_)
+            model_->pruneBelow(search->sepercentage->value());
+    }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
-    if (unreadableFolders_ > 0)
+    const int unreadableFolders = result ? result->outcome.unreadableFolders : 0;
+    if (unreadableFolders > 0)
         host_.showBalloonAt(sources, BalloonHint::kDefaultTitle,
-                            QString("%1 folders could not be read").arg(unreadableFolders_),
+                            QString("%1 folders could not be read").arg(unreadableFolders),
                             kUnreadableBalloonMs);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
     }
 }
-
 void RunPage::setRunControlsEnabled(bool enabled) {
     sources->setEnabled(enabled);
     host_.setBackEnabled(Page::Run, enabled);

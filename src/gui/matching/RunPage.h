@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/matching/MatchingRun.h"
+#include "engine/search/SearchPipeline.h"
 #include "gui/matching/PreviewFontSlot.h"
 #include "gui/matching/RunSettingsSnapshot.h"
 #include "platform/FontRegistry.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <optional>
 
 class QTimer;
 class QGroupBox;
@@ -15,7 +17,7 @@ class QLabel;
 
 namespace glyphscope {
 
-class BackgroundRun;
+class BackgroundJob;
 class CompareImagePanel;
 class FontSourceGroup;
 class MatchListModel;
@@ -27,9 +29,10 @@ class Workspace;
 
 // Page 2 of the main window: the sample, the font source, the search settings and "Find", the
 // match list with the sample preview, and the default image to pick preview colours from. A
-// run goes on beside the window, on threads of its own: the page's controls reach it through a
-// snapshot of the settings that the page keeps current, and its rows and progress come back
-// to the window as they are found.
+// run is the engine's search, refined stage included, beside the window on threads of its own:
+// the page's controls reach it through a snapshot of the settings that the page keeps current,
+// its rows and progress come back to the window as they are found, and its ranked list when it
+// ends.
 class RunPage : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +60,7 @@ public:
     // "Find"/"Stop" and F3. A run goes on after the click returns.
     void btnstartstopClick();
     // A run (perhaps a stopped one that is still ending) is going on beside the window.
-    bool runInProgress() const { return run_ != nullptr; }
+    bool runInProgress() const;
     // Another source was selected.
     void cbsysytemClick();
     // The number of fonts of the source, the folder hints and the preview bar's enabling.
@@ -80,6 +83,7 @@ private:
     QWidget* createLeftColumn();
     void connectControls();
     void connectWindow();
+    void connectRun();
     void restoreStoredSettings();
     void showSample();
     void showDefaultImage();
@@ -88,12 +92,11 @@ private:
 
     MatchingRunSource sourceForRun() const;
     // The settings a run reads, as the controls show them now.
+    SearchSettings searchSettings() const;
     void updateRunSettings();
+    // The search the controls ask for, over the sample the image page chose.
+    SearchRequest searchRequest() const;
     void runSelectedSource();
-    // The run's best rows re-scored with the refined measure and listed in its order.
-    // kept: the run's candidates below the list's threshold, which the refined stage may
-    // choose from as well.
-    void refineMatches(std::vector<MatchRow> kept);
     // The threshold rows are listed at while the run goes on.
     int listThreshold() const;
     void rowFound(const MatchRow& row);
@@ -112,11 +115,11 @@ private:
 
     MatchListModel* model_;
     RunSettingsSnapshot runSettings_;
-    BackgroundRun* run_ = nullptr;  // the run going on, until it has ended
-    QElapsedTimer runClock_;        // since the click that started it
-    bool startAfterUnwind_ = false; // "Find" pressed while a stopped run was still ending
-    bool refinedOrder_ = false;     // the list holds the refined ranking's order
-    int unreadableFolders_ = 0;     // folders the last run's walk could not read
+    BackgroundJob* run_;                 // runs the search; running until it has ended
+    std::optional<SearchResult> result_; // the search's ranked list, handed over as it ends
+    QElapsedTimer runClock_;             // since the click that started it
+    bool startAfterUnwind_ = false;      // "Find" pressed while a stopped run was still ending
+    bool refinedOrder_ = false;          // the list holds the refined ranking's order
 };
 
 } // namespace glyphscope

@@ -1,34 +1,34 @@
 #pragma once
 
-#include "engine/matching/GlyphComparer.h"
+#include "engine/search/SearchRequest.h"
 
 #include <mutex>
 
 namespace glyphscope {
 
-// The Run page's search settings as a run's thread reads them: the page writes them whenever
-// one of its controls changes, the run reads them for every candidate it hands out, so a
-// change made during a run reaches the candidates that follow.
-class RunSettingsSnapshot {
+// The Run page's search settings as a search's thread reads them: the page writes them whenever
+// one of its controls changes, the search reads them for every candidate it hands out, so a
+// change made during a search reaches the candidates that follow.
+class RunSettingsSnapshot : public SearchSettingsSource {
 public:
-    void set(const CompareSettings& settings, bool symbolFontsWanted) {
+    void set(const SearchSettings& settings, char32_t codepoint) {
         const std::lock_guard lock(mutex_);
         settings_ = settings;
-        symbolFontsWanted_ = symbolFontsWanted;
+        codepoint_ = codepoint;
     }
-    CompareSettings settings() const {
+    SearchSettings current() const override {
         const std::lock_guard lock(mutex_);
         return settings_;
     }
-    bool symbolFontsWanted() const {
+    char32_t codepoint(char32_t /*requested*/) const override {
         const std::lock_guard lock(mutex_);
-        return symbolFontsWanted_;
+        return codepoint_;
     }
 
 private:
     mutable std::mutex mutex_;
-    CompareSettings settings_;
-    bool symbolFontsWanted_ = false;
+    SearchSettings settings_;
+    char32_t codepoint_ = 65;
 };
 
 } // namespace glyphscope

@@ -157,8 +157,9 @@ void FontFileActions::lbsavetofileClick() {
     if (file.isEmpty())
         return;
     std::vector<SavedFontRow> rows;
-    for (const MatchRow& match : matches)
-        rows.push_back({match.faceName, match.percentageText, match.path});
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        rows.push_back(
+            {matches[i].faceName, workspace_.matchList().percentageText(int(i)), matches[i].path});
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString dateLine = locale.toString(now.date(), QLocale::ShortFormat) + " " +

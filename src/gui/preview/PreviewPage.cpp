@@ -211,7 +211,7 @@ QString PreviewPage::percentageOfRow(int row) const {
     // Rows go by position; a preview row past the end of the match list shows none.
     if (row < 0 || std::size_t(row) >= matches.size())
         return {};
-    return QString::fromStdString(matches[std::size_t(row)].percentageText) + "%";
+    return QString::fromStdString(workspace_.matchList().percentageText(row)) + "%";
 }
 
 void PreviewPage::relayout() {

@@ -14,8 +14,7 @@ namespace {
 const QColor kHighlightRed(255, 0, 0);
 
 bool sameRow(const MatchRow& a, const MatchRow& b) {
-    return a.faceName == b.faceName && a.percentageText == b.percentageText && a.path == b.path &&
-           a.percentage == b.percentage;
+    return a.faceName == b.faceName && a.path == b.path && a.percentage == b.percentage;
 }
 
 } // namespace
@@ -30,11 +29,13 @@ void MatchListModel::setWantedPercentage(std::function<int()> wanted) {
         emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
 }
 
+std::string MatchListModel::percentageText(int row) const {
+    return formatPercentage(rows_.at(std::size_t(row)).percentage, decimalSeparator_);
+}
+
 bool MatchListModel::isHighlighted(int row) const {
-    double percentage = 0;
     return row >= 0 && row < rowCount() &&
-           parsePercentage(rows_[std::size_t(row)].percentageText, decimalSeparator_, percentage) &&
-           percentage >= wanted_();
+           shownPercentage(rows_[std::size_t(row)].percentage) >= wanted_();
 }
 
 void MatchListModel::append(const MatchRow& row) {
@@ -56,7 +57,7 @@ int MatchListModel::pruneBelow(int threshold) {
     // The survivors keep their order, so walking both lists from the end pairs each survivor
     // with its row; every row left unpaired is one the pruning deleted.
     std::vector<MatchRow> kept = rows_;
-    const int deleted = pruneBelowThreshold(kept, threshold, decimalSeparator_);
+    const int deleted = pruneBelowThreshold(kept, threshold);
     std::size_t survivor = kept.size();
     for (std::size_t row = rows_.size(); row-- > 0;) {
         if (survivor > 0 && sameRow(rows_[row], kept[survivor - 1]))
@@ -91,7 +92,7 @@ void MatchListModel::sortRows(MatchListOrder order) {
     if (rows_.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const MatchRowLess less = matchRowLess(order, decimalSeparator_);
+    const MatchRowLess less = matchRowLess(order);
     std::vector<int> byOrder(rows_.size());
     std::iota(byOrder.begin(), byOrder.end(), 0);
     std::stable_sort(byOrder.begin(), byOrder.end(), [&](int a, int b) {
@@ -133,7 +134,7 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const {
         case MatchColumn::FontName:
             return QString::fromStdString(row.faceName);
         case MatchColumn::Match:
-            return QString::fromStdString(row.percentageText);
+            return QString::fromStdString(percentageText(index.row()));
         case MatchColumn::FilePath:
             return QString::fromStdString(row.path);
         case MatchColumn::Refined:

@@ -12,7 +12,8 @@ namespace glyphscope {
 // The rows of the match list: "Font name", "Match (%)", "File Path" and "Refined (%)" (empty
 // for a row the refined measure did not re-score). The rows are held here
 // and every change goes through this model, so what the list shows is always exactly these
-// rows. A "Match (%)" text that reads as at least the wanted percentage is drawn red and bold.
+// rows. The scores are shown with two decimals and the user's decimal separator; a "Match (%)"
+// that shows at least the wanted percentage is drawn red and bold.
 class MatchListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
 
     const std::vector<MatchRow>& rows() const { return rows_; }
     char decimalSeparator() const { return decimalSeparator_; }
+    // A row's "Match (%)" as the list shows it, "87.50".
+    std::string percentageText(int row) const;
 
     // Where the wanted percentage for red bold cells is read, each time a cell is drawn.
     void setWantedPercentage(std::function<int()> wanted);
@@ -33,8 +36,8 @@ public:
     // All rows at once, in their order (the refined ranking's result); the selection is cleared.
     void replaceRows(std::vector<MatchRow> rows);
     void clear();
-    // Deletes the rows whose percentage reads below threshold, from the last row to the first
-    // as pruneBelowThreshold does; rows before an unreadable one stay. Returns the number deleted.
+    // Deletes the rows whose shown percentage is below threshold, as pruneBelowThreshold does.
+    // Returns the number deleted.
     int pruneBelow(int threshold);
     // Deletes the given rows (any order, duplicates allowed).
     void removeRowsAt(std::vector<int> rows);

@@ -1,10 +1,8 @@
 #include "gui/workspace/MatchListSorting.h"
 
-#include <limits>
-
 namespace glyphscope {
 
-MatchRowLess matchRowLess(MatchListOrder order, char decimalSeparator) {
+MatchRowLess matchRowLess(MatchListOrder order) {
     if (order.column == MatchColumn::Refined) {
         if (order.ascending)
             return [](const MatchRow& a, const MatchRow& b) {
@@ -13,12 +11,7 @@ MatchRowLess matchRowLess(MatchListOrder order, char decimalSeparator) {
         return [](const MatchRow& a, const MatchRow& b) { return a.refinedScore > b.refinedScore; };
     }
     if (order.column == MatchColumn::Match) {
-        auto value = [decimalSeparator](const MatchRow& row) {
-            double percentage = 0;
-            return parsePercentage(row.percentageText, decimalSeparator, percentage)
-                       ? percentage
-                       : -std::numeric_limits<double>::infinity();
-        };
+        auto value = [](const MatchRow& row) { return shownPercentage(row.percentage); };
         if (order.ascending)
             return [value](const MatchRow& a, const MatchRow& b) { return value(a) < value(b); };
         return [value](const MatchRow& a, const MatchRow& b) { return value(a) > value(b); };

@@ -16,11 +16,11 @@ struct MatchListOrder {
     bool ascending = false;
 };
 
-// Strict weak order of two rows under order. "Match (%)" compares the percentage texts read as
-// numbers (a text that cannot be read counts as below every number); the text columns compare
+// Strict weak order of two rows under order. "Match (%)" compares the percentages as shown, to
+// two decimals; the text columns compare
 // character codes, case-sensitive, so upper case comes before lower case.
 using MatchRowLess = std::function<bool(const MatchRow&, const MatchRow&)>;
-MatchRowLess matchRowLess(MatchListOrder order, char decimalSeparator);
+MatchRowLess matchRowLess(MatchListOrder order);
 
 // The order after each run: highest percentage first.
 inline constexpr MatchListOrder kBestFirst{MatchColumn::Match, false};

@@ -107,7 +107,6 @@ TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
     EXPECT_EQ(host.rowsAdded, int(rows.size()));
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GE(rows[i - 1].percentage, rows[i].percentage);
-    EXPECT_EQ(rows.front().percentageText, formatPercentage(rows.front().percentage));
     EXPECT_EQ(registry.enumerate("DejaVu Sans").front().isPrivate, false)
         << "every font file is unloaded after its comparison";
 }
@@ -208,8 +207,8 @@ TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) 
     EXPECT_EQ(MatchingRun(2).run(sample, source, host, threaded).candidatesCompared, 2);
     ASSERT_EQ(threaded.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(std::tie(threaded[i].path, threaded[i].percentageText),
-                  std::tie(rows[i].path, rows[i].percentageText));
+        EXPECT_EQ(std::tie(threaded[i].path, threaded[i].percentage),
+                  std::tie(rows[i].path, rows[i].percentage));
 
     filter.setChecked(*FontFilter::boxIndex("cbroman"), false);
     source.filterActive = filter.computeFilterActive();
@@ -268,9 +267,8 @@ TEST_F(ThreadedRunTest, SeveralThreadsListTheSameRowsAsOne) {
     MatchingRunOutcome single, threaded;
     const std::vector<MatchRow> one = rowsOf(1, &single);
     ASSERT_GT(one.size(), 10u);
-    const auto tie = std::adjacent_find(one.begin(), one.end(), [](auto& a, auto& b) {
-        return a.percentageText == b.percentageText;
-    });
+    const auto tie = std::adjacent_find(
+        one.begin(), one.end(), [](auto& a, auto& b) { return a.percentage == b.percentage; });
     ASSERT_NE(tie, one.end()) << "the folder must hold candidates of equal percentage";
     for (const MatchRow& row : one)
         EXPECT_NE(row.path, (folder / "no_name_table.ttf").string())
@@ -281,8 +279,8 @@ TEST_F(ThreadedRunTest, SeveralThreadsListTheSameRowsAsOne) {
         EXPECT_EQ(threaded.candidatesCompared, single.candidatesCompared) << jobs;
         ASSERT_EQ(many.size(), one.size()) << jobs;
         for (std::size_t i = 0; i < one.size(); ++i)
-            EXPECT_EQ(std::tie(many[i].faceName, many[i].percentageText, many[i].path),
-                      std::tie(one[i].faceName, one[i].percentageText, one[i].path))
+            EXPECT_EQ(std::tie(many[i].faceName, many[i].percentage, many[i].path),
+                      std::tie(one[i].faceName, one[i].percentage, one[i].path))
                 << jobs << " threads, row " << i;
     }
 }
@@ -308,8 +306,8 @@ TEST_F(ThreadedRunTest, StopKeepsTheRowsFoundAndLeavesNoThreadBehind) {
     EXPECT_EQ(int(two.size()), host.rowsAdded);
     ASSERT_EQ(two.size(), one.size());
     for (std::size_t i = 0; i < one.size(); ++i)
-        EXPECT_EQ(std::tie(two[i].path, two[i].percentageText),
-                  std::tie(one[i].path, one[i].percentageText));
+        EXPECT_EQ(std::tie(two[i].path, two[i].percentage),
+                  std::tie(one[i].path, one[i].percentage));
 }
 
 // Changes the character after a number of candidates, as a user typing into the Run page would.
@@ -409,25 +407,25 @@ TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCounted) {
     EXPECT_EQ(outcome.candidatesCompared, 4);
 }
 
-TEST(MatchList, ThresholdPrunesFromTheEndAndStopsAtUnreadableText) {
-    const auto row = [](const char* text) { return MatchRow{"f", 0, text, "p"}; };
-    std::vector<MatchRow> rows{row("95.00"), row("79.99"), row("80.00"), row("60.50")};
+TEST(MatchList, ThresholdPrunesByTheShownPercentageAndKeepsTheOrder) {
+    const auto row = [](const char* name, double percentage) {
+        return MatchRow{name, percentage, "p"};
+    };
+    // 79.996 is shown as "80.00": it is at the threshold, as the user reads it.
+    std::vector<MatchRow> rows{row("a", 95), row("b", 79.99), row("c", 79.996), row("d", 60.5),
+                               row("e", 80)};
     EXPECT_EQ(pruneBelowThreshold(rows, 80), 2);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].percentageText, "80.00");
-
-    std::vector<MatchRow> withComma{row("70,25"), row("90,00"), row("50,00")};
-    EXPECT_EQ(pruneBelowThreshold(withComma, 80, ','), 2);
-    EXPECT_EQ(withComma.front().percentageText, "90,00");
-
-    std::vector<MatchRow> unreadable{row("50.00"), row("n/a"), row("60.00")};
-    EXPECT_EQ(pruneBelowThreshold(unreadable, 80), 1); // the pass ends at "n/a"
-    EXPECT_EQ(unreadable.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].faceName + rows[1].faceName + rows[2].faceName, "ace");
+    EXPECT_EQ(pruneBelowThreshold(rows, 100), 3);
+    EXPECT_TRUE(rows.empty());
 }
 
 TEST(MatchList, TextsOfPercentagesAndElapsedTimes) {
     EXPECT_EQ(formatPercentage(87.5), "87.50");
     EXPECT_EQ(formatPercentage(100.0, ','), "100,00");
+    EXPECT_EQ(formatPercentage(shownPercentage(79.996)), formatPercentage(79.996));
+    EXPECT_EQ(shownPercentage(79.996), 80.0);
     EXPECT_EQ(formatElapsed(0), "00:00:00.000");
     EXPECT_EQ(formatElapsed(3723004), "01:02:03.004");
     EXPECT_EQ(formatElapsed((25LL * 3600 + 1) * 1000 + 7), "01:00:01.007"); // hours wrap at a day

@@ -63,7 +63,7 @@ private slots:
         const std::vector<MatchRow>& rows = workspace.matchList().rows();
         QVERIFY(!rows.empty());
         QCOMPARE(rows.front().path, (fonts / "DejaVuSans.ttf").string());
-        QCOMPARE(rows.front().percentageText, std::string("100.00"));
+        QCOMPARE(workspace.matchList().percentageText(0), std::string("100.00"));
         QCOMPARE(running.count(), 2); // on for the run, off at its end
         QVERIFY(!workspace.matchRunning());
         QVERIFY(!host.gaugeVisible);
@@ -134,7 +134,7 @@ private slots:
         RunPage page(workspace, host);
         page.show();
         workspace.matchList().append(
-            {"DejaVu Sans", 100, "100.00", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+            {"DejaVu Sans", 100, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
         MatchListView& view = *page.sampleText->ListView;
         view.setCurrentIndex(view.model()->index(0, 0));
         QVERIFY(view.selectedRow());

@@ -48,22 +48,24 @@ const QRegularExpression kElapsed("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$");
 
 std::vector<std::string> columnOf(const MatchListModel& model, MatchColumn column) {
     std::vector<std::string> values;
-    for (const MatchRow& row : model.rows())
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const MatchRow& row = model.rows()[std::size_t(i)];
         values.push_back(column == MatchColumn::FontName ? row.faceName
-                         : column == MatchColumn::Match  ? row.percentageText
+                         : column == MatchColumn::Match  ? model.percentageText(i)
                                                          : row.path);
+    }
     return values;
 }
 
 std::vector<double> percentagesOf(const MatchListModel& model) {
     std::vector<double> values;
     for (const MatchRow& row : model.rows())
-        values.push_back(std::stod(row.percentageText));
+        values.push_back(shownPercentage(row.percentage));
     return values;
 }
 
 MatchRow row(const std::string& face, const std::string& percentage, const std::string& path) {
-    return MatchRow{face, std::stod(percentage), percentage, path};
+    return MatchRow{face, std::stod(percentage), path};
 }
 
 // Runs once as the first row of a run arrives in the list: the run is surely still going on
@@ -178,7 +180,7 @@ private slots:
         } else {
             QCOMPARE(rows.rows().front().path, fontFile(expectedPath.toUtf8().constData()));
         }
-        QCOMPARE(rows.rows().front().percentageText, std::string("100.00"));
+        QCOMPARE(rows.percentageText(0), std::string("100.00"));
         const std::vector<double> percentages = percentagesOf(rows);
         QVERIFY(std::is_sorted(percentages.rbegin(), percentages.rend()));
         QVERIFY(percentages.back() >= 50);
@@ -312,7 +314,7 @@ private slots:
         const MatchListModel& rows = run.rows();
         QVERIFY(rows.rowCount() >= 1);
         QCOMPARE(rows.rows().front().path, path);
-        QCOMPARE(rows.rows().front().percentageText, std::string("0.00"));
+        QCOMPARE(rows.percentageText(0), std::string("0.00"));
     }
 
     void raisingTheThresholdPrunesRows_data() {
@@ -385,22 +387,22 @@ private slots:
 
     void percentagesFromTheWantedOneAreRedAndBold_data() {
         QTest::addColumn<int>("wanted");
-        QTest::addColumn<QString>("percentage");
+        QTest::addColumn<double>("percentage");
         QTest::addColumn<bool>("red");
-        QTest::newRow("90.00 at 90") << 90 << "90.00" << true;
-        QTest::newRow("89.99 at 90") << 90 << "89.99" << false;
-        QTest::newRow("100.00 at 90") << 90 << "100.00" << true;
-        QTest::newRow("89.99 at 85") << 85 << "89.99" << true;
-        QTest::newRow("unreadable") << 50 << "n/a" << false;
+        QTest::newRow("90.00 at 90") << 90 << 90.0 << true;
+        QTest::newRow("89.99 at 90") << 90 << 89.99 << false;
+        QTest::newRow("100.00 at 90") << 90 << 100.0 << true;
+        QTest::newRow("89.99 at 85") << 85 << 89.99 << true;
+        QTest::newRow("89.996 reads 90.00 at 90") << 90 << 89.996 << true;
     }
     void percentagesFromTheWantedOneAreRedAndBold() {
         QFETCH(int, wanted);
-        QFETCH(QString, percentage);
+        QFETCH(double, percentage);
         QFETCH(bool, red);
         RunPageProgram run;
         run.form().settingsDialog()->sepercentage->setValue(wanted);
         MatchListModel& rows = run.rows();
-        rows.append(MatchRow{"Face", 0, percentage.toStdString(), "/f/face.ttf"});
+        rows.append(MatchRow{"Face", percentage, "/f/face.ttf"});
         MatchListView& view = *run.page().sampleText->ListView;
         view.clearSelection();
 

@@ -42,8 +42,7 @@ const std::string kPfm = testfonts::fixture("type1/PFM/NimbusSans-Bold.pfm");
 MatchRow matchRow(const std::string& face, const std::string& percentage, const std::string& path) {
     MatchRow row;
     row.faceName = face;
-    row.percentageText = percentage;
-    parsePercentage(percentage, '.', row.percentage);
+    row.percentage = std::stod(percentage);
     row.path = path;
     return row;
 }

@@ -1,0 +1,178 @@
+#include "engine/search/SearchPipeline.h"
+
+#include "engine/matching/KeptCandidates.h"
+#include "engine/matching/RefinedRanking.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
+namespace glyphscope {
+
+namespace {
+
+// The rough pass of one character as the matching run sees it: settings read anew for every
+// candidate, progress and stop through the job contract, rows to the sink, and the candidates
+// below the threshold that the refined stage may choose from held aside.
+SearchSettings currentSettings(const SearchRequest& request) {
+    return request.liveSettings ? request.liveSettings->current() : request.settings;
+}
+
+// The code of a character as the search looks for it now.
+char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
+    const char32_t requested = request.characters[character].codepoint;
+    return request.characters.size() == 1 && request.liveSettings
+               ? request.liveSettings->codepoint(requested)
+               : requested;
+}
+
+class CharacterPass : public MatchingRunHost {
+public:
+    CharacterPass(const SearchRequest& request, std::size_t character, JobControl& control,
+                  SearchSink& sink, SearchOutcome& outcome)
+        : request_(request), character_(character), control_(control), sink_(sink),
+          outcome_(outcome),
+          // One character: only the candidates the refined stage can choose are held. A text
+          // averages every font's scores over its characters, so each pass holds them all.
+          kept_(request.characters.size() == 1 ? std::size_t(std::max(request.refineCount, 0))
+                                               : 0) {}
+
+    CompareSettings candidateSettings() override {
+        const SearchSettings now = currentSettings(request_);
+        CompareSettings compare;
+        compare.codepoint = currentCodepoint(request_, character_);
+        compare.mode = now.mode;
+        compare.bold = now.bold;
+        compare.italic = now.italic;
+        compare.toBlackApplied = request_.toBlackApplied;
+        compare.threshold = roughThreshold(now, request_.characters.size());
+        // A refined search keeps every candidate with a rough score of its own, so that the
+        // refined stage chooses from all of them: also the font of a small sample that the
+        // pixel count's width test parts from it.
+        compare.keepEveryCandidate = now.refine;
+        return compare;
+    }
+    bool symbolFontsWanted() override { return currentSettings(request_).symbols; }
+    bool continueRun() override { return !control_.stopRequested(); }
+    bool showsProgress() override { return request_.progressShown; }
+    void progressRange(int maximum) override { control_.progressRange(maximum); }
+    void progressPosition(int position) override { control_.progressPosition(position); }
+    void rowAdded(const MatchRow& row) override { sink_.rowFound(row); }
+    void candidateKept(const MatchRow& row) override { kept_.add(row); }
+    double keptScoreBound() override { return kept_.scoreBound(); }
+    void noFontFiles(const std::string& folder) override {
+        outcome_.noFontFiles = true;
+        sink_.noFontFiles(folder);
+    }
+    void databaseFilterActive() override {
+        outcome_.databaseFilterActive = true;
+        sink_.databaseFilterActive();
+    }
+
+    std::vector<MatchRow> takeKept() { return kept_.take(); }
+
+private:
+    const SearchRequest& request_;
+    std::size_t character_;
+    JobControl& control_;
+    SearchSink& sink_;
+    SearchOutcome& outcome_;
+    KeptCandidates kept_;
+};
+
+// What the rough passes found, per character: the rows they listed, then the candidates they
+// held for the refined stage.
+struct RoughRows {
+    std::vector<std::vector<MatchRow>> perCharacter;
+    std::vector<std::size_t> listedCounts;
+
+    // The rows listed, made one list: that of a search that was stopped.
+    std::vector<MatchRow> listed(int threshold) const {
+        std::vector<std::vector<MatchRow>> rows;
+        for (std::size_t i = 0; i < perCharacter.size(); ++i)
+            rows.emplace_back(perCharacter[i].begin(),
+                              perCharacter[i].begin() + std::ptrdiff_t(listedCounts[i]));
+        return combineCharacterRows(rows, threshold);
+    }
+};
+
+// One rough pass per character, until the last one or until a pass is stopped or finds no
+// font file (said in outcome).
+RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, SearchSink& sink,
+                         SearchOutcome& outcome) {
+    MatchingRun run(request.jobs);
+    RoughRows found;
+    for (std::size_t i = 0; i < request.characters.size(); ++i) {
+        CharacterPass pass(request, i, control, sink, outcome);
+        std::vector<MatchRow>& rows = found.perCharacter.emplace_back();
+        const MatchingRunOutcome passOutcome =
+            run.run(request.characters[i].fitted, request.source, pass, rows);
+        outcome.candidatesCompared += passOutcome.candidatesCompared;
+        outcome.unreadableFolders =
+            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
+        found.listedCounts.push_back(rows.size());
+        outcome.stopped = passOutcome.stopped;
+        if (outcome.stopped || outcome.noFontFiles)
+            break;
+        std::vector<MatchRow> kept = pass.takeKept();
+        rows.insert(rows.end(), std::make_move_iterator(kept.begin()),
+                    std::make_move_iterator(kept.end()));
+    }
+    return found;
+}
+
+// The refined stage: the best of every candidate found re-scored and ranked first, the rows not
+// re-scored held to the threshold. False when it was stopped.
+bool refine(const SearchRequest& request, const SearchSettings& settings, const RoughRows& found,
+            JobControl& control, std::vector<MatchRow>& rows) {
+    rows = combineCharacterRows(found.perCharacter, 0);
+    std::vector<SampleCharacter> samples;
+    for (std::size_t i = 0; i < request.characters.size(); ++i)
+        samples.push_back({request.characters[i].picture, currentCodepoint(request, i)});
+    RefineSettings refineSettings;
+    refineSettings.candidates = request.refineCount;
+    refineSettings.bold = settings.bold;
+    refineSettings.italic = settings.italic;
+    refineSettings.jobs = request.jobs;
+    refineRows(rows, samples, refineSettings, [&control] { return control.stopRequested(); });
+    if (control.stopRequested())
+        return false;
+    std::erase_if(rows, [&](const MatchRow& row) {
+        return row.refinedScore < 0 && row.percentage < settings.threshold;
+    });
+    return true;
+}
+
+} // namespace
+
+int roughThreshold(const SearchSettings& settings, std::size_t characters) {
+    return settings.refine || characters > 1 ? kLowestThreshold : settings.threshold;
+}
+
+SearchResult runSearch(const SearchRequest& request, JobControl& control, SearchSink& sink) {
+    const auto start = std::chrono::steady_clock::now();
+    SearchResult result;
+    SearchOutcome& outcome = result.outcome;
+    const RoughRows found = runRoughPasses(request, control, sink, outcome);
+    // The settings as they are now: a change made during the rough passes counts.
+    const SearchSettings settings = currentSettings(request);
+    if (outcome.stopped) {
+        result.rows = found.listed(roughThreshold(settings, request.characters.size()));
+    } else if (!settings.refine || outcome.noFontFiles) { // a folder without fonts has no rows
+        result.rows = combineCharacterRows(found.perCharacter, settings.threshold);
+    } else {
+        sink.refinedStageStarted();
+        control.progressText("Refining the best matches");
+        outcome.refined = refine(request, settings, found, control, result.rows);
+        if (!outcome.refined) {
+            outcome.stopped = true;
+            result.rows = found.listed(roughThreshold(settings, request.characters.size()));
+        }
+    }
+    outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
+    return result;
+}
+
+} // namespace glyphscope
