@@ -162,8 +162,6 @@ void TImageForm::createPageContent() {
             [this](const Bitmap& picture) {
                 imagePage_->takeNewPicture(picture, workspace_->images().ImageFileName, true);
             });
-    connect(screenCapture_, &ScreenCaptureCommands::modifiedImageCropped, imagePage_,
-            &ImagePage::refreshPictures);
 
     previewPage_ = new PreviewPage(*workspace_, *this);
     fillContainer(Multipreview, previewPage_);
@@ -246,8 +244,9 @@ void TImageForm::FormCreate() {
     FMajorWindowsVersion = 10;
     FMinorWindowsVersion = 0;
 
-    workspace_->storedSettings() = defaultImageFormSettings(paths::samplesFolder().string(),
-                                                            paths::systemFontsFolder().string());
+    const ImageFormSettings defaults = defaultImageFormSettings(
+        paths::samplesFolder().string(), paths::systemFontsFolder().string());
+    workspace_->updateStoredSettings([&defaults](ImageFormSettings& stored) { stored = defaults; });
     try {
         workspace_->setDatabase(openStartupDatabase());
     } catch (const Error& error) {
@@ -528,13 +527,17 @@ void TImageForm::restoreSettings() {
 }
 
 void TImageForm::storeSettings() {
-    ImageFormSettings& stored = workspace_->storedSettings();
-    stored.cbcheckshow = MainPanel->cbcheckshow->isChecked();
-    stored.mnsubdirs = actions_.mnsubdirs->isChecked();
-    stored.wizardWidth = Wizard->width();
-    stored.placement = placement();
-    updateSettingsFile([&stored](SettingsStore& store) { writeImageFormSettings(store, stored); },
-                       this);
+    workspace_->updateStoredSettings([this](ImageFormSettings& stored) {
+        stored.cbcheckshow = MainPanel->cbcheckshow->isChecked();
+        stored.mnsubdirs = actions_.mnsubdirs->isChecked();
+        stored.wizardWidth = Wizard->width();
+        stored.placement = placement();
+    });
+    updateSettingsFile(
+        [this](SettingsStore& store) {
+            writeImageFormSettings(store, workspace_->storedSettings());
+        },
+        this);
 }
 
 WindowPlacement TImageForm::placement() const {

@@ -45,7 +45,7 @@ void BM_WindowFolderRun(benchmark::State& state) {
     TImageForm form;
     form.show();
     RunPage& page = *form.findChild<RunPage*>();
-    form.workspace().images().sampleBitmap = sampleOfDejaVuSansR();
+    form.workspace().chooseSample(sampleOfDejaVuSansR(), form.workspace().settings().rgresize);
     page.search->secodepoint->setValue('R');
     page.search->sespeed->setValue(int(state.range(0)));
     page.setSearchFolder(QString::fromStdString(folder.string()));

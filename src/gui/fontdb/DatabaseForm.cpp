@@ -192,7 +192,7 @@ void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
 void TDatabaseform::WizardFinishButtonClick() {
     if (!confirm(this, "Would you like to delete old and create new font database?"))
         return;
-    DatabaseFile* database = workspace_.database();
+    const DatabaseFile* database = workspace_.database();
     if (!database)
         return;
     // A checked drive that is no longer there is passed over, as a scan would pass it over.
@@ -224,7 +224,7 @@ void TDatabaseform::WizardFinishButtonClick() {
         showError(this, QString::fromUtf8(error.what()));
         return;
     }
-    database->reopenIfReplaced();
+    workspace_.updateDatabase([](DatabaseFile& built) { built.reopenIfReplaced(); });
     endOfBuild();
     if (completed) {
         QApplication::beep();
@@ -257,17 +257,18 @@ void TDatabaseform::btnaddfontsClick() {
 }
 
 void TDatabaseform::addFonts(const QString& folder) {
-    DatabaseFile* database = workspace_.database();
-    if (!database)
+    if (!workspace_.database())
         return;
     lbRecCount->setText("Processing..");
     setWorking(true);
     const std::string path = folder.toStdString();
     QString failure;
     try {
-        worker_->run([&](DatabaseBuildCallbacks& callbacks) {
-            FontRegistry registry;
-            AddFontscompdatabase(*database, registry, path, callbacks);
+        workspace_.updateDatabase([&](DatabaseFile& database) {
+            worker_->run([&](DatabaseBuildCallbacks& callbacks) {
+                FontRegistry registry;
+                AddFontscompdatabase(database, registry, path, callbacks);
+            });
         });
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());

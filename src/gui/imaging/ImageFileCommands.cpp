@@ -92,11 +92,13 @@ ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, Image
 
 void ImageFileCommands::Open() {
     imagedlg->setDirectory(QString::fromStdString(workspace_.storedSettings().imagedlgInitialDir));
-    if (openWith(*imagedlg, true))
-        workspace_.storedSettings().imagedlgInitialDir =
-            QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
-                .absolutePath()
-                .toStdString();
+    if (!openWith(*imagedlg, true))
+        return;
+    const std::string folder = QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
+                                   .absolutePath()
+                                   .toStdString();
+    workspace_.updateStoredSettings(
+        [&folder](ImageFormSettings& stored) { stored.imagedlgInitialDir = folder; });
 }
 
 void ImageFileCommands::SampleImages() {
@@ -163,13 +165,16 @@ void ImageFileCommands::saveModifiedImage() {
     page_.settle();
     if (workspace_.images().modifiedImage.empty())
         return;
-    std::string& folder = workspace_.storedSettings().dlgsavemodifiedInitialDir;
-    const QString path = askSavePath(*dlgsavemodified, QString::fromStdString(folder));
+    const QString path =
+        askSavePath(*dlgsavemodified,
+                    QString::fromStdString(workspace_.storedSettings().dlgsavemodifiedInitialDir));
     if (path.isEmpty())
         return;
     try {
         saveBmp(workspace_.images().modifiedImage, path.toStdString());
-        folder = QFileInfo(path).absolutePath().toStdString();
+        const std::string folder = QFileInfo(path).absolutePath().toStdString();
+        workspace_.updateStoredSettings(
+            [&folder](ImageFormSettings& stored) { stored.dlgsavemodifiedInitialDir = folder; });
     } catch (const Error& error) {
         showError(&page_, QString::fromStdString(error.what()));
     }

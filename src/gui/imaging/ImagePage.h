@@ -18,6 +18,7 @@ class PictureView;
 class PageHost;
 class ToolColumn;
 class Workspace;
+enum class ModifiedImageTool;
 
 // Page 1 of the main window: the default image over the modified image, each in its pane,
 // the editing tools on the left and the cropped characters on the right. It moves the main
@@ -63,7 +64,7 @@ public:
     void refreshPictures();
 
 private:
-    ImageModel& model() const;
+    const ImageModel& model() const;
     void connectTools();
     void connectWindow();
 
@@ -74,7 +75,7 @@ private:
     void restoreOriginal();
     void apply();
     void resetColourSliders();
-    void runModifiedTool(void (ImageModel::*tool)());
+    void runModifiedTool(ModifiedImageTool tool);
     void undo();
     void backgroundButtonEntered();
     void backgroundStep(bool minus);

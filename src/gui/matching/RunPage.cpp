@@ -74,12 +74,10 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
 
 // The records of the database as it stands on disk: a build run elsewhere (the command line)
 // may have put a new file in its place since it was opened.
-int databaseRecords(DatabaseFile* database) {
+int databaseRecords(Workspace& workspace) {
     try {
-        if (!database)
-            return 0;
-        database->reopenIfReplaced();
-        return database->recordCount();
+        workspace.followReplacedDatabase();
+        return workspace.database() ? workspace.database()->recordCount() : 0;
     } catch (const Error&) {
         return 0;
     }
@@ -167,10 +165,13 @@ void RunPage::connectControls() {
     connect(search->sepercentage, &QSpinBox::valueChanged, this, &RunPage::sepercentageChange);
     connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
     // The stored values follow the controls, so the window stores what they show.
-    connect(search->secodepoint, &QSpinBox::valueChanged, this,
-            [this](int value) { workspace_.storedSettings().secodepoint = value; });
+    connect(search->secodepoint, &QSpinBox::valueChanged, this, [this](int value) {
+        workspace_.updateStoredSettings(
+            [value](ImageFormSettings& stored) { stored.secodepoint = value; });
+    });
     connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
-        workspace_.storedSettings().cbrefine = checked;
+        workspace_.updateStoredSettings(
+            [checked](ImageFormSettings& stored) { stored.cbrefine = checked; });
         updateRunSettings();
     });
     // Every control a run reads keeps the run's snapshot current.
@@ -231,6 +232,8 @@ void RunPage::connectWindow() {
     });
     // The window restores its stored values when it is first shown; the controls follow then.
     connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
+    // A build or an add in the wizard changes what the "Database" source offers.
+    connect(&workspace_, &Workspace::databaseChanged, this, &RunPage::Updateinfo);
 }
 
 void RunPage::showEvent(QShowEvent* event) {
@@ -265,7 +268,9 @@ FontSource RunPage::source() const {
 
 void RunPage::setSearchFolder(const QString& folder) {
     searchFolder_ = folder;
-    workspace_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
+    workspace_.updateStoredSettings([chosen = folder.toStdString()](ImageFormSettings& stored) {
+        stored.dlgsearchfolderDirectory = chosen;
+    });
 }
 
 void RunPage::showSample() {
@@ -318,14 +323,7 @@ void RunPage::btnstartstopClick() {
 }
 
 MatchingRunSource RunPage::sourceForRun() const {
-    MatchingRunSource run;
-    run.kind = source();
-    run.folder = searchFolder_.toStdString();
-    run.database = workspace_.database();
-    run.filter = &workspace_.databaseFilter();
-    run.filterActive = workspace_.databaseFilter().computeFilterActive();
-    run.decimalSeparator = model_->decimalSeparator();
-    return run;
+    return workspace_.searchSource(source(), searchFolder_.toStdString());
 }
 
 void RunPage::updateRunSettings() {
@@ -453,12 +451,13 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
 // ---- the page's controls ----
 
 void RunPage::sepercentageChange(int threshold) {
-    workspace_.storedSettings().sepercentage = threshold;
+    workspace_.updateStoredSettings(
+        [threshold](ImageFormSettings& stored) { stored.sepercentage = threshold; });
     model_->pruneBelow(threshold);
 }
 
 void RunPage::sespeedChange(int mode) {
-    workspace_.storedSettings().sespeed = mode;
+    workspace_.updateStoredSettings([mode](ImageFormSettings& stored) { stored.sespeed = mode; });
     if (!isVisible())
         return;
     search->sespeed->setToolTip({}); // the balloons say more from now on
@@ -469,7 +468,7 @@ void RunPage::sespeedChange(int mode) {
 }
 
 void RunPage::cbsysytemClick() {
-    if (source() == FontSource::Database && databaseRecords(workspace_.database()) == 0 &&
+    if (source() == FontSource::Database && databaseRecords(workspace_) == 0 &&
         QMessageBox::information(this, QCoreApplication::applicationName(),
                                  "Font database is empty. Would you like to create database now?",
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
@@ -488,7 +487,7 @@ void RunPage::Updateinfo() {
     int count = 0;
     try {
         if (source() == FontSource::Database)
-            databaseRecords(workspace_.database()); // sees a database rebuilt meanwhile
+            databaseRecords(workspace_); // sees a database rebuilt meanwhile
         count = countSourceFonts(runRegistry_, sourceForRun());
     } catch (const Error&) {
         count = 0; // an unreadable database offers nothing

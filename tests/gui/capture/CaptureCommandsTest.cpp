@@ -115,7 +115,7 @@ private slots:
         QVERIFY(pattern.showOnScreen());
         pattern.raise();
         settle();
-        ImageModel& images = run.form().workspace().images();
+        const ImageModel& images = run.form().workspace().images();
         imagePage(run).takeNewPicture(Bitmap(30, 20), "", true);
 
         OverlayDriver driver([](capture::CaptureOverlay& o, OverlayDriver& d) {

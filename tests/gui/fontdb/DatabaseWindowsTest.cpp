@@ -136,8 +136,10 @@ private slots:
         QFETCH(QStringList, texts);
         DatabaseHome home;
         // The database the build replaces holds one record of its own.
-        home.workspace.database()->WriteNewCompRec(
-            {"Old Face", "Swiss", "Regular", "/old/OldFace.ttf", "3", "400"});
+        home.workspace.updateDatabase([](DatabaseFile& database) {
+            database.WriteNewCompRec(
+                {"Old Face", "Swiss", "Regular", "/old/OldFace.ttf", "3", "400"});
+        });
         const fs::path root = fontTree(home.folder);
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});

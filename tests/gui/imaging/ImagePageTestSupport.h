@@ -88,7 +88,7 @@ public:
     ImagePage& page() const { return *form().ImageLoad->findChild<ImagePage*>(); }
     ToolColumn& tools() const { return *page().tools(); }
     CroppedPanel& cropped() const { return *page().cropped(); }
-    ImageModel& images() const { return form().workspace().images(); }
+    const ImageModel& images() const { return form().workspace().images(); }
 
     static QString samplePath(const char* name) {
         return QString::fromStdString((paths::samplesFolder() / name).string());

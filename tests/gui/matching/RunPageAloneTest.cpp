@@ -1,6 +1,7 @@
 // The Run page built without the main window: a workspace and a test page host are all it
 // needs to search a folder and report through the host.
 
+#include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "gui/matching/FontSourceGroup.h"
 #include "gui/matching/MatchListView.h"
@@ -14,6 +15,7 @@
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -51,8 +53,7 @@ private slots:
         page.show();
         page.setSearchFolder(QString::fromStdString(fonts.string()));
         page.sources->setSource(FontSource::Folders);
-        workspace.images().sampleBitmap = sample;
-        workspace.announceSampleChosen();
+        workspace.chooseSample(sample, workspace.settings().rgresize);
         page.search->secodepoint->setValue('R');
         page.search->sepercentage->setValue(50);
         QSignalSpy running(&workspace, &Workspace::matchRunningChanged);
@@ -100,7 +101,8 @@ private slots:
         RunPage page(workspace, host);
         page.setSearchFolder(QString::fromStdString(fonts.string()));
         page.sources->setSource(FontSource::Folders);
-        workspace.images().sampleBitmap = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
+        workspace.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'),
+                               workspace.settings().rgresize);
         page.search->secodepoint->setValue('R');
         page.search->btnstartstop->click();
         QTRY_VERIFY(!page.runInProgress());
@@ -109,6 +111,27 @@ private slots:
         QCOMPARE(host.balloons.size(), std::size_t(1));
         QCOMPARE(host.balloons.front().text, QString("1 folders could not be read"));
         fs::remove_all(fonts);
+    }
+
+    // The page learns of a write to the database from the workspace, whoever wrote it.
+    void theDatabaseSourceCountsTheRecordsAWriteLeaves() {
+        testing::TempHome home;
+        Workspace workspace;
+        workspace.setDatabase(
+            std::make_unique<DatabaseFile>(home.path().toStdString() + "/CBase.DAT"));
+        const auto addRecord = [&workspace](const char* face) {
+            workspace.updateDatabase([face](DatabaseFile& database) {
+                database.WriteNewCompRec({face, "Swiss", "Regular", "/f/face.ttf", "3", "400"});
+            });
+        };
+        addRecord("First");
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.sources->setSource(FontSource::Database);
+        QCOMPARE(page.sources->lbfonts->text(), QString("Fonts: 1"));
+
+        addRecord("Second");
+        QCOMPARE(page.sources->lbfonts->text(), QString("Fonts: 2"));
     }
 
     void findWithoutASampleSaysSoInABalloon() {

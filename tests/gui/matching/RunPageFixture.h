@@ -96,8 +96,7 @@ public:
     // What the image page does when the user picks a character and moves on; then the user
     // gives its codepoint.
     void chooseSample(const Bitmap& sample, char32_t codepoint) const {
-        form().workspace().images().sampleBitmap = sample;
-        form().workspace().announceSampleChosen();
+        form().workspace().chooseSample(sample, form().workspace().settings().rgresize);
         page().search->secodepoint->setValue(int(codepoint));
     }
     // "Find"; returns when the run has ended.

@@ -56,8 +56,7 @@ private slots:
         TImageForm& form = run.form();
         RunPage& page = run.page();
 
-        form.workspace().images().defaultImage = lettering("Liberation Serif", U"Rag Font");
-        form.workspace().announceImageLoaded();
+        form.workspace().loadImage(lettering("Liberation Serif", U"Rag Font"), "", true);
         run.chooseSample(sampleDrawnFrom(kInstalledSerif, U'R'), U'R');
         page.PickTmr->start();
         page.search->sepercentage->setValue(70);

@@ -132,10 +132,11 @@ class RunPageTest : public QObject {
 
     // A database of records for some of the copied fonts and one whose file is gone.
     void fillDatabase(TImageForm& form) const {
-        DatabaseFile& database = *form.workspace().database();
-        for (const char* name : {"DejaVuSans.ttf", "LiberationSerif-Regular.ttf",
-                                 "LiberationSans-Regular.ttf", "DejaVuSerif.ttf", "gone.ttf"})
-            database.WriteNewCompRec({"Face", "Roman", "Regular", fontFile(name), "3", "400"});
+        form.workspace().updateDatabase([this](DatabaseFile& database) {
+            for (const char* name : {"DejaVuSans.ttf", "LiberationSerif-Regular.ttf",
+                                     "LiberationSans-Regular.ttf", "DejaVuSerif.ttf", "gone.ttf"})
+                database.WriteNewCompRec({"Face", "Roman", "Regular", fontFile(name), "3", "400"});
+        });
     }
 
 private slots:
@@ -540,8 +541,7 @@ private slots:
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 40; ++x)
                 picture.setPixel(x, y, x < 20 ? rgb(0, 0, 255) : rgb(255, 0, 0));
-        form.workspace().images().defaultImage = picture;
-        form.workspace().announceImageLoaded();
+        form.workspace().loadImage(picture, "", true);
         CompareImagePanel& compare = *page.compare;
         compare.TrackBar1->setValue(200);
         QCOMPARE(compare.imgcompare->size(), QSize(80, 40));
@@ -561,7 +561,7 @@ private slots:
         QVERIFY(imageHolds(preview, qRgb(0, 0, 255), preview.rect()));
         QCOMPARE(preview.pixel(0, preview.height() - 1), qRgb(255, 0, 0));
 
-        form.workspace().announceImageLoaded(); // a new picture comes at 100 %
+        form.workspace().loadImage(picture, "", true); // a new picture comes at 100 %
         QCOMPARE(compare.TrackBar1->value(), 100);
         QCOMPARE(compare.imgcompare->size(), QSize(40, 20));
     }
