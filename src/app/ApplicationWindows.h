@@ -7,9 +7,7 @@ namespace glyphscope {
 
 class TAboutForm;
 class TDatabaseerror;
-class TDatabaseform;
 class TForm2;
-class Tformfilter;
 class TGSSettings;
 class TImageForm;
 class Tmanagedlg;
@@ -32,8 +30,6 @@ public:
     TGSSettings& GSSettings() const { return *gsSettings_; }
     TAboutForm& AboutForm() const { return *aboutForm_; }
 
-    QPointer<TDatabaseform> Databaseform; // freed when it closes; made again when needed
-    QPointer<Tformfilter> formfilter;
     QPointer<TDatabaseerror> Databaseerror;
     QPointer<TForm2> Form2;
     QPointer<Tmanagedlg> managedlg;

@@ -381,20 +381,23 @@ void TImageForm::showPage(Page page) {
     Wizard->setActivePage(int(page));
 }
 
-void TImageForm::openWindow(Window window) {
+void TImageForm::attachDatabaseWindows(TDatabaseform* wizard, Tformfilter* filter) {
+    databaseWizard_ = wizard;
+    databaseFilter_ = filter;
+}
+
+void TImageForm::openWindow(Window window, const QWidget* requestedAt) {
     switch (window) {
-    case Window::DatabaseWizard: {
-        // The wizard is freed when it closes and made again when it is needed next.
-        auto* wizard = findChild<TDatabaseform*>("Databaseform");
-        if (!wizard)
-            wizard = new TDatabaseform(*workspace_, *this, this);
-        wizard->exec();
-        runPage_->Updateinfo(); // the database may hold other fonts now
+    case Window::DatabaseWizard:
+        if (!databaseWizard_)
+            databaseWizard_ = new TDatabaseform(*workspace_, *this, this);
+        databaseWizard_->exec();
         break;
-    }
     case Window::DatabaseFilter:
-        if (auto* filter = findChild<Tformfilter*>("formfilter"))
-            filter->exec();
+        if (databaseFilter_) {
+            databaseFilter_->setBalloonAnchor(requestedAt);
+            databaseFilter_->exec();
+        }
         break;
     }
 }

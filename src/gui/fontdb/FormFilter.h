@@ -30,7 +30,7 @@ public:
     Tformfilter(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
 
     // Where the "Database filter is activated!" balloon points: the Run page's filter button.
-    void setBalloonAnchor(QWidget* anchor) { balloonAnchor_ = anchor; }
+    void setBalloonAnchor(const QWidget* anchor) { balloonAnchor_ = anchor; }
 
     // The sixteen boxes, in the order of kFilterBoxes.
     std::array<QCheckBox*, kFilterBoxes.size()> boxes{};
@@ -81,7 +81,7 @@ private:
     Workspace& workspace_;
     PageHost& host_;
     FontFilter filter_;
-    QPointer<QWidget> balloonAnchor_;
+    QPointer<const QWidget> balloonAnchor_;
     bool FilterActive = false;
     bool closeAllowed_ = false;
 };

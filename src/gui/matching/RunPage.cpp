@@ -505,7 +505,7 @@ void RunPage::btnBrowseClick() {
 }
 
 void RunPage::btnfilterClick() {
-    host_.openWindow(Window::DatabaseFilter);
+    host_.openWindow(Window::DatabaseFilter, sources->btnfilter);
 }
 
 // ---- the match list and the sample preview ----
