@@ -7,13 +7,9 @@
 #include "gui/fontdb/DatabaseErrorForm.h"
 #include "gui/fontdb/DatabaseForm.h"
 #include "gui/fontdb/FormFilter.h"
-#include "gui/preview/CustomTextForm.h"
-#include "gui/preview/ManageDialog.h"
-#include "gui/preview/PreviewPage.h"
 #include "platform/Paths.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
 namespace glyphscope {
 
@@ -32,9 +28,6 @@ ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageFor
         new TDatabaseerror(paths::interruptedBuildMarker(), paths::problemFontsFolder(), main);
     QObject::connect(main, &TImageForm::databaseErrorTimerFired, Databaseerror,
                      &TDatabaseerror::timerdatabaseerrorTimer);
-    // The preview page made these two with its font file commands.
-    Form2 = main->previewPage()->Form2;
-    managedlg = main->previewPage()->managedlg;
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -153,9 +153,8 @@ void TImageForm::createPageContent() {
     screenCapture_ = new ScreenCaptureCommands(*workspace_, *this, this);
     connect(actions_.acCapture, &QAction::triggered, screenCapture_,
             &ScreenCaptureCommands::acCaptureExecute);
-    for (QPushButton* button : {imagePage_->tools()->btncropdefault, imagePage_->tools()->btncrop2})
-        connect(button, &QPushButton::clicked, screenCapture_,
-                &ScreenCaptureCommands::btncropClick);
+    connect(imagePage_, &ImagePage::cropFromScreenRequested, screenCapture_,
+            &ScreenCaptureCommands::btncropClick);
     connect(screenCapture_, &ScreenCaptureCommands::balloonHintsEnabled, hints,
             &HintDispatcher::setBalloonHints);
     connect(screenCapture_, &ScreenCaptureCommands::pictureCaptured, imagePage_,
@@ -171,17 +170,11 @@ void TImageForm::createPageContent() {
 // The Run page's links and match list act on the preview and on font files; a folder listing
 // in the preview makes "Folders" the Run page's source.
 void TImageForm::connectPreviewPage() {
-    connect(runPage_->links->lbviewall, &HoverLabel::clicked, previewPage_,
-            [this] { previewPage_->lbviewallClick(runPage_->source() == FontSource::System); });
-    FontFileActions* files = previewPage_->fileActions;
-    connect(runPage_->links->lbsavetofile, &HoverLabel::clicked, files,
-            &FontFileActions::lbsavetofileClick);
-    MatchListView* matches = runPage_->sampleText->ListView;
-    auto copyMatches = [files, matches] { files->copyMatchFonts(matches->selectedRows()); };
-    connect(matches, &MatchListView::copyRequested, files, copyMatches);
-    connect(runPage_->links->copyFontsItem, &HoverLabel::clicked, files, copyMatches);
+    connect(runPage_, &RunPage::showPreviewRequested, previewPage_, &PreviewPage::lbviewallClick);
+    connect(runPage_, &RunPage::saveMatchListRequested, previewPage_, &PreviewPage::saveMatchList);
+    connect(runPage_, &RunPage::copyFontsRequested, previewPage_, &PreviewPage::copyFonts);
     connect(previewPage_, &PreviewPage::folderListingStarted, runPage_,
-            [this] { runPage_->sources->setSource(FontSource::Folders); });
+            [this] { runPage_->chooseSource(FontSource::Folders); });
 }
 
 void TImageForm::createButtonBarItems() {

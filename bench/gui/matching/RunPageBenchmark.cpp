@@ -46,10 +46,12 @@ void BM_WindowFolderRun(benchmark::State& state) {
     form.show();
     RunPage& page = *form.findChild<RunPage*>();
     form.workspace().chooseSample(sampleOfDejaVuSansR(), form.workspace().settings().rgresize);
-    page.search->secodepoint->setValue('R');
-    page.search->sespeed->setValue(int(state.range(0)));
+    // The page hands out no controls; the benchmark sets them as a user would find them.
+    SearchSettingsPanel& search = *page.findChild<SearchSettingsPanel*>();
+    search.secodepoint->setValue('R');
+    search.sespeed->setValue(int(state.range(0)));
     page.setSearchFolder(QString::fromStdString(folder.string()));
-    page.sources->setSource(FontSource::Folders);
+    page.chooseSource(FontSource::Folders);
 
     bench::EventTurnGaps gaps;
 

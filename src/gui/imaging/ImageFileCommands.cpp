@@ -78,8 +78,9 @@ QString chosenFile(const QFileDialog& dialog) {
 
 } // namespace
 
-ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page)
-    : QObject(&page), workspace_(workspace), host_(host), page_(page) {
+ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page,
+                                     const CroppedList& cropped)
+    : QObject(&page), workspace_(workspace), host_(host), page_(page), cropped_(cropped) {
     imagedlg = openDialog("imagedlg", &page);
     sampleimagedlg = openDialog("sampleimagedlg", &page);
     dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &page);
@@ -181,7 +182,7 @@ void ImageFileCommands::saveModifiedImage() {
 }
 
 void ImageFileCommands::saveCroppedCharacters() {
-    const CroppedList& list = *page_.cropped()->thumb;
+    const CroppedList& list = cropped_;
     if (list.count() == 0)
         return;
     if (browsecropped->exec() != QDialog::Accepted)

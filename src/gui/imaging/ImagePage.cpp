@@ -61,7 +61,7 @@ ImagePage::ImagePage(Workspace& workspace, PageHost& host, QWidget* parent)
     defaultPane_ = new ImagePane("Image1", "Image default", this);
     modifiedPane_ = new ImagePane("ImageModified", "Image modified", this);
     cropped_ = new CroppedPanel(workspace, host, this);
-    files_ = new ImageFileCommands(workspace, host, *this);
+    files_ = new ImageFileCommands(workspace, host, *this, *cropped_->thumb);
     magnifier_ = new Magnifier(
         this, [this] { return tools_->sbzoom->value(); },
         [this](const QRect& rect) { return windowPixels(rect); });
@@ -175,8 +175,9 @@ void ImagePage::connectTools() {
 
     connect(t.btnaddmodified, &QPushButton::clicked, cropped_, &CroppedPanel::addModified);
     connect(t.btnCropchars, &QPushButton::clicked, cropped_, &CroppedPanel::cropChars);
-    // The screen crop buttons (btncropdefault, btncrop2) run the screen capture's command,
-    // which the frame connects.
+    // The screen crop buttons run the screen capture's command, which the frame connects.
+    for (QPushButton* button : {t.btncropdefault, t.btncrop2})
+        connect(button, &QPushButton::clicked, this, &ImagePage::cropFromScreenRequested);
 
     for (PictureView* view : {Image1(), ImageModified()}) {
         connect(view, &PictureView::pressed, this,

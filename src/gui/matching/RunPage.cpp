@@ -220,6 +220,15 @@ void RunPage::connectWindow() {
     viewFont->setText("Font viewer");
     connect(viewFont, &QAction::triggered, this, &RunPage::acviewfontExecute);
     connect(links->viewFontItem, &HoverLabel::clicked, this, &RunPage::acviewfontExecute);
+    // What the links and the list's Ctrl+C ask of the preview page, which the frame wires.
+    connect(links->lbviewall, &HoverLabel::clicked, this,
+            [this] { emit showPreviewRequested(source() == FontSource::System); });
+    connect(links->lbsavetofile, &HoverLabel::clicked, this, &RunPage::saveMatchListRequested);
+    const auto copySelectedFonts = [this] {
+        emit copyFontsRequested(sampleText->ListView->selectedRows());
+    };
+    connect(sampleText->ListView, &MatchListView::copyRequested, this, copySelectedFonts);
+    connect(links->copyFontsItem, &HoverLabel::clicked, this, copySelectedFonts);
     connect(&workspace_, &Workspace::sampleChosen, this, &RunPage::showSample);
     connect(&workspace_, &Workspace::imageLoaded, this, &RunPage::showDefaultImage);
     connect(PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
@@ -264,6 +273,10 @@ void RunPage::paintEvent(QPaintEvent* event) {
 
 FontSource RunPage::source() const {
     return sources->source();
+}
+
+void RunPage::chooseSource(FontSource source) {
+    sources->setSource(source);
 }
 
 void RunPage::setSearchFolder(const QString& folder) {

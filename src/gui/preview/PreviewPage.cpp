@@ -223,6 +223,14 @@ void PreviewPage::fillRows(const QStringList& rows, bool systemRows) {
     fontbox->setUpdatesEnabled(true);
 }
 
+void PreviewPage::saveMatchList() {
+    fileActions->lbsavetofileClick();
+}
+
+void PreviewPage::copyFonts(const std::vector<int>& matchRows) {
+    fileActions->copyMatchFonts(matchRows);
+}
+
 void PreviewPage::lbviewallClick(bool systemSource) {
     picktmr2->start();
     QStringList rows;

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -48,9 +49,6 @@ public:
     QMenu* Popcopy;
     QAction* mnselectall;
     QTimer* picktmr2;
-    Tmanagedlg* managedlg;
-    TForm2* Form2;
-    FontFileActions* fileActions;
 
     // Where "Browse folders" takes its folder from; the folder dialog by default.
     std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
@@ -58,6 +56,10 @@ public:
     // View filtered fonts: the match list's rows, face names when the search was over the
     // installed fonts (systemSource), else their files.
     void lbviewallClick(bool systemSource);
+    // "Save filtered fonts": the match list written to a file the user names.
+    void saveMatchList();
+    // The font files of these rows of the match list copied to a folder the user chooses.
+    void copyFonts(const std::vector<int>& matchRows);
     // "System fonts" (the system fonts folder and its subfolders) and "Browse folders".
     void Windowsfonts1Click();
     void mnbrowseClick();
@@ -94,6 +96,9 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    Tmanagedlg* managedlg;
+    TForm2* Form2;
+    FontFileActions* fileActions;
     FontRegistry registry_;
     TextRenderer text_;
     PreviewCellPainter cells_;

@@ -14,6 +14,7 @@
 #include "gui/widgets/BalloonHint.h"
 #include "platform/Paths.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -106,13 +107,14 @@ private slots:
             return wizard.lbRecCount->text();
         });
 
-        program.page().sources->setSource(FontSource::Database);
+        testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);
 
         QCOMPARE(script.texts(),
                  QStringList({"Font database is empty. Would you like to create database now?",
                               "2 new fonts add in database!"}));
         QCOMPARE(closer.seen(), QString("Records count: 2"));
-        QCOMPARE(program.page().sources->lbfonts->text(), QString("Fonts: 2"));
+        QCOMPARE(testing::part<FontSourceGroup>(program.page())->lbfonts->text(),
+                 QString("Fonts: 2"));
     }
 
     void databaseRunUsesTheFilter() {
@@ -130,8 +132,8 @@ private slots:
         FontRegistry registry;
         QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
         program.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'), U'R');
-        program.page().search->sepercentage->setValue(50);
-        program.page().sources->setSource(FontSource::Database);
+        testing::part<SearchSettingsPanel>(program.page())->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);
 
         program.find();
         QVERIFY(program.rows().rowCount() > 0);

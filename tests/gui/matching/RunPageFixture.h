@@ -15,6 +15,7 @@
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 #include "support/Idle.h"
+#include "support/PageParts.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -97,11 +98,11 @@ public:
     // gives its codepoint.
     void chooseSample(const Bitmap& sample, char32_t codepoint) const {
         form().workspace().chooseSample(sample, form().workspace().settings().rgresize);
-        page().search->secodepoint->setValue(int(codepoint));
+        testing::part<SearchSettingsPanel>(page())->secodepoint->setValue(int(codepoint));
     }
     // "Find"; returns when the run has ended.
     void find() const {
-        page().search->btnstartstop->click();
+        testing::part<SearchSettingsPanel>(page())->btnstartstop->click();
         waitForRunEnd();
     }
     // The window handles its events while the run goes on beside it, until the run has ended.

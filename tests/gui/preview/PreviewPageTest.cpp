@@ -14,6 +14,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/TestFonts.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -164,7 +165,7 @@ private slots:
         for (int row = 0; row < 3; ++row)
             before.push_back(on.cellImage(row));
 
-        TForm2& dialog = *on.page.Form2;
+        TForm2& dialog = *testing::part<TForm2>(on.page);
         QTimer::singleShot(0, &dialog, [&dialog] {
             QVERIFY(!dialog.btnapply->isEnabled()); // nothing typed yet
             QTest::keyClicks(dialog.Edit1, "Hamburgefonstiv");
@@ -185,7 +186,8 @@ private slots:
         on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
                         matchRow("Nimbus Sans", "91.50", kPfm),
                         matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
-        on.page.fileActions->chooseFolder = [&](const QString& title, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString& title,
+                                                                    const QString&) {
             return title == "Select folder to copy selected fonts"
                        ? QString::fromStdString(destination.path().string())
                        : QString();
@@ -203,8 +205,8 @@ private slots:
                  (std::vector<std::string>{"DejaVuSans.ttf", "DejaVuSerif.ttf",
                                            "NimbusSans-Bold.PFB", "NimbusSans-Bold.pfm"}));
         QCOMPARE(on.host.status[1], QString("2 of 3 font(s) copied"));
-        QCOMPARE(on.page.managedlg->windowTitle(), QString("Finished!"));
-        QVERIFY(on.page.managedlg->isHidden());
+        QCOMPARE(testing::part<Tmanagedlg>(on.page)->windowTitle(), QString("Finished!"));
+        QVERIFY(testing::part<Tmanagedlg>(on.page)->isHidden());
 
         on.selectRows({2});
         testing::MessageBoxAnswerer yes(QMessageBox::Yes);
@@ -220,7 +222,8 @@ private slots:
         QCOMPARE(on.page.fontbox->rowTexts(), QStringList{"DejaVu Sans"});
         QCOMPARE(on.host.status[1], QString("1 font(s)"));
         bool asked = false;
-        on.page.fileActions->chooseFolder = [&](const QString&, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&,
+                                                                    const QString&) {
             asked = true;
             return QString();
         };
@@ -234,7 +237,7 @@ private slots:
     void savedListHoldsTheDateLineAndTheRows() {
         TempFolder folder;
         PageOnScreen on;
-        FontFileActions& files = *on.page.fileActions;
+        FontFileActions& files = *testing::part<FontFileActions>(on.page);
         QStringList opened;
         files.openSavedList = [&](const QString& file) { opened.append(file); };
         const QString file = QString::fromStdString(folder.file("list.txt"));
