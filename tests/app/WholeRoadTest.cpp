@@ -111,8 +111,8 @@ private slots:
         PreviewPage& preview = *form.previewPage();
         click(testing::part<RunTaskLinks>(runPage)->lbviewall);
         QCOMPARE(form.activePage(), Page::Preview);
-        click(preview.col[2]);
-        PreviewFontList& fontbox = *preview.fontbox;
+        click(testing::part<QToolButton>(preview, "col3"));
+        PreviewFontList& fontbox = *testing::part<PreviewFontList>(preview);
         QCOMPARE(fontbox.rowCount(), rows.rowCount());
         QCOMPARE(form.statusText(StatusPanel::Progress),
                  QString("%1 font file(s)").arg(rows.rowCount()));

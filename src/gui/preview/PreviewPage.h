@@ -39,17 +39,6 @@ public:
     PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~PreviewPage() override;
 
-    QWidget* ScrollPanel1;
-    std::array<QToolButton*, 8> col;
-    QButtonGroup* columnButtons;
-    QSlider* SliderFont;
-    QLabel* lbFontSize;
-    PreviewFontList* fontbox;
-    PicturePane* pan;
-    QMenu* Popcopy;
-    QAction* mnselectall;
-    QTimer* picktmr2;
-
     // Where "Browse folders" takes its folder from; the folder dialog by default.
     std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
 
@@ -96,6 +85,16 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    QWidget* ScrollPanel1;
+    std::array<QToolButton*, 8> col;
+    QButtonGroup* columnButtons;
+    QSlider* SliderFont;
+    QLabel* lbFontSize;
+    PreviewFontList* fontbox;
+    PicturePane* pan;
+    QMenu* Popcopy;
+    QAction* mnselectall;
+    QTimer* picktmr2;
     Tmanagedlg* managedlg;
     TForm2* Form2;
     FontFileActions* fileActions;

@@ -67,19 +67,26 @@ struct PageOnScreen {
             workspace.matchList().append(row);
         page.lbviewallClick(systemSource);
     }
-    void chooseColumns(int columns) { page.col[std::size_t(columns - 1)]->click(); }
+    void chooseColumns(int columns) {
+        testing::part<QToolButton>(page, QString("col%1").arg(columns))->click();
+    }
     QRect cell(int row) const {
-        return page.fontbox->visualRect(page.fontbox->rows().index(row, 0));
+        return testing::part<PreviewFontList>(page)->visualRect(
+            testing::part<PreviewFontList>(page)->rows().index(row, 0));
     }
     QImage cellImage(int row) const {
-        return page.fontbox->viewport()->grab(cell(row)).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return testing::part<PreviewFontList>(page)
+            ->viewport()
+            ->grab(cell(row))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     void selectRows(const std::vector<int>& rows) {
-        page.fontbox->clearSelection();
+        testing::part<PreviewFontList>(page)->clearSelection();
         for (const int row : rows)
-            page.fontbox->selectionModel()->select(page.fontbox->rows().index(row, 0),
-                                                   QItemSelectionModel::Select);
+            testing::part<PreviewFontList>(page)->selectionModel()->select(
+                testing::part<PreviewFontList>(page)->rows().index(row, 0),
+                QItemSelectionModel::Select);
     }
 };
 
@@ -120,16 +127,16 @@ private slots:
         on.chooseColumns(4);
         QCOMPARE(on.cell(0).height(), 63);
         QCOMPARE(on.cell(1).top(), on.cell(0).bottom() + 1); // down the first column
-        on.page.SliderFont->setValue(50);
-        QCOMPARE(on.page.lbFontSize->text(), QString("50"));
+        testing::part<QSlider>(on.page, "SliderFont")->setValue(50);
+        QCOMPARE(testing::part<QLabel>(on.page, "lbFontSize")->text(), QString("50"));
         QCOMPARE(on.cell(0).height(), 102);
         QCOMPARE(on.workspace.storedSettings().previewColumns, 4);
 
         // One column: rows start at the formula's height and take their sample's once drawn.
-        on.page.SliderFont->setValue(2);
+        testing::part<QSlider>(on.page, "SliderFont")->setValue(2);
         on.chooseColumns(1);
         QCOMPARE(on.cell(0).height(), 6);
-        on.page.fontbox->viewport()->repaint();
+        testing::part<PreviewFontList>(on.page)->viewport()->repaint();
         QTRY_VERIFY(on.cell(0).height() != 6);
         QVERIFY(on.cell(0).height() > kPreviewDrawnRowExtra);
     }
@@ -192,7 +199,7 @@ private slots:
                        ? QString::fromStdString(destination.path().string())
                        : QString();
         };
-        on.page.fontbox->selectAll();
+        testing::part<PreviewFontList>(on.page)->selectAll();
         QVERIFY(on.host.actionInputs().previewHasSelection);
 
         // The file already there is kept unless the user says so.
@@ -219,7 +226,7 @@ private slots:
     void faceNameRowsAreNotCopied() {
         PageOnScreen on;
         on.viewMatches({matchRow("DejaVu Sans", "98.00", kSystemFontPath)}, true);
-        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{"DejaVu Sans"});
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{"DejaVu Sans"});
         QCOMPARE(on.host.status[1], QString("1 font(s)"));
         bool asked = false;
         testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&,
@@ -274,7 +281,8 @@ private slots:
         QObject::connect(&on.page, &PreviewPage::folderListingStarted, [&] { ++listingsStarted; });
 
         on.page.listFontFolder(fonts.path(), false);
-        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(),
+                 QStringList{fonts.file("DejaVuSans.ttf").c_str()});
         QCOMPARE(on.workspace.matchList().rowCount(), 0);
         QVERIFY(!on.host.backEnabled[3]);
         QCOMPARE(listingsStarted, 1);
@@ -287,15 +295,16 @@ private slots:
         };
         on.host.actions().mnbrowse->trigger();
         QCOMPARE(title, QString("Select folder folder with fonts - INCLUDING subdirectories."));
-        QCOMPARE(on.page.fontbox->rowCount(), 2);
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowCount(), 2);
         QCOMPARE(on.host.status[1], QString("2 font file(s)"));
 
         // Clicks and Ctrl+A tell the selection in the status line.
-        on.page.fontbox->setFocus();
-        QTest::mouseClick(on.page.fontbox->viewport(), Qt::LeftButton, {}, on.cell(1).center());
+        testing::part<PreviewFontList>(on.page)->setFocus();
+        QTest::mouseClick(testing::part<PreviewFontList>(on.page)->viewport(), Qt::LeftButton, {},
+                          on.cell(1).center());
         QCOMPARE(on.host.status[1], QString("2 of 2"));
-        QTest::keyClick(on.page.fontbox, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(on.page.fontbox->selectedCount(), 2);
+        QTest::keyClick(testing::part<PreviewFontList>(on.page), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->selectedCount(), 2);
         QCOMPARE(on.host.status[1], QString("Selected 2 of 2"));
     }
 };
