@@ -79,12 +79,12 @@ void BM_WizardBuild(benchmark::State& state) {
     labels.setInterval(1);
     QString lastLabel;
     QObject::connect(&labels, &QTimer::timeout, [&] {
-        const bool scanning = wizard.form->btnstop->isVisible();
+        const bool scanning = wizard.form->findChild<QPushButton*>("btnstop")->isVisible();
         if (scanning && sinceSample.isValid())
             scanNs += sinceSample.nsecsElapsed();
         sinceSample.start();
-        if (scanning && wizard.form->lbRecCount->text() != lastLabel) {
-            lastLabel = wizard.form->lbRecCount->text();
+        if (scanning && wizard.form->findChild<QLabel*>("lbRecCount")->text() != lastLabel) {
+            lastLabel = wizard.form->findChild<QLabel*>("lbRecCount")->text();
             ++labelChanges;
         }
     });
@@ -95,7 +95,7 @@ void BM_WizardBuild(benchmark::State& state) {
         labels.start();
         QElapsedTimer build;
         build.start();
-        wizard.form->btnfinish->click();
+        wizard.form->findChild<QPushButton*>("btnfinish")->click();
         buildNs += build.nsecsElapsed();
         gaps.stop();
         labels.stop();
@@ -124,16 +124,16 @@ void BM_WizardStop(benchmark::State& state) {
     QTimer stop;
     stop.setInterval(0);
     QObject::connect(&stop, &QTimer::timeout, [&] {
-        if (!wizard.form->btnstop->isVisible())
+        if (!wizard.form->findChild<QPushButton*>("btnstop")->isVisible())
             return;
         stop.stop();
         sinceStop.start();
-        wizard.form->btnstop->setChecked(true);
+        wizard.form->findChild<QPushButton*>("btnstop")->setChecked(true);
     });
 
     for (auto _ : state) {
         stop.start();
-        wizard.form->btnfinish->click();
+        wizard.form->findChild<QPushButton*>("btnfinish")->click();
     }
     state.counters["stop_answer_ms"] = double(answerNs) / 1e6 / double(state.iterations());
 }

@@ -101,22 +101,31 @@ TDatabaseform::~TDatabaseform() = default;
 
 void TDatabaseform::createControls() {
     Label1 = new QLabel("Font Database", this);
+    Label1->setObjectName("Label1");
     QFont title = Label1->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
     Label1->setFont(title);
     linfo = new QLabel("Happy font hunting!", this);
+    linfo->setObjectName("linfo");
 
     GBDrives = new QGroupBox("Drives..", this);
+
+    GBDrives->setObjectName("GBDrives");
     Listbox = new QListWidget(GBDrives);
     Listbox->setObjectName("Listbox");
     auto* drivesLayout = new QVBoxLayout(GBDrives);
     drivesLayout->addWidget(Listbox);
 
     lbScanningDrive = new QLabel("Scanning drive:", this);
+
+    lbScanningDrive->setObjectName("lbScanningDrive");
     lbFilename = new QLabel("File name:", this);
+    lbFilename->setObjectName("lbFilename");
     lbRecCount = new QLabel("Records count:", this);
+    lbRecCount->setObjectName("lbRecCount");
     lbPath = new QLabel(this);
+    lbPath->setObjectName("lbPath");
     lbPath->setAlignment(Qt::AlignCenter);
 
     btnaddfonts = new QPushButton("Add Fonts ", this);
@@ -129,6 +138,8 @@ void TDatabaseform::createControls() {
     btnstop->hide();
 
     btnclose = new QPushButton("Close", this);
+
+    btnclose->setObjectName("btnclose");
     btnfinish = new QPushButton(kFinishCaption, this);
     btnfinish->setObjectName("btnfinish");
     btnfinish->setFixedWidth(kFinishWidth);

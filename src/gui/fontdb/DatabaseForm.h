@@ -29,19 +29,6 @@ public:
     TDatabaseform(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~TDatabaseform() override;
 
-    QGroupBox* GBDrives;
-    QListWidget* Listbox;
-    QLabel* lbScanningDrive;
-    QLabel* lbFilename;
-    QLabel* lbRecCount;
-    QLabel* lbPath;
-    QPushButton* btnaddfonts;
-    QPushButton* btnstop;
-    QPushButton* btnclose;
-    QPushButton* btnfinish;
-    QLabel* Label1;
-    QLabel* linfo;
-
     // Lists drives, fixed disks checked; the window starts with the machine's own.
     void FillDriveList(const std::vector<Drive>& drives);
     // The full build over the checked drives, after its question.
@@ -66,6 +53,18 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    QGroupBox* GBDrives;
+    QListWidget* Listbox;
+    QLabel* lbScanningDrive;
+    QLabel* lbFilename;
+    QLabel* lbRecCount;
+    QLabel* lbPath;
+    QPushButton* btnaddfonts;
+    QPushButton* btnstop;
+    QPushButton* btnclose;
+    QPushButton* btnfinish;
+    QLabel* Label1;
+    QLabel* linfo;
     DatabaseWorker* worker_;
     std::vector<Drive> drives_;
 };

@@ -32,24 +32,6 @@ public:
     // Where the "Database filter is activated!" balloon points: the Run page's filter button.
     void setBalloonAnchor(const QWidget* anchor) { balloonAnchor_ = anchor; }
 
-    // The sixteen boxes, in the order of kFilterBoxes.
-    std::array<QCheckBox*, kFilterBoxes.size()> boxes{};
-    QStackedWidget* pages;
-    QLabel* header;
-    FilterWeightPanel* weights;
-    QLabel* lbexfam;
-    QLabel* lbexsty;
-    QLabel* lbextyp;
-    QLabel* lbweight;
-    QLabel* lbtotal;
-    QProgressBar* progres;
-    QPushButton* btncalculate;
-    QPushButton* btnresetall;
-    QPushButton* btnback;
-    QPushButton* btnnext;
-    QPushButton* btnfinish;
-    QPushButton* btncancel;
-
     QCheckBox* box(const char* name) const;
     int activePage() const;
     // Whether the last close left anything excluded (`FilterActive`); false while shown.
@@ -80,6 +62,23 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    // The sixteen boxes, in the order of kFilterBoxes.
+    std::array<QCheckBox*, kFilterBoxes.size()> boxes{};
+    QStackedWidget* pages;
+    QLabel* header;
+    FilterWeightPanel* weights;
+    QLabel* lbexfam;
+    QLabel* lbexsty;
+    QLabel* lbextyp;
+    QLabel* lbweight;
+    QLabel* lbtotal;
+    QProgressBar* progres;
+    QPushButton* btncalculate;
+    QPushButton* btnresetall;
+    QPushButton* btnback;
+    QPushButton* btnnext;
+    QPushButton* btnfinish;
+    QPushButton* btncancel;
     FontFilter filter_;
     QPointer<const QWidget> balloonAnchor_;
     bool FilterActive = false;

@@ -71,7 +71,8 @@ private slots:
         const std::string font = (folder / "bad.ttf").string();
         writeInterruptedBuildMarker(marker, font);
         testing::ProgramWindows program;
-        ModalCloser<TDatabaseerror> closer([](TDatabaseerror& w) { return w.Label3->text(); });
+        ModalCloser<TDatabaseerror> closer(
+            [](TDatabaseerror& w) { return testing::part<QLabel>(w, "Label3")->text(); });
         MessageBoxScript script({QMessageBox::Ok, QMessageBox::Ok});
         QSignalSpy fired(&program.form(), &TImageForm::databaseErrorTimerFired);
 
@@ -104,7 +105,7 @@ private slots:
         MessageBoxScript script({QMessageBox::Yes, QMessageBox::Ok});
         ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
             wizard.addFonts(QString::fromStdString(fonts.string()));
-            return wizard.lbRecCount->text();
+            return testing::part<QLabel>(wizard, "lbRecCount")->text();
         });
 
         testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);
@@ -141,12 +142,12 @@ private slots:
         // Only weights of 950 and more: neither DejaVu face passes.
         auto* filter = program.form().findChild<Tformfilter*>();
         filter->show();
-        filter->weights->seweight->setValue(1000 / 50);
-        filter->weights->selow->setValue(950 / 50);
-        filter->btnnext->click();
-        filter->btnnext->click();
-        filter->btnnext->click();
-        filter->btnfinish->click();
+        testing::part<FilterWeightPanel>(*filter, "weights")->seweight->setValue(1000 / 50);
+        testing::part<FilterWeightPanel>(*filter, "weights")->selow->setValue(950 / 50);
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnfinish")->click();
         QVERIFY(!filter->isVisible());
         QCOMPARE(program.form().BalloonHint1->text(), QString("Database filter is activated!"));
 

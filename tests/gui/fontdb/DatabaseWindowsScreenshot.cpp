@@ -9,6 +9,7 @@
 #include "gui/fontdb/FormFilter.h"
 #include "gui/workspace/Workspace.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -85,11 +86,11 @@ private slots:
         filter.show();
         filter.box("cbdecorative")->click();
         filter.box("cbdontcare")->click();
-        filter.btnnext->click();
-        filter.btnnext->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
         filter.box("cbrastervector")->click();
-        filter.btnnext->click();
-        filter.btncalculate->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<QPushButton>(filter, "btncalculate")->click();
         saveScreenshot(filter, "database-filter.png");
     }
 };
