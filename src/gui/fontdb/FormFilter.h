@@ -29,7 +29,8 @@ public:
 
     Tformfilter(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
 
-    // Where the "Database filter is activated!" balloon points: the Run page's filter button.
+    // Where the "Database filter is activated!" balloon points: the control that asked for
+    // the filter (none: the program icon).
     void setBalloonAnchor(const QWidget* anchor) { balloonAnchor_ = anchor; }
 
     QCheckBox* box(const char* name) const;
