@@ -228,6 +228,8 @@ MatchingRunSource Workspace::searchSource(FontSource kind, const std::string& fo
 }
 
 void Workspace::setDatabaseFilter(const FontFilter& filter) {
+    if (filter == databaseFilter_)
+        return;
     databaseFilter_ = filter;
     emit databaseFilterChanged();
 }

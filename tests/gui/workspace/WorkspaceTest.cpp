@@ -148,6 +148,18 @@ private slots:
                  w.updateStoredSettings([](ImageFormSettings& s) { s.sespeed = 1; });
              },
              {}},
+            {"database filter",
+             nothing,
+             [](Workspace& w) {
+                 FontFilter filter;
+                 filter.setChecked(0, false);
+                 w.setDatabaseFilter(filter);
+             },
+             {"databaseFilterChanged x1"}},
+            {"database filter as it is",
+             nothing,
+             [](Workspace& w) { w.setDatabaseFilter(FontFilter()); },
+             {}},
             {"preview colour",
              nothing,
              [](Workspace& w) { w.setSampleTextColour(Qt::red); },
