@@ -7,15 +7,9 @@
 #include "gui/fontdb/DatabaseErrorForm.h"
 #include "gui/fontdb/DatabaseForm.h"
 #include "gui/fontdb/FormFilter.h"
-#include "gui/matching/FontSourceGroup.h"
-#include "gui/matching/RunPage.h"
-#include "gui/preview/CustomTextForm.h"
-#include "gui/preview/ManageDialog.h"
-#include "gui/preview/PreviewPage.h"
 #include "platform/Paths.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
 namespace glyphscope {
 
@@ -28,16 +22,12 @@ ApplicationWindows::ApplicationWindows() : imageForm_(std::make_unique<TImageFor
     aboutForm_ = new TAboutForm(main);
     main->attachWindows(gsSettings_, aboutForm_);
 
-    Databaseform = new TDatabaseform(main->workspace(), *main, main);
-    formfilter = new Tformfilter(main->workspace(), *main, main);
-    formfilter->setBalloonAnchor(main->runPage()->sources->btnfilter);
+    main->attachDatabaseWindows(new TDatabaseform(main->workspace(), *main, main),
+                                new Tformfilter(main->workspace(), *main, main));
     Databaseerror =
         new TDatabaseerror(paths::interruptedBuildMarker(), paths::problemFontsFolder(), main);
     QObject::connect(main, &TImageForm::databaseErrorTimerFired, Databaseerror,
                      &TDatabaseerror::timerdatabaseerrorTimer);
-    // The preview page made these two with its font file commands.
-    Form2 = main->previewPage()->Form2;
-    managedlg = main->previewPage()->managedlg;
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -7,17 +7,13 @@ namespace glyphscope {
 
 class TAboutForm;
 class TDatabaseerror;
-class TDatabaseform;
-class TForm2;
-class Tformfilter;
 class TGSSettings;
 class TImageForm;
-class Tmanagedlg;
 
-// The program's windows, each created once at start-up in this order: the main window, the
-// settings dialog, the about box, the database wizard, the database filter, the recovery
-// window, the custom-text dialog and the copy progress dialog. The dialogs belong to the main
-// window and stay hidden until they are needed.
+// The program's windows, each created once at start-up in this order: the main window (whose
+// preview page makes the custom-text dialog and the copy progress dialog), the settings
+// dialog, the about box, the database wizard, the database filter and the recovery window.
+// The dialogs belong to the main window and stay hidden until they are needed.
 class ApplicationWindows {
 public:
     ApplicationWindows();
@@ -32,11 +28,7 @@ public:
     TGSSettings& GSSettings() const { return *gsSettings_; }
     TAboutForm& AboutForm() const { return *aboutForm_; }
 
-    QPointer<TDatabaseform> Databaseform; // freed when it closes; made again when needed
-    QPointer<Tformfilter> formfilter;
     QPointer<TDatabaseerror> Databaseerror;
-    QPointer<TForm2> Form2;
-    QPointer<Tmanagedlg> managedlg;
 
 private:
     std::unique_ptr<TImageForm> imageForm_;

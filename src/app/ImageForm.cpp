@@ -147,17 +147,14 @@ void TImageForm::createPageContent() {
     screenCapture_ = new ScreenCaptureCommands(*workspace_, *this, this);
     connect(actions_.acCapture, &QAction::triggered, screenCapture_,
             &ScreenCaptureCommands::acCaptureExecute);
-    for (QPushButton* button : {imagePage_->tools()->btncropdefault, imagePage_->tools()->btncrop2})
-        connect(button, &QPushButton::clicked, screenCapture_,
-                &ScreenCaptureCommands::btncropClick);
+    connect(imagePage_, &ImagePage::cropFromScreenRequested, screenCapture_,
+            &ScreenCaptureCommands::btncropClick);
     connect(screenCapture_, &ScreenCaptureCommands::balloonHintsEnabled, hints,
             &HintDispatcher::setBalloonHints);
     connect(screenCapture_, &ScreenCaptureCommands::pictureCaptured, imagePage_,
             [this](const Bitmap& picture) {
                 imagePage_->takeNewPicture(picture, workspace_->images().ImageFileName, true);
             });
-    connect(screenCapture_, &ScreenCaptureCommands::modifiedImageCropped, imagePage_,
-            &ImagePage::refreshPictures);
 
     previewPage_ = new PreviewPage(*workspace_, *this);
     fillContainer(Multipreview, previewPage_);
@@ -167,17 +164,11 @@ void TImageForm::createPageContent() {
 // The Run page's links and match list act on the preview and on font files; a folder listing
 // in the preview makes "Folders" the Run page's source.
 void TImageForm::connectPreviewPage() {
-    connect(runPage_->links->lbviewall, &HoverLabel::clicked, previewPage_,
-            [this] { previewPage_->lbviewallClick(runPage_->source() == FontSource::System); });
-    FontFileActions* files = previewPage_->fileActions;
-    connect(runPage_->links->lbsavetofile, &HoverLabel::clicked, files,
-            &FontFileActions::lbsavetofileClick);
-    MatchListView* matches = runPage_->sampleText->ListView;
-    auto copyMatches = [files, matches] { files->copyMatchFonts(matches->selectedRows()); };
-    connect(matches, &MatchListView::copyRequested, files, copyMatches);
-    connect(runPage_->links->copyFontsItem, &HoverLabel::clicked, files, copyMatches);
+    connect(runPage_, &RunPage::showPreviewRequested, previewPage_, &PreviewPage::lbviewallClick);
+    connect(runPage_, &RunPage::saveMatchListRequested, previewPage_, &PreviewPage::saveMatchList);
+    connect(runPage_, &RunPage::copyFontsRequested, previewPage_, &PreviewPage::copyFonts);
     connect(previewPage_, &PreviewPage::folderListingStarted, runPage_,
-            [this] { runPage_->sources->setSource(FontSource::Folders); });
+            [this] { runPage_->chooseSource(FontSource::Folders); });
 }
 
 void TImageForm::createButtonBarItems() {
@@ -240,8 +231,9 @@ void TImageForm::FormCreate() {
     FMajorWindowsVersion = 10;
     FMinorWindowsVersion = 0;
 
-    workspace_->storedSettings() = defaultImageFormSettings(paths::samplesFolder().string(),
-                                                            paths::systemFontsFolder().string());
+    const ImageFormSettings defaults = defaultImageFormSettings(
+        paths::samplesFolder().string(), paths::systemFontsFolder().string());
+    workspace_->updateStoredSettings([&defaults](ImageFormSettings& stored) { stored = defaults; });
     try {
         workspace_->setDatabase(openStartupDatabase());
     } catch (const Error& error) {
@@ -376,20 +368,23 @@ void TImageForm::showPage(Page page) {
     Wizard->setActivePage(int(page));
 }
 
-void TImageForm::openWindow(Window window) {
+void TImageForm::attachDatabaseWindows(TDatabaseform* wizard, Tformfilter* filter) {
+    databaseWizard_ = wizard;
+    databaseFilter_ = filter;
+}
+
+void TImageForm::openWindow(Window window, const QWidget* requestedAt) {
     switch (window) {
-    case Window::DatabaseWizard: {
-        // The wizard is freed when it closes and made again when it is needed next.
-        auto* wizard = findChild<TDatabaseform*>("Databaseform");
-        if (!wizard)
-            wizard = new TDatabaseform(*workspace_, *this, this);
-        wizard->exec();
-        runPage_->Updateinfo(); // the database may hold other fonts now
+    case Window::DatabaseWizard:
+        if (!databaseWizard_)
+            databaseWizard_ = new TDatabaseform(*workspace_, *this, this);
+        databaseWizard_->exec();
         break;
-    }
     case Window::DatabaseFilter:
-        if (auto* filter = findChild<Tformfilter*>("formfilter"))
-            filter->exec();
+        if (databaseFilter_) {
+            databaseFilter_->setBalloonAnchor(requestedAt);
+            databaseFilter_->exec();
+        }
         break;
     }
 }
@@ -522,13 +517,17 @@ void TImageForm::restoreSettings() {
 }
 
 void TImageForm::storeSettings() {
-    ImageFormSettings& stored = workspace_->storedSettings();
-    stored.cbcheckshow = MainPanel->cbcheckshow->isChecked();
-    stored.mnsubdirs = actions_.mnsubdirs->isChecked();
-    stored.wizardWidth = Wizard->width();
-    stored.placement = placement();
-    updateSettingsFile([&stored](SettingsStore& store) { writeImageFormSettings(store, stored); },
-                       this);
+    workspace_->updateStoredSettings([this](ImageFormSettings& stored) {
+        stored.cbcheckshow = MainPanel->cbcheckshow->isChecked();
+        stored.mnsubdirs = actions_.mnsubdirs->isChecked();
+        stored.wizardWidth = Wizard->width();
+        stored.placement = placement();
+    });
+    updateSettingsFile(
+        [this](SettingsStore& store) {
+            writeImageFormSettings(store, workspace_->storedSettings());
+        },
+        this);
 }
 
 WindowPlacement TImageForm::placement() const {

@@ -27,6 +27,8 @@ class RunPage;
 class ScreenCaptureCommands;
 class StatusPanels;
 class TAboutForm;
+class TDatabaseform;
+class Tformfilter;
 class TGSSettings;
 class TrayIcon;
 class WizardPages;
@@ -44,6 +46,9 @@ public:
 
     // The settings dialog and the about box, created after this window.
     void attachWindows(TGSSettings* settings, TAboutForm* about);
+    // The database wizard and filter the pages may ask for, created after the dialogs. The
+    // wizard is freed when it closes and made again when it is asked for next.
+    void attachDatabaseWindows(TDatabaseform* wizard, Tformfilter* filter);
 
     // Brings the window to the front, restoring it from the notification area or the task bar.
     void bringToFront();
@@ -94,7 +99,7 @@ public:
     Page activePage() const override;
     void showPage(Page page) override;
     void setBackEnabled(Page page, bool enabled) override;
-    void openWindow(Window window) override;
+    void openWindow(Window window, const QWidget* requestedAt = nullptr) override;
     MainActions& actions() override { return actions_; }
     void reportActionState(std::function<void(ActionInputs&)> report) override;
 
@@ -152,6 +157,8 @@ private:
     std::vector<std::function<void(ActionInputs&)>> actionStates_;
     QPointer<TGSSettings> gsSettings_;
     QPointer<TAboutForm> about_;
+    QPointer<TDatabaseform> databaseWizard_;
+    QPointer<Tformfilter> databaseFilter_;
     std::array<bool, 4> backEnabled_{true, true, true, true};
     QRect normalGeometry_;
     bool settingsRestored_ = false;

@@ -20,6 +20,7 @@
 #include "gui/widgets/RadioGroup.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
+#include "support/PageParts.h"
 #include "support/Watchdog.h"
 
 #include <QAction>
@@ -281,10 +282,10 @@ private slots:
         QCOMPARE(run.page(), 2);
         QCOMPARE(shown(), QString("B--")); // no Next on the Run page
 
-        QVERIFY(form.runPage()->PickTmr->isActive());
+        QVERIFY(testing::part<QTimer>(*form.runPage(), "PickTmr")->isActive());
         w.BackButton->click();
         QCOMPARE(run.page(), 1);
-        QVERIFY(!form.runPage()->PickTmr->isActive());
+        QVERIFY(!testing::part<QTimer>(*form.runPage(), "PickTmr")->isActive());
         w.BackButton->click();
         QCOMPARE(run.page(), 0);
 
@@ -426,7 +427,7 @@ private slots:
             for (int x = 20; x < 35; ++x)
                 picture.setPixel(x, y, 0);
         form.imagePage()->takeNewPicture(picture, "bar.bmp", true);
-        const QListWidget& cropped = *form.imagePage()->cropped()->thumb;
+        const QListWidget& cropped = *testing::part<CroppedPanel>(*form.imagePage())->thumb;
         const auto findCount = [&] { return form.BalloonHint1->isVisible() ? 1 : 0; };
         const auto addCount = [&] { return cropped.count(); };
         QSignalSpy undo(form.actions().acUndoModified, &QAction::triggered);

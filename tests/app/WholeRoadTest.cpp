@@ -17,6 +17,7 @@
 #include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
 #include "support/OverlayDriver.h"
+#include "support/PageParts.h"
 
 #include <QRadioButton>
 #include <QStringListModel>
@@ -80,34 +81,38 @@ private slots:
         // "Find" over the folder of copied fonts, every font listed whatever its likeness.
         RunPage& runPage = *form.runPage();
         // On its round button: the radio takes clicks on its button and caption only.
-        click(runPage.sources->cbfolders, QPoint(8, runPage.sources->cbfolders->height() / 2));
-        QCOMPARE(runPage.sources->lbfonts->text(),
+        click(testing::part<FontSourceGroup>(runPage)->cbfolders,
+              QPoint(8, testing::part<FontSourceGroup>(runPage)->cbfolders->height() / 2));
+        QCOMPARE(testing::part<FontSourceGroup>(runPage)->lbfonts->text(),
                  QString("Fonts: %1").arg(folders.fontFileCount()));
-        runPage.search->sepercentage->setValue(runPage.search->sepercentage->minimum());
-        click(runPage.search->btnstartstop);
+        testing::part<SearchSettingsPanel>(runPage)->sepercentage->setValue(
+            testing::part<SearchSettingsPanel>(runPage)->sepercentage->minimum());
+        click(testing::part<SearchSettingsPanel>(runPage)->btnstartstop);
         QTRY_VERIFY_WITH_TIMEOUT(!form.workspace().matchRunning(), 30000);
         const MatchListModel& rows = form.workspace().matchList();
         QVERIFY(rows.rowCount() >= 2);
-        QCOMPARE(runPage.search->lbcount->text(), QString::number(rows.rowCount()));
-        QCOMPARE(runPage.search->btnstartstop->text(), QString("Find"));
+        QCOMPARE(testing::part<SearchSettingsPanel>(runPage)->lbcount->text(),
+                 QString::number(rows.rowCount()));
+        QCOMPARE(testing::part<SearchSettingsPanel>(runPage)->btnstartstop->text(),
+                 QString("Find"));
         for (const MatchRow& row : rows.rows())
             QVERIFY(fs::path(row.path).parent_path() == folders.fonts() ||
                     fs::path(row.path).parent_path() == folders.fonts() / "more");
 
         // A click on the first row shows the sample text in that font.
-        MatchListView& view = *runPage.sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(runPage)->ListView;
         const MatchRow first = rows.rows().front();
         click(view.viewport(), view.visualRect(view.model()->index(0, 0)).center());
         QCOMPARE(form.workspace().previewFonts().size(), 1);
-        QCOMPARE(runPage.sampleText->title(),
+        QCOMPARE(testing::part<SampleTextGroup>(runPage)->title(),
                  QString::fromStdString("Font: " + first.faceName + "  Size:40"));
 
         // "View filtered fonts": every row in the preview, three to a line.
         PreviewPage& preview = *form.previewPage();
-        click(runPage.links->lbviewall);
+        click(testing::part<RunTaskLinks>(runPage)->lbviewall);
         QCOMPARE(form.activePage(), Page::Preview);
-        click(preview.col[2]);
-        PreviewFontList& fontbox = *preview.fontbox;
+        click(testing::part<QToolButton>(preview, "col3"));
+        PreviewFontList& fontbox = *testing::part<PreviewFontList>(preview);
         QCOMPARE(fontbox.rowCount(), rows.rowCount());
         QCOMPARE(form.statusText(StatusPanel::Progress),
                  QString("%1 font file(s)").arg(rows.rowCount()));
@@ -134,11 +139,13 @@ private slots:
         click(form.Wizard->BackButton);
         QCOMPARE(form.activePage(), Page::Run);
         QStringList shown;
-        preview.fileActions->openSavedList = [&](const QString& file) { shown.append(file); };
+        testing::part<FontFileActions>(preview)->openSavedList = [&](const QString& file) {
+            shown.append(file);
+        };
         const QString listFile = QString::fromStdString((mine / "list.txt").string());
         {
             FileDialogAnswerer answer(listFile);
-            click(runPage.links->lbsavetofile);
+            click(testing::part<RunTaskLinks>(runPage)->lbsavetofile);
             QCOMPARE(answer.title(), QString("Save filtered fonts list"));
         }
         QCOMPARE(shown, QStringList{listFile});

@@ -48,7 +48,9 @@ public:
     void setBackEnabled(Page of, bool enabled) override {
         backEnabled.at(std::size_t(of)) = enabled;
     }
-    void openWindow(Window window) override { openedWindows.push_back(window); }
+    void openWindow(Window window, const QWidget* = nullptr) override {
+        openedWindows.push_back(window);
+    }
     MainActions& actions() override { return actions_; }
     void reportActionState(std::function<void(ActionInputs&)> report) override {
         actionStates.push_back(std::move(report));

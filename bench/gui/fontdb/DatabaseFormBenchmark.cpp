@@ -66,7 +66,7 @@ void answerBoxes(QTimer& timer, const std::function<void(QMessageBox&)>& seen) {
 void runToItsEnd(TDatabaseform& form) {
     QEventLoop loop;
     QObject::connect(&form, &TDatabaseform::workFinished, &loop, &QEventLoop::quit);
-    form.btnfinish->click();
+    form.findChild<QPushButton*>("btnfinish")->click();
     loop.exec();
 }
 
@@ -88,12 +88,12 @@ void BM_WizardBuild(benchmark::State& state) {
     labels.setInterval(1);
     QString lastLabel;
     QObject::connect(&labels, &QTimer::timeout, [&] {
-        const bool scanning = wizard.form->btnstop->isVisible();
+        const bool scanning = wizard.form->findChild<QPushButton*>("btnstop")->isVisible();
         if (scanning && sinceSample.isValid())
             scanNs += sinceSample.nsecsElapsed();
         sinceSample.start();
-        if (scanning && wizard.form->lbRecCount->text() != lastLabel) {
-            lastLabel = wizard.form->lbRecCount->text();
+        if (scanning && wizard.form->findChild<QLabel*>("lbRecCount")->text() != lastLabel) {
+            lastLabel = wizard.form->findChild<QLabel*>("lbRecCount")->text();
             ++labelChanges;
         }
     });
@@ -133,11 +133,11 @@ void BM_WizardStop(benchmark::State& state) {
     QTimer stop;
     stop.setInterval(0);
     QObject::connect(&stop, &QTimer::timeout, [&] {
-        if (!wizard.form->btnstop->isVisible())
+        if (!wizard.form->findChild<QPushButton*>("btnstop")->isVisible())
             return;
         stop.stop();
         sinceStop.start();
-        wizard.form->btnstop->setChecked(true);
+        wizard.form->findChild<QPushButton*>("btnstop")->setChecked(true);
     });
 
     for (auto _ : state) {

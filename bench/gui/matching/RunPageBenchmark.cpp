@@ -45,11 +45,13 @@ void BM_WindowFolderRun(benchmark::State& state) {
     TImageForm form;
     form.show();
     RunPage& page = *form.findChild<RunPage*>();
-    form.workspace().images().sampleBitmap = sampleOfDejaVuSansR();
-    page.search->secodepoint->setValue('R');
-    page.search->sespeed->setValue(int(state.range(0)));
+    form.workspace().chooseSample(sampleOfDejaVuSansR(), form.workspace().settings().rgresize);
+    // The page hands out no controls; the benchmark sets them as a user would find them.
+    SearchSettingsPanel& search = *page.findChild<SearchSettingsPanel*>();
+    search.secodepoint->setValue('R');
+    search.sespeed->setValue(int(state.range(0)));
     page.setSearchFolder(QString::fromStdString(folder.string()));
-    page.sources->setSource(FontSource::Folders);
+    page.chooseSource(FontSource::Folders);
 
     bench::EventTurnGaps gaps;
 

@@ -83,16 +83,18 @@ void BM_PaintPageListOfFourColumns(benchmark::State& state) {
     page.resize(kScreen.width() + 40, kScreen.height() + 40);
     page.show();
     page.lbviewallClick(false);
-    page.col[kColumns - 1]->click();
-    QScrollBar& across = *page.fontbox->horizontalScrollBar();
+    // The page hands out no controls; the benchmark finds them as a user would.
+    page.findChild<QToolButton*>(QString("col%1").arg(kColumns))->click();
+    PreviewFontList& fontbox = *page.findChild<PreviewFontList*>();
+    QScrollBar& across = *fontbox.horizontalScrollBar();
     for (auto _ : state) {
         // A screen further each time: the cells shown are new to this paint.
-        across.setValue(across.value() + page.fontbox->viewport()->width() > across.maximum()
+        across.setValue(across.value() + fontbox.viewport()->width() > across.maximum()
                             ? 0
-                            : across.value() + page.fontbox->viewport()->width());
-        benchmark::DoNotOptimize(page.fontbox->viewport()->grab());
+                            : across.value() + fontbox.viewport()->width());
+        benchmark::DoNotOptimize(fontbox.viewport()->grab());
     }
-    state.counters["rows"] = page.fontbox->rowCount();
+    state.counters["rows"] = fontbox.rowCount();
 }
 BENCHMARK(BM_PaintPageListOfFourColumns)->Unit(benchmark::kMillisecond);
 

@@ -97,6 +97,8 @@ public:
     bool CompareFontFromDatabase(const CompRecValues& record) const;
 
     FilterSummary summary() const;
+
+    bool operator==(const FontFilter&) const = default;
     // The error text when leaving the page of group with none of its boxes checked.
     std::optional<std::string> pageRefusal(FilterGroup group) const;
     // The question asked when "Close" leaves something excluded; nullopt when nothing is.

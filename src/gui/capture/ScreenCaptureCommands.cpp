@@ -66,17 +66,14 @@ void ScreenCaptureCommands::acCaptureExecute() {
 }
 
 void ScreenCaptureCommands::btncropClick() {
-    ImageModel& images = workspace_.images();
-    if (images.defaultImage.empty()) {
+    if (workspace_.images().defaultImage.empty()) {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
                         "Open or capture image first!", QMessageBox::Cancel, window_);
         box.exec();
         return;
     }
-    images.PushModifiedUndo();
     const std::optional<Bitmap> picture = captureRegion(*crop, false);
-    images.takeScreenCrop(picture ? *picture : Bitmap());
-    emit modifiedImageCropped();
+    workspace_.takeScreenCrop(picture ? *picture : Bitmap());
 }
 
 } // namespace glyphscope

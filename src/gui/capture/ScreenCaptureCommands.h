@@ -37,8 +37,6 @@ signals:
     // "Capture" took its picture (empty when the user confirmed no region): every picture of
     // the image page starts afresh from it.
     void pictureCaptured(const Bitmap& picture);
-    // A crop from the screen replaced the modified image (or left it as it was).
-    void modifiedImageCropped();
 
 private:
     // A region through capture by the settings' capture mode; nothing when the screen could

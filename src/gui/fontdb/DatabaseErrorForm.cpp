@@ -40,8 +40,11 @@ TDatabaseerror::TDatabaseerror(std::filesystem::path marker, std::filesystem::pa
                    Qt::WindowCloseButtonHint);
 
     Label1 = new QLabel(text::kExplanation, this);
+
+    Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
     Label2 = new QLabel(text::kLastScanned, this);
+    Label2->setObjectName("Label2");
     Label3 = new QLabel(this);
     Label3->setObjectName("Label3");
     Label3->setWordWrap(true);
@@ -51,10 +54,14 @@ TDatabaseerror::TDatabaseerror(std::filesystem::path marker, std::filesystem::pa
     Label3->setFont(bold);
 
     btnview = new QPushButton(text::kViewButton, this);
+
+    btnview->setObjectName("btnview");
     btnview->setToolTip(text::kViewHint);
     btndelete = new QPushButton(text::kDeleteButton, this);
+    btndelete->setObjectName("btndelete");
     btndelete->setToolTip(text::kDeleteHint);
     btnmove = new QPushButton(text::kMoveButton, this);
+    btnmove->setObjectName("btnmove");
     btnmove->setToolTip(text::kMoveHint);
     connect(btnview, &QPushButton::clicked, this, &TDatabaseerror::btnviewClick);
     connect(btndelete, &QPushButton::clicked, this, &TDatabaseerror::btndeleteClick);

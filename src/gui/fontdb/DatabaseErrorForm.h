@@ -18,13 +18,6 @@ public:
     TDatabaseerror(std::filesystem::path marker, std::filesystem::path problemFolder,
                    QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3; // the recorded path
-    QPushButton* btnview;
-    QPushButton* btndelete;
-    QPushButton* btnmove;
-
     // Start-up found the marker and waited: reads it and shows the window modally. A marker
     // that cannot be read is reported with the system's text and the window is not shown.
     void timerdatabaseerrorTimer();
@@ -39,6 +32,12 @@ protected:
     void done(int result) override;
 
 private:
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3; // the recorded path
+    QPushButton* btnview;
+    QPushButton* btndelete;
+    QPushButton* btnmove;
     // The file Label3 names, when it is a file that exists.
     std::filesystem::path recordedFile() const;
     void FormClose();

@@ -115,22 +115,31 @@ TDatabaseform::~TDatabaseform() = default;
 
 void TDatabaseform::createControls() {
     Label1 = new QLabel("Font Database", this);
+    Label1->setObjectName("Label1");
     QFont title = Label1->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.4);
     Label1->setFont(title);
     linfo = new QLabel("Happy font hunting!", this);
+    linfo->setObjectName("linfo");
 
     GBDrives = new QGroupBox("Drives..", this);
+
+    GBDrives->setObjectName("GBDrives");
     Listbox = new QListWidget(GBDrives);
     Listbox->setObjectName("Listbox");
     auto* drivesLayout = new QVBoxLayout(GBDrives);
     drivesLayout->addWidget(Listbox);
 
     lbScanningDrive = new QLabel("Scanning drive:", this);
+
+    lbScanningDrive->setObjectName("lbScanningDrive");
     lbFilename = new QLabel("File name:", this);
+    lbFilename->setObjectName("lbFilename");
     lbRecCount = new QLabel("Records count:", this);
+    lbRecCount->setObjectName("lbRecCount");
     lbPath = new QLabel(this);
+    lbPath->setObjectName("lbPath");
     lbPath->setAlignment(Qt::AlignCenter);
 
     btnaddfonts = new QPushButton("Add Fonts ", this);
@@ -143,6 +152,8 @@ void TDatabaseform::createControls() {
     btnstop->hide();
 
     btnclose = new QPushButton("Close", this);
+
+    btnclose->setObjectName("btnclose");
     btnfinish = new QPushButton(kFinishCaption, this);
     btnfinish->setObjectName("btnfinish");
     btnfinish->setFixedWidth(kFinishWidth);
@@ -208,7 +219,7 @@ void TDatabaseform::WizardFinishButtonClick() {
         return;
     if (!confirm(this, "Would you like to delete old and create new font database?"))
         return;
-    DatabaseFile* database = workspace_.database();
+    const DatabaseFile* database = workspace_.database();
     if (!database)
         return;
     // A checked drive that is no longer there is passed over, as a scan would pass it over.
@@ -255,8 +266,7 @@ void TDatabaseform::buildEnded() {
         showError(this, failure_);
         return;
     }
-    if (DatabaseFile* database = workspace_.database())
-        database->reopenIfReplaced();
+    workspace_.followReplacedDatabase();
     endOfBuild();
     if (buildCompleted_) { // a stopped build ends without a word
         QApplication::beep();
@@ -289,7 +299,7 @@ void TDatabaseform::btnaddfontsClick() {
 }
 
 void TDatabaseform::addFonts(const QString& folder) {
-    DatabaseFile* database = workspace_.database();
+    DatabaseFile* database = workspace_.lendDatabaseForWriting();
     if (!database || job_->running())
         return;
     lbRecCount->setText("Processing..");
@@ -304,6 +314,7 @@ void TDatabaseform::addFonts(const QString& folder) {
 }
 
 void TDatabaseform::addEnded() {
+    workspace_.databaseWritten();
     setWorking(false);
     // The result is told however the add ended; an error follows it.
     if (!addResult_.isEmpty())

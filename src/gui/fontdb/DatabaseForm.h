@@ -31,19 +31,6 @@ public:
     TDatabaseform(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~TDatabaseform() override;
 
-    QGroupBox* GBDrives;
-    QListWidget* Listbox;
-    QLabel* lbScanningDrive;
-    QLabel* lbFilename;
-    QLabel* lbRecCount;
-    QLabel* lbPath;
-    QPushButton* btnaddfonts;
-    QPushButton* btnstop;
-    QPushButton* btnclose;
-    QPushButton* btnfinish;
-    QLabel* Label1;
-    QLabel* linfo;
-
     // Lists drives, fixed disks checked; the window starts with the machine's own.
     void FillDriveList(const std::vector<Drive>& drives);
     // The full build over the checked drives, after its question; it goes on after the call
@@ -78,6 +65,18 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    QGroupBox* GBDrives;
+    QListWidget* Listbox;
+    QLabel* lbScanningDrive;
+    QLabel* lbFilename;
+    QLabel* lbRecCount;
+    QLabel* lbPath;
+    QPushButton* btnaddfonts;
+    QPushButton* btnstop;
+    QPushButton* btnclose;
+    QPushButton* btnfinish;
+    QLabel* Label1;
+    QLabel* linfo;
     BackgroundJob* job_;
     DatabaseBuildRelay* relay_; // a child of job_
     std::vector<Drive> drives_;

@@ -83,25 +83,37 @@ Tformfilter::Tformfilter(Workspace& workspace, PageHost& host, QWidget* parent)
     }
 
     header = new QLabel(this);
+
+    header->setObjectName("header");
     QFont bold = header->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     header->setFont(bold);
 
     weights = new FilterWeightPanel(filter_, this);
+
+    weights->setObjectName("weights");
     connect(weights, &FilterWeightPanel::weightsChanged, this, &Tformfilter::publish);
 
     pages = new QStackedWidget(this);
+
+    pages->setObjectName("pages");
     pages->addWidget(createGroupPage(FilterGroup::Family, "Font Families"));
     pages->addWidget(createStylePage());
     pages->addWidget(createGroupPage(FilterGroup::Type, "Font Types"));
     pages->addWidget(createSummaryPage());
 
     btnresetall = new QPushButton("Reset all", this);
+
+    btnresetall->setObjectName("btnresetall");
     btnback = new QPushButton("< &Back", this);
+    btnback->setObjectName("btnback");
     btnnext = new QPushButton("&Next >", this);
+    btnnext->setObjectName("btnnext");
     btnfinish = new QPushButton("Set Filter", this);
+    btnfinish->setObjectName("btnfinish");
     btncancel = new QPushButton("Close", this);
+    btncancel->setObjectName("btncancel");
     connect(btnresetall, &QPushButton::clicked, this, &Tformfilter::btnresetallClick);
     connect(btnback, &QPushButton::clicked, this, [this] { showPage(activePage() - 1); });
     connect(btnnext, &QPushButton::clicked, this, &Tformfilter::nextClicked);
@@ -175,15 +187,22 @@ QWidget* Tformfilter::createSummaryPage() {
     auto* page = new QWidget(this);
     auto* group = new QGroupBox("Filter properties", page);
     lbexfam = new QLabel(group);
+    lbexfam->setObjectName("lbexfam");
     lbexsty = new QLabel(group);
+    lbexsty->setObjectName("lbexsty");
     lbextyp = new QLabel(group);
+    lbextyp->setObjectName("lbextyp");
     lbweight = new QLabel(group);
+    lbweight->setObjectName("lbweight");
     lbtotal = new QLabel(group);
+    lbtotal->setObjectName("lbtotal");
     for (QLabel* label : {lbexfam, lbexsty, lbextyp, lbweight, lbtotal})
         label->setWordWrap(true);
     progres = new QProgressBar(group);
+    progres->setObjectName("progres");
     progres->hide();
     btncalculate = new QPushButton("Calculate number of fonts", group);
+    btncalculate->setObjectName("btncalculate");
     connect(btncalculate, &QPushButton::clicked, this, &Tformfilter::JvXPButton1Click);
     connect(counting_, &BackgroundJob::rangeReported, progres,
             [this](qint64 count) { progres->setMaximum(int(count)); });

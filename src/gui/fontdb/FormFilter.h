@@ -30,26 +30,9 @@ public:
 
     Tformfilter(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
 
-    // Where the "Database filter is activated!" balloon points: the Run page's filter button.
-    void setBalloonAnchor(QWidget* anchor) { balloonAnchor_ = anchor; }
-
-    // The sixteen boxes, in the order of kFilterBoxes.
-    std::array<QCheckBox*, kFilterBoxes.size()> boxes{};
-    QStackedWidget* pages;
-    QLabel* header;
-    FilterWeightPanel* weights;
-    QLabel* lbexfam;
-    QLabel* lbexsty;
-    QLabel* lbextyp;
-    QLabel* lbweight;
-    QLabel* lbtotal;
-    QProgressBar* progres;
-    QPushButton* btncalculate;
-    QPushButton* btnresetall;
-    QPushButton* btnback;
-    QPushButton* btnnext;
-    QPushButton* btnfinish;
-    QPushButton* btncancel;
+    // Where the "Database filter is activated!" balloon points: the control that asked for
+    // the filter (none: the program icon).
+    void setBalloonAnchor(const QWidget* anchor) { balloonAnchor_ = anchor; }
 
     QCheckBox* box(const char* name) const;
     int activePage() const;
@@ -83,8 +66,25 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    // The sixteen boxes, in the order of kFilterBoxes.
+    std::array<QCheckBox*, kFilterBoxes.size()> boxes{};
+    QStackedWidget* pages;
+    QLabel* header;
+    FilterWeightPanel* weights;
+    QLabel* lbexfam;
+    QLabel* lbexsty;
+    QLabel* lbextyp;
+    QLabel* lbweight;
+    QLabel* lbtotal;
+    QProgressBar* progres;
+    QPushButton* btncalculate;
+    QPushButton* btnresetall;
+    QPushButton* btnback;
+    QPushButton* btnnext;
+    QPushButton* btnfinish;
+    QPushButton* btncancel;
     FontFilter filter_;
-    QPointer<QWidget> balloonAnchor_;
+    QPointer<const QWidget> balloonAnchor_;
     bool FilterActive = false;
     bool closeAllowed_ = false;
     BackgroundJob* counting_;

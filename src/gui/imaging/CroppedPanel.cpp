@@ -65,7 +65,7 @@ CroppedPanel::CroppedPanel(Workspace& workspace, PageHost& host, QWidget* parent
     connect(thumb, &QListWidget::itemDoubleClicked, this, &CroppedPanel::thumbDoubleClicked);
 }
 
-ImageModel& CroppedPanel::model() const {
+const ImageModel& CroppedPanel::model() const {
     return workspace_.images();
 }
 
@@ -90,8 +90,7 @@ bool CroppedPanel::saveFromModifiedImage(const std::function<void(const Bitmap&)
     emit aboutToReadModifiedImage();
     if (model().modifiedImage.empty())
         return false;
-    model().keepSampleSource();
-    emit modifiedImageRedrawn();
+    workspace_.keepSampleSource();
     try {
         save(model().modifiedImage);
     } catch (const Error& error) {
@@ -161,12 +160,11 @@ bool CroppedPanel::sampleChoice() {
         const int selected = thumb->selectedRow();
         const fs::path chosen = thumb->fileAt(selected >= 0 ? selected : 0);
         try {
-            model().chooseSample(LoadImageAsBitmap(chosen.string()), resizeSetting());
+            workspace_.chooseSample(LoadImageAsBitmap(chosen.string()), resizeSetting());
         } catch (const Error& error) {
             showFailure(this, error);
             return false;
         }
-        workspace_.announceSampleChosen();
     }
     host_.hideBalloons();
     if (!model().sampleUsable()) {

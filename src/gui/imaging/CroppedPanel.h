@@ -42,11 +42,9 @@ signals:
     void openRequested();
     // Before the modified image is read: slider work still waiting must land first.
     void aboutToReadModifiedImage();
-    // The modified image was redrawn for cropping.
-    void modifiedImageRedrawn();
 
 private:
-    ImageModel& model() const;
+    const ImageModel& model() const;
     // Lets waiting slider work land, keeps the sample source and hands the modified image to
     // save; false when there is no modified image. The list is reloaded afterwards.
     bool saveFromModifiedImage(const std::function<void(const Bitmap&)>& save);

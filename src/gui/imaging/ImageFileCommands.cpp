@@ -78,8 +78,9 @@ QString chosenFile(const QFileDialog& dialog) {
 
 } // namespace
 
-ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page)
-    : QObject(&page), workspace_(workspace), host_(host), page_(page) {
+ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page,
+                                     const CroppedList& cropped)
+    : QObject(&page), workspace_(workspace), host_(host), page_(page), cropped_(cropped) {
     imagedlg = openDialog("imagedlg", &page);
     sampleimagedlg = openDialog("sampleimagedlg", &page);
     dlgSavedefault = saveDialog("dlgSavedefault", "Save Default image as..", &page);
@@ -92,11 +93,13 @@ ImageFileCommands::ImageFileCommands(Workspace& workspace, PageHost& host, Image
 
 void ImageFileCommands::Open() {
     imagedlg->setDirectory(QString::fromStdString(workspace_.storedSettings().imagedlgInitialDir));
-    if (openWith(*imagedlg, true))
-        workspace_.storedSettings().imagedlgInitialDir =
-            QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
-                .absolutePath()
-                .toStdString();
+    if (!openWith(*imagedlg, true))
+        return;
+    const std::string folder = QFileInfo(QString::fromStdString(workspace_.images().ImageFileName))
+                                   .absolutePath()
+                                   .toStdString();
+    workspace_.updateStoredSettings(
+        [&folder](ImageFormSettings& stored) { stored.imagedlgInitialDir = folder; });
 }
 
 void ImageFileCommands::SampleImages() {
@@ -163,20 +166,23 @@ void ImageFileCommands::saveModifiedImage() {
     page_.settle();
     if (workspace_.images().modifiedImage.empty())
         return;
-    std::string& folder = workspace_.storedSettings().dlgsavemodifiedInitialDir;
-    const QString path = askSavePath(*dlgsavemodified, QString::fromStdString(folder));
+    const QString path =
+        askSavePath(*dlgsavemodified,
+                    QString::fromStdString(workspace_.storedSettings().dlgsavemodifiedInitialDir));
     if (path.isEmpty())
         return;
     try {
         saveBmp(workspace_.images().modifiedImage, path.toStdString());
-        folder = QFileInfo(path).absolutePath().toStdString();
+        const std::string folder = QFileInfo(path).absolutePath().toStdString();
+        workspace_.updateStoredSettings(
+            [&folder](ImageFormSettings& stored) { stored.dlgsavemodifiedInitialDir = folder; });
     } catch (const Error& error) {
         showError(&page_, QString::fromStdString(error.what()));
     }
 }
 
 void ImageFileCommands::saveCroppedCharacters() {
-    const CroppedList& list = *page_.cropped()->thumb;
+    const CroppedList& list = cropped_;
     if (list.count() == 0)
         return;
     if (browsecropped->exec() != QDialog::Accepted)

@@ -7,6 +7,7 @@ class QFileDialog;
 
 namespace glyphscope {
 
+class CroppedList;
 class ImagePage;
 class PageHost;
 class Workspace;
@@ -16,7 +17,9 @@ class Workspace;
 class ImageFileCommands : public QObject {
     Q_OBJECT
 public:
-    ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page);
+    // cropped: the page's list of cropped characters, which "Save cropped" copies out.
+    ImageFileCommands(Workspace& workspace, PageHost& host, ImagePage& page,
+                      const CroppedList& cropped);
 
     void Open();
     void SampleImages();
@@ -44,6 +47,7 @@ private:
     Workspace& workspace_;
     PageHost& host_;
     ImagePage& page_;
+    const CroppedList& cropped_;
     QString savedefaultFolder_;
 };
 

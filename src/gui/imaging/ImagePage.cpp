@@ -61,16 +61,15 @@ ImagePage::ImagePage(Workspace& workspace, PageHost& host, QWidget* parent)
     defaultPane_ = new ImagePane("Image1", "Image default", this);
     modifiedPane_ = new ImagePane("ImageModified", "Image modified", this);
     cropped_ = new CroppedPanel(workspace, host, this);
-    files_ = new ImageFileCommands(workspace, host, *this);
+    files_ = new ImageFileCommands(workspace, host, *this, *cropped_->thumb);
     magnifier_ = new Magnifier(
         this, [this] { return tools_->sbzoom->value(); },
         [this](const QRect& rect) { return windowPixels(rect); });
     colourChange_ = new DeferredCall(
         [this] {
-            model().adjustColours({tools_->tbhue->value(), tools_->tbsaturation->value(),
-                                   tools_->tbvalue->value(), tools_->tbbrightness->value(),
-                                   tools_->tbcontrast->value()});
-            ImageModified()->setPicture(model().modifiedImage);
+            workspace_.adjustColours({tools_->tbhue->value(), tools_->tbsaturation->value(),
+                                      tools_->tbvalue->value(), tools_->tbbrightness->value(),
+                                      tools_->tbcontrast->value()});
         },
         this);
     geometryChange_ = new DeferredCall([this] { runGeometryChange(); }, this);
@@ -111,7 +110,7 @@ ImagePage::ImagePage(Workspace& workspace, PageHost& host, QWidget* parent)
 
 ImagePage::~ImagePage() = default;
 
-ImageModel& ImagePage::model() const {
+const ImageModel& ImagePage::model() const {
     return workspace_.images();
 }
 
@@ -148,17 +147,17 @@ void ImagePage::connectTools() {
     connect(t.btnRestoreImage1, &QPushButton::clicked, this, &ImagePage::restoreOriginal);
     connect(t.btnapply, &QPushButton::clicked, this, &ImagePage::apply);
     connect(t.btnautoclean, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::autoClean); });
+            [this] { runModifiedTool(ModifiedImageTool::AutoClean); });
     connect(t.btntoblack, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::toBlack); });
+            [this] { runModifiedTool(ModifiedImageTool::ToBlack); });
     connect(t.btninvert, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::invertColours); });
+            [this] { runModifiedTool(ModifiedImageTool::Invert); });
     connect(t.btngray, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::grayscale); });
+            [this] { runModifiedTool(ModifiedImageTool::Grayscale); });
     connect(t.btnedge, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::edgeDetect); });
+            [this] { runModifiedTool(ModifiedImageTool::EdgeDetect); });
     connect(t.btnantialias, &QPushButton::clicked, this,
-            [this] { runModifiedTool(&ImageModel::antiAlias); });
+            [this] { runModifiedTool(ModifiedImageTool::AntiAlias); });
     connect(t.acminus, &QAction::triggered, this, [this] { backgroundStep(true); });
     connect(t.acplus, &QAction::triggered, this, [this] { backgroundStep(false); });
     for (QWidget* button : {static_cast<QWidget*>(t.btnminus), static_cast<QWidget*>(t.btnplus)}) {
@@ -176,8 +175,9 @@ void ImagePage::connectTools() {
 
     connect(t.btnaddmodified, &QPushButton::clicked, cropped_, &CroppedPanel::addModified);
     connect(t.btnCropchars, &QPushButton::clicked, cropped_, &CroppedPanel::cropChars);
-    // The screen crop buttons (btncropdefault, btncrop2) run the screen capture's command,
-    // which the frame connects.
+    // The screen crop buttons run the screen capture's command, which the frame connects.
+    for (QPushButton* button : {t.btncropdefault, t.btncrop2})
+        connect(button, &QPushButton::clicked, this, &ImagePage::cropFromScreenRequested);
 
     for (PictureView* view : {Image1(), ImageModified()}) {
         connect(view, &PictureView::pressed, this,
@@ -195,10 +195,16 @@ void ImagePage::connectTools() {
 
     connect(cropped_, &CroppedPanel::openRequested, files_, &ImageFileCommands::Open);
     connect(cropped_, &CroppedPanel::aboutToReadModifiedImage, this, &ImagePage::settle);
-    connect(cropped_, &CroppedPanel::modifiedImageRedrawn, this, &ImagePage::refreshPictures);
 }
 
 void ImagePage::connectWindow() {
+    // The pictures follow the workspace, whoever changed them.
+    connect(&workspace_, &Workspace::defaultImageChanged, this,
+            [this] { Image1()->setPicture(model().defaultImage); });
+    connect(&workspace_, &Workspace::modifiedImageChanged, this, [this] {
+        ImageModified()->setPicture(model().modifiedImage);
+        tools_->setBackgroundButtonsVisible(!model().ToBlackApplied);
+    });
     host_.reportActionState([this](ActionInputs& inputs) {
         inputs.defaultImageEmpty = model().defaultImage.empty();
         inputs.modifiedImageEmpty = model().modifiedImage.empty();
@@ -259,15 +265,14 @@ void ImagePage::runGeometryChange() {
     const int scale = tools_->trresize->value();
     const int angle = tools_->trrotate->value();
     try {
-        const bool changed = pendingResize_ ? model().resizeDefault(scale, angle)
-                                            : model().rotateDefault(angle, scale);
+        const bool changed = pendingResize_ ? workspace_.resizeDefault(scale, angle)
+                                            : workspace_.rotateDefault(angle, scale);
         if (!changed)
             return;
     } catch (const Error& error) {
         showError(this, QString::fromStdString(error.what()));
         return;
     }
-    Image1()->setPicture(model().defaultImage);
     showDefaultImageSize();
 }
 
@@ -302,10 +307,8 @@ void ImagePage::UpdateControls(bool recompute) {
 
 void ImagePage::restoreOriginal() {
     settle();
-    model().restoreOriginal();
-    Image1()->setPicture(model().defaultImage);
+    workspace_.restoreOriginal();
     UpdateControls(true);
-    refreshPictures();
 }
 
 void ImagePage::resetColourSliders() {
@@ -316,39 +319,34 @@ void ImagePage::resetColourSliders() {
 
 void ImagePage::apply() {
     settle();
-    model().applyDefault();
+    workspace_.applyDefault();
     resetColourSliders();
-    refreshPictures();
 }
 
-void ImagePage::runModifiedTool(void (ImageModel::*tool)()) {
+void ImagePage::runModifiedTool(ModifiedImageTool tool) {
     settle();
     try {
-        (model().*tool)();
+        workspace_.applyTool(tool);
     } catch (const Error& error) {
         showError(this, QString::fromStdString(error.what()));
     }
-    refreshPictures();
 }
 
 void ImagePage::undo() {
     settle();
-    model().undo();
-    refreshPictures();
+    workspace_.undoModified();
 }
 
 void ImagePage::backgroundButtonEntered() {
     settle();
-    model().enterBackgroundButton();
+    workspace_.startBackgroundClearing();
     updateBackgroundHint();
 }
 
 void ImagePage::backgroundStep(bool minus) {
     settle();
-    const bool changed = minus ? model().backgroundMinus() : model().backgroundPlus();
+    workspace_.stepBackground(minus);
     updateBackgroundHint();
-    if (changed)
-        ImageModified()->setPicture(model().modifiedImage);
 }
 
 void ImagePage::updateBackgroundHint() {
@@ -392,7 +390,7 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
     const auto startTime =
         std::chrono::steady_clock::now() -
         std::chrono::milliseconds(FStartTime.msecsTo(QDateTime::currentDateTime()));
-    model().grab(
+    workspace_.grab(
         view == Image1() ? GrabTarget::DefaultImage : GrabTarget::ModifiedImage, position.x(),
         position.y(), tools_->trlight->value(),
         [&showProgress](const std::string& elapsed) {
@@ -402,7 +400,6 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
     showProgress("Finishing image....");
     resetColourSliders();
     RollOutPanel::collapseAll(this);
-    refreshPictures();
 }
 
 void ImagePage::pictureReleased(PictureView* view, Qt::MouseButton) {
@@ -420,8 +417,7 @@ void ImagePage::pictureReleased(PictureView* view, Qt::MouseButton) {
 
 void ImagePage::grabTimerFired() {
     Timerunoimage1->stop();
-    model().restoreDefaultAfterGrab();
-    Image1()->setPicture(model().defaultImage);
+    workspace_.restoreDefaultAfterGrab();
     Image1()->setEnabled(true);
     host_.setStatusText(StatusPanel::Progress, "");
 }
@@ -468,21 +464,15 @@ void ImagePage::takeNewPicture(const Bitmap& picture, const std::string& fileNam
     settle();
     UpdateControls(false);
     host_.setStatusText(StatusPanel::Progress, "");
-    model().ImageFileName = fileName;
-    model().setNewPicture(picture);
-    refreshPictures();
+    workspace_.loadImage(picture, fileName, restartUndo);
     showDefaultImageSize();
-    workspace_.announceImageLoaded();
-    if (restartUndo)
-        model().restartModifiedUndo();
     cropped_->wipe();
     host_.showPage(Page::Image);
 }
 
 void ImagePage::UpdateCroppedImages() {
     settle();
-    model().clearPictures();
-    refreshPictures();
+    workspace_.clearPictures();
 }
 
 } // namespace glyphscope

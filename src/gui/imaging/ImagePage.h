@@ -18,6 +18,7 @@ class PictureView;
 class PageHost;
 class ToolColumn;
 class Workspace;
+enum class ModifiedImageTool;
 
 // Page 1 of the main window: the default image over the modified image, each in its pane,
 // the editing tools on the left and the cropped characters on the right. It moves the main
@@ -31,19 +32,12 @@ public:
     ImagePage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~ImagePage() override;
 
-    ToolColumn* tools() const { return tools_; }
-    PictureView* Image1() const;
-    PictureView* ImageModified() const;
-    CroppedPanel* cropped() const { return cropped_; }
     // Page 1 "Next": chooses the sample; false keeps the window on this page.
     bool chooseSample();
     // Opens the picture at path as "Open" does (a picture given on the command line).
     bool openPicture(const QString& path);
     // F9: adds the modified image to the cropped characters.
     void addModifiedImage();
-    ImageFileCommands* files() const { return files_; }
-    Magnifier* magnifier() const { return magnifier_; }
-    QTimer* Timerunoimage1;
 
     // A new picture for the page ("Open", "Sample images", "Capture"): every picture and
     // working bitmap becomes it, the sliders go back to their defaults, "To Black" no longer
@@ -59,11 +53,18 @@ public:
 
     // Runs slider work still waiting for the event loop, so the pictures are current.
     void settle();
-    // Shows the model's pictures again and the controls that follow its state.
-    void refreshPictures();
+
+signals:
+    // "Crop image" or "Crop modified image": a part of the screen is to replace the modified
+    // image.
+    void cropFromScreenRequested();
 
 private:
-    ImageModel& model() const;
+    PictureView* Image1() const;
+    PictureView* ImageModified() const;
+    // Shows the model's pictures again and the controls that follow its state.
+    void refreshPictures();
+    const ImageModel& model() const;
     void connectTools();
     void connectWindow();
 
@@ -74,7 +75,7 @@ private:
     void restoreOriginal();
     void apply();
     void resetColourSliders();
-    void runModifiedTool(void (ImageModel::*tool)());
+    void runModifiedTool(ModifiedImageTool tool);
     void undo();
     void backgroundButtonEntered();
     void backgroundStep(bool minus);
@@ -104,6 +105,7 @@ private:
     bool pendingResize_ = false;
     bool recomputeOnSliders_ = true;
     QDateTime FStartTime;
+    QTimer* Timerunoimage1; // gives the default image back a while after a grab on it
 };
 
 } // namespace glyphscope

@@ -1,6 +1,7 @@
 #include "gui/matching/MatchListView.h"
 
 #include "gui/workspace/MatchListModel.h"
+#include "gui/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -16,8 +17,8 @@ constexpr int kMatchWidth = 80;
 
 } // namespace
 
-MatchListView::MatchListView(MatchListModel& model, int& sizeSortOrder, QWidget* parent)
-    : QTreeView(parent), model_(model), sortState_(sizeSortOrder) {
+MatchListView::MatchListView(Workspace& workspace, QWidget* parent)
+    : QTreeView(parent), workspace_(workspace), model_(workspace.matchList()) {
     setObjectName("ListView");
     setToolTip("List with filtered - matched fonts. Click on font to preview font with sample "
                "text. ");
@@ -64,7 +65,7 @@ void MatchListView::selectRow(int row) {
 
 void MatchListView::ListViewColumnClick(int column) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    model_.sortRows(sortState_.headerClicked(MatchColumn(column)));
+    workspace_.sortMatchList(MatchColumn(column));
     QApplication::restoreOverrideCursor();
     if (model_.rowCount() > 0) {
         selectRow(0);

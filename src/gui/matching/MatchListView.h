@@ -1,22 +1,22 @@
 #pragma once
 
-#include "gui/workspace/MatchListSorting.h"
-
 #include <QTreeView>
 #include <optional>
+#include <vector>
 
 namespace glyphscope {
 
 class MatchListModel;
+class Workspace;
 
 // The match list `ListView`: a report list of whole rows, several selectable, not editable.
-// Header clicks sort as MatchListSortState says, then select row 0 and scroll to the top.
-// Keys: Ctrl+A selects every row, Delete removes the selected rows, Ctrl+C asks for the
+// Header clicks sort the workspace's rows as MatchListSortState says, then select row 0 and scroll
+// to the top. Keys: Ctrl+A selects every row, Delete removes the selected rows, Ctrl+C asks for the
 // selected fonts to be copied (copyRequested).
 class MatchListView : public QTreeView {
     Q_OBJECT
 public:
-    MatchListView(MatchListModel& model, int& sizeSortOrder, QWidget* parent = nullptr);
+    explicit MatchListView(Workspace& workspace, QWidget* parent = nullptr);
 
     MatchListModel& matchModel() const { return model_; }
     // The selected row that previews and views act on: the first selected in list order.
@@ -35,8 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    Workspace& workspace_;
     MatchListModel& model_;
-    MatchListSortState sortState_;
 };
 
 } // namespace glyphscope

@@ -73,12 +73,10 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
 
 // The records of the database as it stands on disk: a build run elsewhere (the command line)
 // may have put a new file in its place since it was opened.
-int databaseRecords(DatabaseFile* database) {
+int databaseRecords(Workspace& workspace) {
     try {
-        if (!database)
-            return 0;
-        database->reopenIfReplaced();
-        return database->recordCount();
+        workspace.followReplacedDatabase();
+        return workspace.database() ? workspace.database()->recordCount() : 0;
     } catch (const Error&) {
         return 0;
     }
@@ -168,10 +166,13 @@ void RunPage::connectControls() {
     connect(search->sepercentage, &QSpinBox::valueChanged, this, &RunPage::sepercentageChange);
     connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
     // The stored values follow the controls, so the window stores what they show.
-    connect(search->secodepoint, &QSpinBox::valueChanged, this,
-            [this](int value) { workspace_.storedSettings().secodepoint = value; });
+    connect(search->secodepoint, &QSpinBox::valueChanged, this, [this](int value) {
+        workspace_.updateStoredSettings(
+            [value](ImageFormSettings& stored) { stored.secodepoint = value; });
+    });
     connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
-        workspace_.storedSettings().cbrefine = checked;
+        workspace_.updateStoredSettings(
+            [checked](ImageFormSettings& stored) { stored.cbrefine = checked; });
         updateRunSettings();
     });
     // Every control a run reads keeps the run's snapshot current.
@@ -220,6 +221,15 @@ void RunPage::connectWindow() {
     viewFont->setText("Font viewer");
     connect(viewFont, &QAction::triggered, this, &RunPage::acviewfontExecute);
     connect(links->viewFontItem, &HoverLabel::clicked, this, &RunPage::acviewfontExecute);
+    // What the links and the list's Ctrl+C ask of the preview page, which the frame wires.
+    connect(links->lbviewall, &HoverLabel::clicked, this,
+            [this] { emit showPreviewRequested(source() == FontSource::System); });
+    connect(links->lbsavetofile, &HoverLabel::clicked, this, &RunPage::saveMatchListRequested);
+    const auto copySelectedFonts = [this] {
+        emit copyFontsRequested(sampleText->ListView->selectedRows());
+    };
+    connect(sampleText->ListView, &MatchListView::copyRequested, this, copySelectedFonts);
+    connect(links->copyFontsItem, &HoverLabel::clicked, this, copySelectedFonts);
     connect(&workspace_, &Workspace::sampleChosen, this, &RunPage::showSample);
     connect(&workspace_, &Workspace::imageLoaded, this, &RunPage::showDefaultImage);
     connect(PickTmr, &QTimer::timeout, compare, &CompareImagePanel::pickColourUnderCursor);
@@ -232,6 +242,8 @@ void RunPage::connectWindow() {
     });
     // The window restores its stored values when it is first shown; the controls follow then.
     connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
+    // A build or an add in the wizard changes what the "Database" source offers.
+    connect(&workspace_, &Workspace::databaseChanged, this, &RunPage::Updateinfo);
 }
 
 void RunPage::showEvent(QShowEvent* event) {
@@ -264,9 +276,15 @@ FontSource RunPage::source() const {
     return sources->source();
 }
 
+void RunPage::chooseSource(FontSource source) {
+    sources->setSource(source);
+}
+
 void RunPage::setSearchFolder(const QString& folder) {
     searchFolder_ = folder;
-    workspace_.storedSettings().dlgsearchfolderDirectory = folder.toStdString();
+    workspace_.updateStoredSettings([chosen = folder.toStdString()](ImageFormSettings& stored) {
+        stored.dlgsearchfolderDirectory = chosen;
+    });
 }
 
 void RunPage::showSample() {
@@ -319,13 +337,7 @@ void RunPage::btnstartstopClick() {
 }
 
 MatchingRunSource RunPage::sourceForRun() const {
-    MatchingRunSource run;
-    run.kind = source();
-    run.folder = searchFolder_.toStdString();
-    run.database = workspace_.database();
-    run.filter = &workspace_.databaseFilter();
-    run.filterActive = workspace_.databaseFilter().computeFilterActive();
-    return run;
+    return workspace_.searchSource(source(), searchFolder_.toStdString());
 }
 
 SearchSettings RunPage::searchSettings() const {
@@ -490,12 +502,13 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
 // ---- the page's controls ----
 
 void RunPage::sepercentageChange(int threshold) {
-    workspace_.storedSettings().sepercentage = threshold;
+    workspace_.updateStoredSettings(
+        [threshold](ImageFormSettings& stored) { stored.sepercentage = threshold; });
     model_->pruneBelow(threshold);
 }
 
 void RunPage::sespeedChange(int mode) {
-    workspace_.storedSettings().sespeed = mode;
+    workspace_.updateStoredSettings([mode](ImageFormSettings& stored) { stored.sespeed = mode; });
     if (!isVisible())
         return;
     search->sespeed->setToolTip({}); // the balloons say more from now on
@@ -506,7 +519,7 @@ void RunPage::sespeedChange(int mode) {
 }
 
 void RunPage::cbsysytemClick() {
-    if (source() == FontSource::Database && databaseRecords(workspace_.database()) == 0 &&
+    if (source() == FontSource::Database && databaseRecords(workspace_) == 0 &&
         QMessageBox::information(this, QCoreApplication::applicationName(),
                                  "Font database is empty. Would you like to create database now?",
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
@@ -525,7 +538,7 @@ void RunPage::Updateinfo() {
     int count = 0;
     try {
         if (source() == FontSource::Database)
-            databaseRecords(workspace_.database()); // sees a database rebuilt meanwhile
+            databaseRecords(workspace_); // sees a database rebuilt meanwhile
         count = countSourceFonts(runRegistry_, sourceForRun());
     } catch (const Error&) {
         count = 0; // an unreadable database offers nothing
@@ -543,7 +556,7 @@ void RunPage::btnBrowseClick() {
 }
 
 void RunPage::btnfilterClick() {
-    host_.openWindow(Window::DatabaseFilter);
+    host_.openWindow(Window::DatabaseFilter, sources->btnfilter);
 }
 
 // ---- the match list and the sample preview ----

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QTimer;
 class QGroupBox;
@@ -39,18 +40,10 @@ public:
     RunPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~RunPage() override;
 
-    QGroupBox* gbsamplechar;
-    QLabel* sampleimage;
-    FontSourceGroup* sources;
-    SearchSettingsPanel* search;
-    RunTaskLinks* links;
-    CompareImagePanel* compare;
-    SampleTextGroup* sampleText;
-    // The colour under the cursor for the compare panel, sampled while the page is shown.
-    QTimer* PickTmr;
-
     MatchListModel& matchList() const { return *model_; }
     FontSource source() const;
+    // The font source, as if its radio button were clicked.
+    void chooseSource(FontSource source);
     // The folder of the "Folders" source (`dlgsearchfolder.Directory`).
     QString searchFolder() const { return searchFolder_; }
     void setSearchFolder(const QString& folder);
@@ -73,6 +66,15 @@ public:
     void PaintBox2Paint();
     void ListViewDblClick();
     void acviewfontExecute();
+
+signals:
+    // "View filtered fonts": the matches side by side. installedFonts: the rows name
+    // installed fonts rather than font files.
+    void showPreviewRequested(bool installedFonts);
+    // "Save filtered fonts".
+    void saveMatchListRequested();
+    // "Copy font files" or Ctrl+C in the list: the files of these rows of the match list.
+    void copyFontsRequested(const std::vector<int>& rows);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +107,15 @@ private:
     void endOfRun(const QElapsedTimer& clock);
     Workspace& workspace_;
     PageHost& host_;
+    QGroupBox* gbsamplechar;
+    QLabel* sampleimage;
+    FontSourceGroup* sources;
+    SearchSettingsPanel* search;
+    RunTaskLinks* links;
+    CompareImagePanel* compare;
+    SampleTextGroup* sampleText;
+    // The colour under the cursor for the compare panel, sampled while the page is shown.
+    QTimer* PickTmr;
     QString searchFolder_;
 
     FontRegistry runRegistry_; // counts the installed fonts for the source label

@@ -30,7 +30,7 @@ SampleTextGroup::SampleTextGroup(Workspace& workspace, QAction* viewFont, TextRe
                                  QWidget* parent)
     : QGroupBox("Sample", parent) {
     setObjectName("gbsampletext");
-    ListView = new MatchListView(workspace.matchList(), workspace.sizeSortOrder(), this);
+    ListView = new MatchListView(workspace, this);
     edsample = new QLineEdit(workspace.sampleText(), this);
     edsample->setObjectName("edsample");
     connect(edsample, &QLineEdit::textChanged, &workspace, &Workspace::setSampleText);

@@ -110,12 +110,14 @@ void FontFileActions::copyMatchFonts(const std::vector<int>& rows) {
 void FontFileActions::runCopy(const QStringList& sources, bool fromPreview) {
     if (copying_->running())
         return;
-    std::string& lastFolder = workspace_.storedSettings().dlgbrowsecopyDirectory;
     const QString folder =
-        chooseFolder("Select folder to copy selected fonts", QString::fromStdString(lastFolder));
+        chooseFolder("Select folder to copy selected fonts",
+                     QString::fromStdString(workspace_.storedSettings().dlgbrowsecopyDirectory));
     if (folder.isEmpty())
         return;
-    lastFolder = folder.toStdString();
+    workspace_.updateStoredSettings([chosen = folder.toStdString()](ImageFormSettings& stored) {
+        stored.dlgbrowsecopyDirectory = chosen;
+    });
 
     std::vector<std::string> paths;
     for (const QString& source : sources)

@@ -226,6 +226,14 @@ void PreviewPage::fillRows(const QStringList& rows, bool systemRows) {
     fontbox->setUpdatesEnabled(true);
 }
 
+void PreviewPage::saveMatchList() {
+    fileActions->lbsavetofileClick();
+}
+
+void PreviewPage::copyFonts(const std::vector<int>& matchRows) {
+    fileActions->copyMatchFonts(matchRows);
+}
+
 void PreviewPage::lbviewallClick(bool systemSource) {
     picktmr2->start();
     QStringList rows;
@@ -243,15 +251,17 @@ void PreviewPage::Windowsfonts1Click() {
 
 void PreviewPage::mnbrowseClick() {
     const bool subfolders = host_.actions().mnsubdirs->isChecked();
-    std::string& lastFolder = workspace_.storedSettings().browsefontsDirectory;
+    const std::string& lastFolder = workspace_.storedSettings().browsefontsDirectory;
     const QString folder =
         chooseFontFolder(subfolders ? "Select folder folder with fonts - INCLUDING subdirectories."
                                     : "Select folder folder with fonts",
                          QString::fromStdString(lastFolder));
     if (folder.isEmpty())
         return;
-    lastFolder = folder.toStdString();
-    listFontFolder(folder.toStdString(), subfolders);
+    const std::string chosen = folder.toStdString();
+    workspace_.updateStoredSettings(
+        [&chosen](ImageFormSettings& stored) { stored.browsefontsDirectory = chosen; });
+    listFontFolder(chosen, subfolders);
 }
 
 void PreviewPage::listFontFolder(const std::filesystem::path& folder, bool subfolders) {
@@ -294,7 +304,9 @@ void PreviewPage::listingEnded() {
 }
 
 void PreviewPage::col1Click() {
-    workspace_.storedSettings().previewColumns = columnCount();
+    const int columns = columnCount();
+    workspace_.updateStoredSettings(
+        [columns](ImageFormSettings& stored) { stored.previewColumns = columns; });
     relayout();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QLabel;
@@ -39,26 +40,16 @@ public:
     PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent = nullptr);
     ~PreviewPage() override;
 
-    QWidget* ScrollPanel1;
-    std::array<QToolButton*, 8> col;
-    QButtonGroup* columnButtons;
-    QSlider* SliderFont;
-    QLabel* lbFontSize;
-    PreviewFontList* fontbox;
-    PicturePane* pan;
-    QMenu* Popcopy;
-    QAction* mnselectall;
-    QTimer* picktmr2;
-    Tmanagedlg* managedlg;
-    TForm2* Form2;
-    FontFileActions* fileActions;
-
     // Where "Browse folders" takes its folder from; the folder dialog by default.
     std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
 
     // View filtered fonts: the match list's rows, face names when the search was over the
     // installed fonts (systemSource), else their files.
     void lbviewallClick(bool systemSource);
+    // "Save filtered fonts": the match list written to a file the user names.
+    void saveMatchList();
+    // The font files of these rows of the match list copied to a folder the user chooses.
+    void copyFonts(const std::vector<int>& matchRows);
     // "System fonts" (the system fonts folder and its subfolders) and "Browse folders".
     void Windowsfonts1Click();
     void mnbrowseClick();
@@ -98,6 +89,19 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    QWidget* ScrollPanel1;
+    std::array<QToolButton*, 8> col;
+    QButtonGroup* columnButtons;
+    QSlider* SliderFont;
+    QLabel* lbFontSize;
+    PreviewFontList* fontbox;
+    PicturePane* pan;
+    QMenu* Popcopy;
+    QAction* mnselectall;
+    QTimer* picktmr2;
+    Tmanagedlg* managedlg;
+    TForm2* Form2;
+    FontFileActions* fileActions;
     FontRegistry registry_;
     TextRenderer text_;
     PreviewCellPainter cells_;

@@ -54,6 +54,8 @@ struct ImageFormSettings {
     int sespeed = 1;                  // speed mode, 1..7
     bool cbrefine = true;             // "Refine the best matches"
     std::optional<WindowPlacement> placement;
+
+    bool operator==(const ImageFormSettings&) const = default;
 };
 
 // A first start: both image dialogs start in the samples folder and the "Folders" source

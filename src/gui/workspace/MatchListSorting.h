@@ -31,12 +31,11 @@ inline constexpr MatchListOrder kBestFirst{MatchColumn::Match, false};
 // sorts ascending. The text column is "Font name", descending, until a text header is clicked.
 class MatchListSortState {
 public:
-    explicit MatchListSortState(int& sizeSortOrder) : sizeSortOrder_(sizeSortOrder) {}
-
     MatchListOrder headerClicked(MatchColumn column);
+    int sizeSortOrder() const { return sizeSortOrder_; }
 
 private:
-    int& sizeSortOrder_;
+    int sizeSortOrder_ = -1;
     MatchColumn textColumn_ = MatchColumn::FontName;
     bool textAscending_ = false;
 };

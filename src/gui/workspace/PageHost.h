@@ -51,7 +51,9 @@ public:
     // The Back button of one page (a run disables it on the Run page).
     virtual void setBackEnabled(Page page, bool enabled) = 0;
 
-    virtual void openWindow(Window window) = 0;
+    // A window opened for a page and shown until it closes. requestedAt: the page's control
+    // that asked for it, where the window's notes point afterwards (none: at the program icon).
+    virtual void openWindow(Window window, const QWidget* requestedAt = nullptr) = 0;
 
     // The actions of the main menu; a page connects the ones whose work it owns.
     virtual MainActions& actions() = 0;

@@ -17,6 +17,7 @@
 #include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
 #include "support/OverlayDriver.h"
+#include "support/PageParts.h"
 
 #include <QTest>
 
@@ -53,7 +54,7 @@ private slots:
 
     void cropFromScreenNeedsAnImage() {
         RunPageProgram run;
-        ToolColumn& tools = *imagePage(run).tools();
+        ToolColumn& tools = *testing::part<ToolColumn>(imagePage(run));
         for (QPushButton* button : {tools.btncropdefault, tools.btncrop2}) {
             QVERIFY(button->isEnabled());
             MessageBoxAnswerer answer(QMessageBox::Cancel);
@@ -90,18 +91,18 @@ private slots:
             d.press(o, {5, 5});
             d.release(o, {5, 5});
         });
-        imagePage(run).tools()->btncrop2->click();
+        testing::part<ToolColumn>(imagePage(run))->btncrop2->click();
         QCOMPARE(images.ModifiedUndo.size(), std::size_t(2));
         QVERIFY(images.modifiedImage == images.defaultImage);
 
         // "Crop Chars", the last character as the sample, and "Find" over the fonts folder.
-        imagePage(run).tools()->btnCropchars->click();
-        QCOMPARE(imagePage(run).cropped()->thumb->count(), 1);
+        testing::part<ToolColumn>(imagePage(run))->btnCropchars->click();
+        QCOMPARE(testing::part<CroppedPanel>(imagePage(run))->thumb->count(), 1);
         run.form().Wizard->NextButton->click();
         QCOMPARE(run.form().activePage(), Page::Run);
-        run.page().search->sepercentage->setValue(50);
-        run.page().sources->setSource(FontSource::Folders);
-        run.page().search->secodepoint->setValue(int(U'R'));
+        testing::part<SearchSettingsPanel>(run.page())->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(run.page())->setSource(FontSource::Folders);
+        testing::part<SearchSettingsPanel>(run.page())->secodepoint->setValue(int(U'R'));
         run.find();
         QVERIFY(run.rows().rowCount() >= 1);
         QCOMPARE(run.rows().rows().front().path,
@@ -115,17 +116,18 @@ private slots:
         QVERIFY(pattern.showOnScreen());
         pattern.raise();
         settle();
-        ImageModel& images = run.form().workspace().images();
+        const ImageModel& images = run.form().workspace().images();
         imagePage(run).takeNewPicture(Bitmap(30, 20), "", true);
 
         OverlayDriver driver([](capture::CaptureOverlay& o, OverlayDriver& d) {
             d.drag(o, {30, 510}, {130, 560});
         });
-        imagePage(run).tools()->btncropdefault->click();
+        testing::part<ToolColumn>(imagePage(run))->btncropdefault->click();
         QVERIFY(samePixels(images.modifiedImage, pattern.picture(), QRect(10, 10, 100, 50)));
         QCOMPARE(images.defaultImage.width(), 30);
         QCOMPARE(images.ModifiedUndo.size(), std::size_t(2));
-        QCOMPARE(imagePage(run).ImageModified()->picture().size(), QSize(100, 50));
+        QCOMPARE(testing::part<PictureView>(imagePage(run), "ImageModified")->picture().size(),
+                 QSize(100, 50));
     }
 
     void freehandCaptureShowsNoHints() {

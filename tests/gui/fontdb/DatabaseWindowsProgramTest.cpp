@@ -14,6 +14,7 @@
 #include "gui/widgets/BalloonHint.h"
 #include "platform/Paths.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -71,7 +72,8 @@ private slots:
         const std::string font = (folder / "bad.ttf").string();
         writeInterruptedBuildMarker(marker, font);
         testing::ProgramWindows program;
-        ModalCloser<TDatabaseerror> closer([](TDatabaseerror& w) { return w.Label3->text(); });
+        ModalCloser<TDatabaseerror> closer(
+            [](TDatabaseerror& w) { return testing::part<QLabel>(w, "Label3")->text(); });
         MessageBoxScript script({QMessageBox::Ok, QMessageBox::Ok});
         QSignalSpy fired(&program.form(), &TImageForm::databaseErrorTimerFired);
 
@@ -105,16 +107,17 @@ private slots:
         ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
             QSignalSpy ended(&wizard, &TDatabaseform::workFinished);
             wizard.addFonts(QString::fromStdString(fonts.string()));
-            return ended.wait(10000) ? wizard.lbRecCount->text() : QString("still adding");
+            return ended.wait(10000) ? testing::part<QLabel>(wizard, "lbRecCount")->text() : QString("still adding");
         });
 
-        program.page().sources->setSource(FontSource::Database);
+        testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);
 
         QCOMPARE(script.texts(),
                  QStringList({"Font database is empty. Would you like to create database now?",
                               "2 new fonts add in database!"}));
         QCOMPARE(closer.seen(), QString("Records count: 2"));
-        QCOMPARE(program.page().sources->lbfonts->text(), QString("Fonts: 2"));
+        QCOMPARE(testing::part<FontSourceGroup>(program.page())->lbfonts->text(),
+                 QString("Fonts: 2"));
     }
 
     void databaseRunUsesTheFilter() {
@@ -134,8 +137,8 @@ private slots:
         FontRegistry registry;
         QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
         program.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'), U'R');
-        program.page().search->sepercentage->setValue(50);
-        program.page().sources->setSource(FontSource::Database);
+        testing::part<SearchSettingsPanel>(program.page())->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);
 
         program.find();
         QVERIFY(program.rows().rowCount() > 0);
@@ -143,12 +146,12 @@ private slots:
         // Only weights of 950 and more: neither DejaVu face passes.
         auto* filter = program.form().findChild<Tformfilter*>();
         filter->show();
-        filter->weights->seweight->setValue(1000 / 50);
-        filter->weights->selow->setValue(950 / 50);
-        filter->btnnext->click();
-        filter->btnnext->click();
-        filter->btnnext->click();
-        filter->btnfinish->click();
+        testing::part<FilterWeightPanel>(*filter, "weights")->seweight->setValue(1000 / 50);
+        testing::part<FilterWeightPanel>(*filter, "weights")->selow->setValue(950 / 50);
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnnext")->click();
+        testing::part<QPushButton>(*filter, "btnfinish")->click();
         QVERIFY(!filter->isVisible());
         QCOMPARE(program.form().BalloonHint1->text(), QString("Database filter is activated!"));
 

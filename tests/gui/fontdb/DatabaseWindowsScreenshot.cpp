@@ -9,6 +9,7 @@
 #include "gui/fontdb/FormFilter.h"
 #include "gui/workspace/Workspace.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -89,12 +90,12 @@ private slots:
         filter.show();
         filter.box("cbdecorative")->click();
         filter.box("cbdontcare")->click();
-        filter.btnnext->click();
-        filter.btnnext->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
         filter.box("cbrastervector")->click();
-        filter.btnnext->click();
-        filter.btncalculate->click();
-        QTRY_VERIFY(filter.progres->isHidden()); // the count is shown
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<QPushButton>(filter, "btncalculate")->click();
+        QTRY_VERIFY(testing::part<QProgressBar>(filter, "progres")->isHidden()); // the count is shown
         saveScreenshot(filter, "database-filter.png");
     }
 };

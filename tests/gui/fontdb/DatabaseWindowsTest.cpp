@@ -9,6 +9,7 @@
 #include "gui/fontdb/FormFilter.h"
 #include "gui/workspace/Workspace.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -78,18 +79,20 @@ private slots:
         MessageBoxScript script({Yes, Ok});
         QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
-        form.btnfinish->click();
+        testing::part<QPushButton>(form, "btnfinish")->click();
         QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), QStringList({kBuildQuestion, kBuilt}));
         QCOMPARE(home.records(), 2);
-        QCOMPARE(form.btnfinish->text(), QString("Create new Database!"));
-        QVERIFY(form.btnfinish->isEnabled());
-        QVERIFY(form.btnaddfonts->isEnabled());
-        QVERIFY(form.Listbox->isEnabled());
-        QVERIFY(form.btnstop->isHidden());
-        QVERIFY(form.lbRecCount->text().isEmpty());
-        QVERIFY(form.lbScanningDrive->text().startsWith("Scanning drive: "));
+        QCOMPARE(testing::part<QPushButton>(form, "btnfinish")->text(),
+                 QString("Create new Database!"));
+        QVERIFY(testing::part<QPushButton>(form, "btnfinish")->isEnabled());
+        QVERIFY(testing::part<QPushButton>(form, "btnaddfonts")->isEnabled());
+        QVERIFY(testing::part<QListWidget>(form, "Listbox")->isEnabled());
+        QVERIFY(testing::part<QPushButton>(form, "btnstop")->isHidden());
+        QVERIFY(testing::part<QLabel>(form, "lbRecCount")->text().isEmpty());
+        QVERIFY(
+            testing::part<QLabel>(form, "lbScanningDrive")->text().startsWith("Scanning drive: "));
     }
 
     void buildAnsweredNoKeepsNothing() {
@@ -99,9 +102,9 @@ private slots:
         form.FillDriveList({{"Test (drive)", root, true}});
         MessageBoxScript script({No});
         QSignalSpy ended(&form, &TDatabaseform::workFinished);
-        form.btnfinish->click();
+        testing::part<QPushButton>(form, "btnfinish")->click();
         QCOMPARE(script.texts(), QStringList({kBuildQuestion}));
-        QCOMPARE(form.btnfinish->text(), QString(TDatabaseform::kFinishCaption));
+        QCOMPARE(testing::part<QPushButton>(form, "btnfinish")->text(), QString(TDatabaseform::kFinishCaption));
         QCOMPARE(ended.count(), 0); // no build was started
     }
 
@@ -119,15 +122,15 @@ private slots:
         MessageBoxScript script({Yes, Ok});
         QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
-        form.btnfinish->click();
+        testing::part<QPushButton>(form, "btnfinish")->click();
         QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts().size(), 2);
         QCOMPARE(script.texts().front(), kBuildQuestion);
         QVERIFY2(script.texts().back().contains("No such file or directory"),
                  qPrintable(script.texts().back()));
-        QVERIFY(form.btnfinish->isEnabled());
-        QVERIFY(form.btnstop->isHidden());
+        QVERIFY(testing::part<QPushButton>(form, "btnfinish")->isEnabled());
+        QVERIFY(testing::part<QPushButton>(form, "btnstop")->isHidden());
     }
 
     void stopAsksOnTheInterfaceThread_data() {
@@ -143,13 +146,15 @@ private slots:
         QFETCH(QStringList, texts);
         DatabaseHome home;
         // The database the build replaces holds one record of its own.
-        home.workspace.database()->WriteNewCompRec(
-            {"Old Face", "Swiss", "Regular", "/old/OldFace.ttf", "3", "400"});
+        home.workspace.updateDatabase([](DatabaseFile& database) {
+            database.WriteNewCompRec(
+                {"Old Face", "Swiss", "Regular", "/old/OldFace.ttf", "3", "400"});
+        });
         const fs::path root = fontTree(home.folder);
         TDatabaseform form(home.workspace, home.host);
         form.FillDriveList({{"Test (drive)", root, true}});
         // The switch is on as the build starts, so the question comes at its first entries.
-        form.btnstop->setChecked(true);
+        testing::part<QPushButton>(form, "btnstop")->setChecked(true);
         MessageBoxScript script({Yes, goOn ? Yes : No, Ok});
         // While the question waits for its answer the build is under way: the window answers
         // and cannot be closed, so the database being written cannot lose its window.
@@ -159,18 +164,18 @@ private slots:
             if (text != kContinueQuestion)
                 return;
             closeRefused = !form.close();
-            closeButtonEnabled = form.btnclose->isEnabled();
+            closeButtonEnabled = testing::part<QPushButton>(form, "btnclose")->isEnabled();
         });
         QSignalSpy ended(&form, &TDatabaseform::workFinished);
 
-        form.btnfinish->click();
+        testing::part<QPushButton>(form, "btnfinish")->click();
         QVERIFY(ended.wait(10000));
 
         QCOMPARE(script.texts(), texts);
         QVERIFY(closeRefused);
         QVERIFY(!closeButtonEnabled);
-        QVERIFY(!form.btnstop->isChecked());
-        QVERIFY(form.btnfinish->isEnabled());
+        QVERIFY(!testing::part<QPushButton>(form, "btnstop")->isChecked());
+        QVERIFY(testing::part<QPushButton>(form, "btnfinish")->isEnabled());
         // A stopped build keeps the old database whole; a finished one replaces it.
         QVERIFY(home.records() >= 1);
         QCOMPARE(home.workspace.database()->read(0).fontName == "Old Face", !goOn);
@@ -184,14 +189,14 @@ private slots:
         form.FillDriveList({{"Stick (/media/stick)", home.folder / "stick", false},
                             {"Test (drive)", home.folder.path(), false}});
         MessageBoxScript script({QMessageBox::Ok, QMessageBox::Cancel});
-        form.Listbox->item(0)->setCheckState(Qt::Checked);
+        testing::part<QListWidget>(form, "Listbox")->item(0)->setCheckState(Qt::Checked);
         // Asked again while the drive is still not ready, until Cancel.
         QCOMPARE(script.texts(),
                  QStringList({"Please insert disc in drive!", "Please insert disc in drive!"}));
-        QCOMPARE(form.Listbox->item(0)->checkState(), Qt::Unchecked);
-        form.Listbox->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(testing::part<QListWidget>(form, "Listbox")->item(0)->checkState(), Qt::Unchecked);
+        testing::part<QListWidget>(form, "Listbox")->item(1)->setCheckState(Qt::Checked);
         QCOMPARE(script.texts().size(), 2);
-        QCOMPARE(form.Listbox->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(testing::part<QListWidget>(form, "Listbox")->item(1)->checkState(), Qt::Checked);
     }
 
     void addTellsWhatItAdded() {
@@ -215,12 +220,13 @@ private slots:
             MessageBoxScript script({Ok});
             QSignalSpy ended(&form, &TDatabaseform::workFinished);
             form.addFonts(QString::fromStdString(c.folder.string()));
-            QVERIFY(!form.btnaddfonts->isEnabled()); // until the add has ended
+            QVERIFY(!testing::part<QPushButton>(form, "btnaddfonts")->isEnabled()); // until the add has ended
             QVERIFY(ended.wait(10000));
             QCOMPARE(script.texts(), QStringList{c.message});
             QCOMPARE(home.records(), c.records);
-            QCOMPARE(form.lbRecCount->text(), QString("Records count: %1").arg(c.records));
-            QVERIFY(form.btnaddfonts->isEnabled());
+            QCOMPARE(testing::part<QLabel>(form, "lbRecCount")->text(),
+                     QString("Records count: %1").arg(c.records));
+            QVERIFY(testing::part<QPushButton>(form, "btnaddfonts")->isEnabled());
         }
     }
 
@@ -228,11 +234,11 @@ private slots:
         DatabaseHome home;
         TDatabaseform form(home.workspace, home.host);
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(form.btnaddfonts, &enter);
+        QApplication::sendEvent(testing::part<QPushButton>(form, "btnaddfonts"), &enter);
         QCOMPARE(home.host.balloons.size(), std::size_t(1));
         QCOMPARE(home.host.balloons.front().title, QString("Add new fonts in database"));
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(form.btnaddfonts, &leave);
+        QApplication::sendEvent(testing::part<QPushButton>(form, "btnaddfonts"), &leave);
         QCOMPARE(home.host.balloonsHidden, 1);
     }
 
@@ -267,14 +273,15 @@ private slots:
         writeInterruptedBuildMarker(marker, font.string());
         TDatabaseerror window(marker, folder / "Problem Fonts");
         QVERIFY(window.loadMarker());
-        QCOMPARE(window.Label3->text(), QString::fromStdString(font.string()));
+        QCOMPARE(testing::part<QLabel>(window, "Label3")->text(),
+                 QString::fromStdString(font.string()));
         window.show();
 
         MessageBoxScript script({action == "delete no" ? No : Yes, Ok, Ok});
         if (action == "move")
-            window.btnmove->click();
+            testing::part<QPushButton>(window, "btnmove")->click();
         else if (action.startsWith("delete"))
-            window.btndelete->click();
+            testing::part<QPushButton>(window, "btndelete")->click();
         window.close();
 
         QCOMPARE(script.texts(), texts);
@@ -291,10 +298,11 @@ private slots:
         testing::writeFile(marker, "");
         TDatabaseerror window(marker, folder / "Problem Fonts");
         QVERIFY(window.loadMarker());
-        QCOMPARE(window.Label3->text(), QString(recoverytext::kNoFileRecorded));
+        QCOMPARE(testing::part<QLabel>(window, "Label3")->text(),
+                 QString(recoverytext::kNoFileRecorded));
         MessageBoxScript script({Ok, Ok});
-        window.btnmove->click(); // nothing to move: no question
-        window.btndelete->click();
+        testing::part<QPushButton>(window, "btnmove")->click(); // nothing to move: no question
+        testing::part<QPushButton>(window, "btndelete")->click();
         QVERIFY(script.texts().isEmpty());
         QVERIFY(fs::exists(marker));
     }
@@ -306,8 +314,8 @@ private slots:
         for (const char* name :
              {"cbswiss", "cbmodern", "cbroman", "cbdecorative", "cbscript", "cbdontcare"})
             filter.box(name)->click();
-        QVERIFY(!filter.btnnext->isEnabled());
-        QVERIFY(!filter.btncancel->isEnabled());
+        QVERIFY(!testing::part<QPushButton>(filter, "btnnext")->isEnabled());
+        QVERIFY(!testing::part<QPushButton>(filter, "btncancel")->isEnabled());
 
         MessageBoxScript script({Ok});
         filter.nextClicked();
@@ -316,16 +324,17 @@ private slots:
         QCOMPARE(filter.activePage(), int(Tformfilter::ImageLoad));
 
         filter.box("cbroman")->click();
-        QVERIFY(filter.btnnext->isEnabled());
-        filter.btnnext->click();
+        QVERIFY(testing::part<QPushButton>(filter, "btnnext")->isEnabled());
+        testing::part<QPushButton>(filter, "btnnext")->click();
         QCOMPARE(filter.activePage(), int(Tformfilter::pgcompare));
-        QCOMPARE(filter.header->text(), QString("Can you gues Font Style?"));
-        QVERIFY(filter.btnback->isVisible());
+        QCOMPARE(testing::part<QLabel>(filter, "header")->text(),
+                 QString("Can you gues Font Style?"));
+        QVERIFY(testing::part<QPushButton>(filter, "btnback")->isVisible());
         // The workspace's filter follows every click.
         const FontFilter& used = home.workspace.databaseFilter();
         QVERIFY(used.checked(*FontFilter::boxIndex("cbroman")));
         QCOMPARE(used.checkedInGroup(FilterGroup::Family), 1);
-        filter.btnresetall->click();
+        testing::part<QPushButton>(filter, "btnresetall")->click();
         QCOMPARE(used.uncheckedCount(), 0);
     }
 
@@ -335,39 +344,42 @@ private slots:
         filter.show();
         filter.box("cbmodern")->click();
         filter.box("cbdecorative")->click();
-        filter.btnnext->click();
-        filter.weights->seweight->setValue(700 / 50);
-        filter.weights->selow->setValue(700 / 50); // meets the upper bound: steps back
-        QCOMPARE(filter.weights->lblow->text(), QString("650"));
-        QCOMPARE(filter.weights->lbHigh->text(), QString("700 Bold"));
-        filter.btnnext->click();
-        filter.btnnext->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<FilterWeightPanel>(filter, "weights")->seweight->setValue(700 / 50);
+        testing::part<FilterWeightPanel>(filter, "weights")
+            ->selow->setValue(700 / 50); // meets the upper bound: steps back
+        QCOMPARE(testing::part<FilterWeightPanel>(filter, "weights")->lblow->text(),
+                 QString("650"));
+        QCOMPARE(testing::part<FilterWeightPanel>(filter, "weights")->lbHigh->text(),
+                 QString("700 Bold"));
+        testing::part<QPushButton>(filter, "btnnext")->click();
+        testing::part<QPushButton>(filter, "btnnext")->click();
 
         QCOMPARE(filter.activePage(), int(Tformfilter::Multipreview));
-        QVERIFY(filter.btnfinish->isVisible());
-        QVERIFY(!filter.btnnext->isVisible());
-        QCOMPARE(filter.lbexfam->text(), QString("Modern,Decorative,"));
-        QCOMPARE(filter.lbexsty->text(), QString("None"));
-        QCOMPARE(filter.lbextyp->text(), QString("None"));
-        QCOMPARE(filter.lbweight->text(), QString("From 650 to 700"));
+        QVERIFY(testing::part<QPushButton>(filter, "btnfinish")->isVisible());
+        QVERIFY(!testing::part<QPushButton>(filter, "btnnext")->isVisible());
+        QCOMPARE(testing::part<QLabel>(filter, "lbexfam")->text(), QString("Modern,Decorative,"));
+        QCOMPARE(testing::part<QLabel>(filter, "lbexsty")->text(), QString("None"));
+        QCOMPARE(testing::part<QLabel>(filter, "lbextyp")->text(), QString("None"));
+        QCOMPARE(testing::part<QLabel>(filter, "lbweight")->text(), QString("From 650 to 700"));
         QCOMPARE(home.workspace.databaseFilter().selow(), 650);
 
-        filter.btncalculate->click(); // over the empty database
-        QTRY_COMPARE(filter.lbtotal->text(), QString("0 of 0"));
-        QVERIFY(filter.progres->isHidden());
+        testing::part<QPushButton>(filter, "btncalculate")->click(); // over the empty database
+        QTRY_COMPARE(testing::part<QLabel>(filter, "lbtotal")->text(), QString("0 of 0"));
+        QVERIFY(testing::part<QProgressBar>(filter, "progres")->isHidden());
 
         // Counted are the records the filter passes whose file is there.
         testing::writeFile(home.folder / "there.ttf", "x");
         const std::string there = (home.folder / "there.ttf").string();
-        DatabaseFile& database = *home.workspace.database();
+        DatabaseFile& database = *home.workspace.lendDatabaseForWriting();
         database.WriteNewCompRec({"Passed", "Swiss", "Bold", there, "3", "700"});
         database.WriteNewCompRec({"Gone", "Swiss", "Bold", "/gone/Gone.ttf", "3", "700"});
         database.WriteNewCompRec({"Excluded", "Modern", "Bold", there, "3", "700"});
         database.WriteNewCompRec({"Too light", "Swiss", "Regular", there, "3", "400"});
-        filter.btncalculate->click();
-        QVERIFY(filter.progres->isVisible()); // shown until the count has ended
-        QTRY_COMPARE(filter.lbtotal->text(), QString("1 of 4"));
-        QVERIFY(filter.progres->isHidden());
+        testing::part<QPushButton>(filter, "btncalculate")->click();
+        QVERIFY(testing::part<QProgressBar>(filter, "progres")->isVisible()); // shown until the count has ended
+        QTRY_COMPARE(testing::part<QLabel>(filter, "lbtotal")->text(), QString("1 of 4"));
+        QVERIFY(testing::part<QProgressBar>(filter, "progres")->isHidden());
     }
 
     void filterCloseAsksWhileSomethingIsExcluded() {
@@ -378,7 +390,7 @@ private slots:
         filter.box("cbscript")->click();
         {
             MessageBoxScript script({No});
-            filter.btncancel->click();
+            testing::part<QPushButton>(filter, "btncancel")->click();
             QCOMPARE(script.texts(), QStringList{"Font filter is still activated! 2 font fields "
                                                  "are excluded from search. Continue?"});
             QVERIFY(filter.isVisible());
@@ -387,7 +399,7 @@ private slots:
         QTest::keyClick(&filter, Qt::Key_Escape); // only the buttons close the window
         QVERIFY(filter.isVisible());
         MessageBoxScript script({Yes});
-        filter.btncancel->click();
+        testing::part<QPushButton>(filter, "btncancel")->click();
         QVERIFY(!filter.isVisible());
         QVERIFY(filter.filterActive());
         QCOMPARE(home.host.balloons.size(), std::size_t(1));
@@ -396,8 +408,8 @@ private slots:
         // Shown again and closed with nothing excluded: no question, no balloon.
         filter.show();
         QVERIFY(!filter.filterActive());
-        filter.btnresetall->click();
-        filter.btncancel->click();
+        testing::part<QPushButton>(filter, "btnresetall")->click();
+        testing::part<QPushButton>(filter, "btncancel")->click();
         QCOMPARE(script.texts().size(), 1);
         QVERIFY(!filter.isVisible());
         QCOMPARE(home.host.balloons.size(), std::size_t(1));

@@ -8,6 +8,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
+#include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
@@ -54,8 +55,8 @@ private slots:
                  QString("%1 x %2 x 24b").arg(picture.width()).arg(picture.height()));
         QVERIFY(!host.actionInputs().defaultImageEmpty);
 
-        page.tools()->btnCropchars->click();
-        QCOMPARE(page.cropped()->thumb->count(), 2); // "H" and "i"
+        testing::part<ToolColumn>(page)->btnCropchars->click();
+        QCOMPARE(testing::part<CroppedPanel>(page)->thumb->count(), 2); // "H" and "i"
         QVERIFY(!host.actionInputs().croppedListEmpty);
 
         QVERIFY(page.chooseSample());

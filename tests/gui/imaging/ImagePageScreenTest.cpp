@@ -5,6 +5,7 @@
 #include "ImagePageTestSupport.h"
 #include "engine/imaging/ImageLoader.h"
 #include "gui/imaging/Magnifier.h"
+#include "support/PageParts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -43,12 +44,12 @@ private slots:
         }
 
         // The magnifier on the default image: the colour under the cursor comes from the screen.
-        PictureView* image1 = run.page().Image1();
+        PictureView* image1 = testing::part<PictureView>(run.page(), "Image1");
         const QPoint spot(12, 12);
         QCursor::setPos(image1->mapToGlobal(spot));
         QTRY_COMPARE(QCursor::pos(), image1->mapToGlobal(spot));
         QTest::mousePress(image1, Qt::RightButton, {}, spot);
-        Magnifier& magnifier = *run.page().magnifier();
+        Magnifier& magnifier = *testing::part<Magnifier>(run.page());
         QVERIFY(magnifier.isVisible());
         const Colour expected = run.images().defaultImage.pixel(spot.x(), spot.y());
         const QColor colour(redOf(expected), greenOf(expected), blueOf(expected));

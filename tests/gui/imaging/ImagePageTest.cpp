@@ -12,6 +12,7 @@
 #include "gui/widgets/BalloonHint.h"
 #include "gui/widgets/RollOutPanel.h"
 #include "gui/workspace/Workspace.h"
+#include "support/PageParts.h"
 
 #include <QAction>
 #include <QCursor>
@@ -149,7 +150,7 @@ private slots:
         click(run.form().Wizard->NextButton);
         QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::RunPage));
         QCOMPARE(chosen.count(), 1);
-        QVERIFY(run.form().runPage()->PickTmr->isActive());
+        QVERIFY(testing::part<QTimer>(*run.form().runPage(), "PickTmr")->isActive());
         // The rightmost character, cut from the black-on-white picture, fitted to 70 x 70.
         const Bitmap last = LoadImageAsBitmap(list.fileAt(letters - 1).string());
         QCOMPARE(run.images().SampleSource, last);
@@ -218,7 +219,7 @@ private slots:
         ImagePageRun run;
         run.openSample("sample_1.bmp");
         const Bitmap original = run.images().defaultImage;
-        PictureView* image1 = run.page().Image1();
+        PictureView* image1 = testing::part<PictureView>(run.page(), "Image1");
         const QPoint seed = firstInk(original);
         run.tools().tbbrightness->setValue(40);
         run.tools().roHSV->setCollapsed(false);
@@ -235,14 +236,14 @@ private slots:
         QVERIFY(run.tools().roHSV->isCollapsed());
 
         QTest::mouseRelease(image1, Qt::LeftButton, {}, seed);
-        QVERIFY(run.page().Timerunoimage1->isActive());
+        QVERIFY(testing::part<QTimer>(run.page(), "Timerunoimage1")->isActive());
         QTRY_VERIFY(image1->isEnabled());
         QCOMPARE(run.images().defaultImage, original);
         QCOMPARE(run.form().StatusBar1->panelText(1), "");
         QCOMPARE(run.images().modifiedImage, letter);
 
         // On the modified image the control comes back at the release; undo returns the line.
-        PictureView* modified = run.page().ImageModified();
+        PictureView* modified = testing::part<PictureView>(run.page(), "ImageModified");
         QTest::mousePress(modified, Qt::LeftButton, {}, {letter.width() + 5, 0});
         // outside the picture: nothing filled
         QVERIFY(run.images().modifiedImage.empty());
@@ -380,8 +381,8 @@ private slots:
     void magnifierShowsThePixelUnderTheCursor() {
         ImagePageRun run;
         run.openSample("sample_brown.bmp");
-        PictureView* image1 = run.page().Image1();
-        Magnifier& magnifier = *run.page().magnifier();
+        PictureView* image1 = testing::part<PictureView>(run.page(), "Image1");
+        Magnifier& magnifier = *testing::part<Magnifier>(run.page());
         const QPoint spot(10, 10);
         QTest::mousePress(image1, Qt::RightButton, {}, spot);
         QVERIFY(magnifier.isVisible());

@@ -17,6 +17,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
 #include "support/Idle.h"
+#include "support/PageParts.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -86,9 +87,9 @@ public:
     TImageForm& form() const { return windows_->ImageForm(); }
     ApplicationWindows& windows() const { return *windows_; }
     ImagePage& page() const { return *form().ImageLoad->findChild<ImagePage*>(); }
-    ToolColumn& tools() const { return *page().tools(); }
-    CroppedPanel& cropped() const { return *page().cropped(); }
-    ImageModel& images() const { return form().workspace().images(); }
+    ToolColumn& tools() const { return *testing::part<ToolColumn>(page()); }
+    CroppedPanel& cropped() const { return *testing::part<CroppedPanel>(page()); }
+    const ImageModel& images() const { return form().workspace().images(); }
 
     static QString samplePath(const char* name) {
         return QString::fromStdString((paths::samplesFolder() / name).string());

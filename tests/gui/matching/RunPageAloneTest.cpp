@@ -1,19 +1,24 @@
 // The Run page built without the main window: a workspace and a test page host are all it
 // needs to search a folder and report through the host.
 
+#include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "gui/matching/FontSourceGroup.h"
 #include "gui/matching/MatchListView.h"
 #include "gui/matching/RunPage.h"
+#include "gui/matching/RunTaskLinks.h"
 #include "gui/matching/SampleTextGroup.h"
 #include "gui/matching/SearchSettingsPanel.h"
+#include "gui/widgets/HoverLabel.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -50,14 +55,13 @@ private slots:
         RunPage page(workspace, host);
         page.show();
         page.setSearchFolder(QString::fromStdString(fonts.string()));
-        page.sources->setSource(FontSource::Folders);
-        workspace.images().sampleBitmap = sample;
-        workspace.announceSampleChosen();
-        page.search->secodepoint->setValue('R');
-        page.search->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        workspace.chooseSample(sample, workspace.settings().rgresize);
+        testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('R');
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
         QSignalSpy running(&workspace, &Workspace::matchRunningChanged);
 
-        page.search->btnstartstop->click();
+        testing::part<SearchSettingsPanel>(page)->btnstartstop->click();
         QTRY_VERIFY(!page.runInProgress());
 
         const std::vector<MatchRow>& rows = workspace.matchList().rows();
@@ -99,10 +103,11 @@ private slots:
         host.page = Page::Run;
         RunPage page(workspace, host);
         page.setSearchFolder(QString::fromStdString(fonts.string()));
-        page.sources->setSource(FontSource::Folders);
-        workspace.images().sampleBitmap = testing::drawnCharacter(registry, "DejaVu Sans", U'R');
-        page.search->secodepoint->setValue('R');
-        page.search->btnstartstop->click();
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        workspace.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'),
+                               workspace.settings().rgresize);
+        testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('R');
+        testing::part<SearchSettingsPanel>(page)->btnstartstop->click();
         QTRY_VERIFY(!page.runInProgress());
 
         QVERIFY(!workspace.matchList().rows().empty()); // the readable part was searched
@@ -111,12 +116,69 @@ private slots:
         fs::remove_all(fonts);
     }
 
+    // The page learns of a write to the database from the workspace, whoever wrote it.
+    void theDatabaseSourceCountsTheRecordsAWriteLeaves() {
+        testing::TempHome home;
+        Workspace workspace;
+        workspace.setDatabase(
+            std::make_unique<DatabaseFile>(home.path().toStdString() + "/CBase.DAT"));
+        const auto addRecord = [&workspace](const char* face) {
+            workspace.updateDatabase([face](DatabaseFile& database) {
+                database.WriteNewCompRec({face, "Swiss", "Regular", "/f/face.ttf", "3", "400"});
+            });
+        };
+        addRecord("First");
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
+
+        addRecord("Second");
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 2"));
+    }
+
+    // What the user asks of the preview page leaves the page as an intent with what it needs:
+    // whether the rows name installed fonts, and which rows are selected.
+    void theLinksAndCtrlCLeaveThePageAsIntents() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        page.show();
+        for (const char* face : {"A", "B", "C"})
+            workspace.matchList().append({face, 90, std::string("/f/") + face + ".ttf"});
+        MatchListView& list = *testing::part<MatchListView>(page);
+        list.selectRow(2);
+        QSignalSpy preview(&page, &RunPage::showPreviewRequested);
+        QSignalSpy save(&page, &RunPage::saveMatchListRequested);
+        QSignalSpy copy(&page, &RunPage::copyFontsRequested);
+        RunTaskLinks& links = *testing::part<RunTaskLinks>(page);
+
+        page.chooseSource(FontSource::System);
+        QTest::mouseClick(links.lbviewall, Qt::LeftButton);
+        page.chooseSource(FontSource::Folders);
+        QTest::mouseClick(links.lbviewall, Qt::LeftButton);
+        QCOMPARE(preview.count(), 2);
+        QCOMPARE(preview.at(0).at(0).toBool(), true);
+        QCOMPARE(preview.at(1).at(0).toBool(), false);
+
+        QTest::mouseClick(links.lbsavetofile, Qt::LeftButton);
+        QCOMPARE(save.count(), 1);
+
+        for (const char* face : {"A", "B", "C"})
+            workspace.matchList().append({face, 90, std::string("/f/") + face + ".ttf"});
+        list.selectRow(1);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(copy.count(), 1);
+        QCOMPARE(copy.at(0).at(0).value<std::vector<int>>(), std::vector<int>{1});
+    }
+
     void findWithoutASampleSaysSoInABalloon() {
         testing::TempHome home;
         Workspace workspace;
         testing::TestPageHost host;
         RunPage page(workspace, host);
-        page.search->btnstartstop->click();
+        testing::part<SearchSettingsPanel>(page)->btnstartstop->click();
         QCOMPARE(host.balloons.size(), std::size_t(1));
         QCOMPARE(host.balloons.front().text,
                  QString("Invalid sample image! Cannot be used for matching."));
@@ -135,7 +197,7 @@ private slots:
         page.show();
         workspace.matchList().append(
             {"DejaVu Sans", 100, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-        MatchListView& view = *page.sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(page)->ListView;
         view.setCurrentIndex(view.model()->index(0, 0));
         QVERIFY(view.selectedRow());
         host.actions().acviewfont->trigger();

@@ -15,6 +15,7 @@
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 #include "support/Idle.h"
+#include "support/PageParts.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -96,13 +97,12 @@ public:
     // What the image page does when the user picks a character and moves on; then the user
     // gives its codepoint.
     void chooseSample(const Bitmap& sample, char32_t codepoint) const {
-        form().workspace().images().sampleBitmap = sample;
-        form().workspace().announceSampleChosen();
-        page().search->secodepoint->setValue(int(codepoint));
+        form().workspace().chooseSample(sample, form().workspace().settings().rgresize);
+        testing::part<SearchSettingsPanel>(page())->secodepoint->setValue(int(codepoint));
     }
     // "Find"; returns when the run has ended.
     void find() const {
-        page().search->btnstartstop->click();
+        testing::part<SearchSettingsPanel>(page())->btnstartstop->click();
         waitForRunEnd();
     }
     // The window handles its events while the run goes on beside it, until the run has ended.

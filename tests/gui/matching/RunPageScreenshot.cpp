@@ -12,6 +12,7 @@
 #include "gui/widgets/BalloonHint.h"
 #include "gui/widgets/ColourSwatch.h"
 #include "gui/workspace/Workspace.h"
+#include "support/PageParts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -56,26 +57,25 @@ private slots:
         TImageForm& form = run.form();
         RunPage& page = run.page();
 
-        form.workspace().images().defaultImage = lettering("Liberation Serif", U"Rag Font");
-        form.workspace().announceImageLoaded();
+        form.workspace().loadImage(lettering("Liberation Serif", U"Rag Font"), "", true);
         run.chooseSample(sampleDrawnFrom(kInstalledSerif, U'R'), U'R');
-        page.PickTmr->start();
-        page.search->sepercentage->setValue(70);
-        page.sources->setSource(FontSource::Folders);
+        testing::part<QTimer>(page, "PickTmr")->start();
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(70);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         run.find();
         QVERIFY(run.rows().rowCount() >= 3);
         QCOMPARE(run.rows().rows().front().path,
                  (folders.fonts() / "LiberationSerif-Regular.ttf").string());
-        MatchListView& list = *page.sampleText->ListView;
+        MatchListView& list = *testing::part<SampleTextGroup>(page)->ListView;
         list.selectRow(0);
-        page.sampleText->edsample->setText("Rag Font 123");
+        testing::part<SampleTextGroup>(page)->edsample->setText("Rag Font 123");
 
         // The colour under the cursor comes from the screen itself here.
-        QLabel& picture = *page.compare->imgcompare;
+        QLabel& picture = *testing::part<CompareImagePanel>(page)->imgcompare;
         const QPoint inside(picture.width() / 4, picture.height() / 2);
         QCursor::setPos(picture.mapToGlobal(inside));
         const QPoint onScreen = picture.mapToGlobal(inside);
-        QTRY_COMPARE(page.compare->MagPnl->colour().rgb(),
+        QTRY_COMPARE(testing::part<CompareImagePanel>(page)->MagPnl->colour().rgb(),
                      grabScreen(QRect(onScreen, QSize(1, 1))).pixel(0, 0));
 
         // No hint balloon over the picture in the shot.
@@ -88,7 +88,7 @@ private slots:
         const QRect window(form.mapToGlobal(QPoint(0, 0)), form.size());
         const QImage shot = grabScreen(window);
         // The preview shows the previewed face in black on white.
-        QWidget& preview = *page.sampleText->PaintBox2;
+        QWidget& preview = *testing::part<SampleTextGroup>(page)->PaintBox2;
         const QImage previewShot =
             shot.copy(QRect(preview.mapTo(&form, QPoint(0, 0)), preview.size()));
         int ink = 0;

@@ -22,6 +22,7 @@
 #include "gui/widgets/HoverLabel.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
+#include "support/PageParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -134,10 +135,11 @@ class RunPageTest : public QObject {
 
     // A database of records for some of the copied fonts and one whose file is gone.
     void fillDatabase(TImageForm& form) const {
-        DatabaseFile& database = *form.workspace().database();
-        for (const char* name : {"DejaVuSans.ttf", "LiberationSerif-Regular.ttf",
-                                 "LiberationSans-Regular.ttf", "DejaVuSerif.ttf", "gone.ttf"})
-            database.WriteNewCompRec({"Face", "Roman", "Regular", fontFile(name), "3", "400"});
+        form.workspace().updateDatabase([this](DatabaseFile& database) {
+            for (const char* name : {"DejaVuSans.ttf", "LiberationSerif-Regular.ttf",
+                                     "LiberationSans-Regular.ttf", "DejaVuSerif.ttf", "gone.ttf"})
+                database.WriteNewCompRec({"Face", "Roman", "Regular", fontFile(name), "3", "400"});
+        });
     }
 
 private slots:
@@ -166,9 +168,10 @@ private slots:
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
-        page.search->cbrefine->setChecked(false); // the pixel count's own list
-        page.search->sepercentage->setValue(50);
-        page.sources->setSource(FontSource(source));
+        testing::part<SearchSettingsPanel>(page)->cbrefine->setChecked(
+            false); // the pixel count's own list
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource(source));
         run.chooseSample(sampleDrawnFrom(drawnFrom.toStdString(), U'R'), U'R');
         run.find();
 
@@ -185,11 +188,12 @@ private slots:
         QVERIFY(std::is_sorted(percentages.rbegin(), percentages.rend()));
         QVERIFY(percentages.back() >= 50);
         // Step 6 put the page back for the next run.
-        QCOMPARE(page.search->lbcount->text(), QString::number(rows.rowCount()));
-        QCOMPARE(page.search->btnstartstop->text(), QString("Find"));
+        QCOMPARE(testing::part<SearchSettingsPanel>(page)->lbcount->text(),
+                 QString::number(rows.rowCount()));
+        QCOMPARE(testing::part<SearchSettingsPanel>(page)->btnstartstop->text(), QString("Find"));
         QVERIFY(!run.form().workspace().matchRunning());
         QVERIFY(!run.form().Gauge1->isVisible());
-        QVERIFY(page.sources->isEnabled());
+        QVERIFY(testing::part<FontSourceGroup>(page)->isEnabled());
         QVERIFY(run.form().Wizard->BackButton->isEnabled());
         QVERIFY(kElapsed.match(run.form().StatusBar1->panelText(1)).hasMatch());
     }
@@ -198,9 +202,9 @@ private slots:
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
-        page.search->sepercentage->setValue(50);
-        page.sources->setSource(FontSource::Database);
-        QCOMPARE(page.sources->lbfonts->text(), QString("Fonts: 5"));
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 5"));
         run.chooseSample(serifR, U'R');
         run.find();
         QVERIFY(run.rows().rowCount() >= 2);
@@ -221,8 +225,8 @@ private slots:
         RunPageProgram run;
         TImageForm& form = run.form();
         RunPage& page = run.page();
-        page.search->sepercentage->setValue(50);
-        page.sources->setSource(FontSource::Folders);
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         run.chooseSample(serifR, U'R');
         int rowsAtStop = -1;
         QString elapsedAtStop;
@@ -231,7 +235,8 @@ private slots:
             rowsAtStop = run.rows().rowCount();
             elapsedAtStop = form.StatusBar1->panelText(1);
             // The stop is done at once; the run ends before its next candidate.
-            QCOMPARE(page.search->btnstartstop->text(), QString("Find"));
+            QCOMPARE(testing::part<SearchSettingsPanel>(page)->btnstartstop->text(),
+                     QString("Find"));
             QVERIFY(!form.workspace().matchRunning());
         });
         QTest::keyClick(&form, Qt::Key_F3);
@@ -242,9 +247,10 @@ private slots:
         QVERIFY(rowsAtStop < folders->fontFileCount());
         QVERIFY(elapsedAtStop.startsWith("00:00:0"));
         QVERIFY(kElapsed.match(form.StatusBar1->panelText(1)).hasMatch());
-        QVERIFY(page.sources->isEnabled());
+        QVERIFY(testing::part<FontSourceGroup>(page)->isEnabled());
         QVERIFY(form.Wizard->BackButton->isEnabled());
-        QCOMPARE(page.search->lbcount->text(), QString::number(rowsAtStop));
+        QCOMPARE(testing::part<SearchSettingsPanel>(page)->lbcount->text(),
+                 QString::number(rowsAtStop));
 
         // The next F3 is a new run over the whole folder.
         QTest::keyClick(&form, Qt::Key_F3);
@@ -255,8 +261,8 @@ private slots:
     void refinedSearchListsTheDrawnFaceFirstInItsOwnOrder() {
         RunPageProgram run;
         RunPage& page = run.page();
-        QVERIFY(page.search->cbrefine->isChecked()); // on by default
-        page.sources->setSource(FontSource::Folders);
+        QVERIFY(testing::part<SearchSettingsPanel>(page)->cbrefine->isChecked()); // on by default
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         // Cleaned as "Auto clean" leaves a picture: cut at mid grey.
         run.chooseSample(AutoClean(sampleDrawnIn("DejaVu Sans Condensed", U'g')), U'g');
         run.find();
@@ -277,9 +283,11 @@ private slots:
         QVERIFY(std::is_sorted(refined.rbegin(), refined.rend()));
         // Rows that were not re-scored keep to the threshold.
         for (const MatchRow& row : rows.rows())
-            QVERIFY(row.refinedScore >= 0 || row.percentage >= page.search->sepercentage->value());
+            QVERIFY(row.refinedScore >= 0 ||
+                    row.percentage >=
+                        testing::part<SearchSettingsPanel>(page)->sepercentage->value());
 
-        page.search->cbrefine->setChecked(false);
+        testing::part<SearchSettingsPanel>(page)->cbrefine->setChecked(false);
         QVERIFY(!run.form().workspace().storedSettings().cbrefine);
     }
 
@@ -297,7 +305,7 @@ private slots:
         QFETCH(QChar, character);
         RunPageProgram run;
         RunPage& page = run.page();
-        page.sources->setSource(FontSource::Folders);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         const std::string path = fontFile(file.toUtf8().constData());
         // Drawn with grey edges and cleaned as "Auto clean" does, then cut to its ink.
         FontRegistry registry;
@@ -326,10 +334,10 @@ private slots:
         QFETCH(bool, duringRun);
         RunPageProgram run;
         RunPage& page = run.page();
-        QSpinBox& threshold = *page.search->sepercentage;
-        page.search->cbrefine->setChecked(false);
+        QSpinBox& threshold = *testing::part<SearchSettingsPanel>(page)->sepercentage;
+        testing::part<SearchSettingsPanel>(page)->cbrefine->setChecked(false);
         threshold.setValue(50);
-        page.sources->setSource(FontSource::Folders);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         run.chooseSample(serifR, U'R');
         const int raised = 90;
         if (duringRun)
@@ -347,7 +355,8 @@ private slots:
             QCOMPARE(kept.size(),
                      std::size_t(std::count_if(found.begin(), found.end(),
                                                [&](double p) { return p >= raised; })));
-        QCOMPARE(page.search->lbcount->text(), QString::number(kept.size()));
+        QCOMPARE(testing::part<SearchSettingsPanel>(page)->lbcount->text(),
+                 QString::number(kept.size()));
         QCOMPARE(run.form().workspace().storedSettings().sepercentage, raised);
 
         threshold.setValue(50); // lowering brings nothing back
@@ -357,7 +366,7 @@ private slots:
     void headerClicksSortTheRows() {
         RunPageProgram run;
         MatchListModel& rows = run.rows();
-        MatchListView& view = *run.page().sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(run.page())->ListView;
         for (const MatchRow& r :
              {row("alpha", "87.50", "/f/b.ttf"), row("Zeta", "91.25", "/f/c.ttf"),
               row("Beta", "60.00", "/f/a.ttf"), row("beta", "99.00", "/f/D.ttf")})
@@ -403,7 +412,7 @@ private slots:
         run.form().settingsDialog()->sepercentage->setValue(wanted);
         MatchListModel& rows = run.rows();
         rows.append(MatchRow{"Face", percentage, "/f/face.ttf"});
-        MatchListView& view = *run.page().sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(run.page())->ListView;
         view.clearSelection();
 
         const QModelIndex cell = rows.index(0, int(MatchColumn::Match));
@@ -419,23 +428,23 @@ private slots:
         MatchListModel& rows = run.rows();
         for (const char* face : {"A", "B", "C", "D"})
             rows.append(row(face, "80.00", "/f/x.ttf"));
-        MatchListView& view = *run.page().sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(run.page())->ListView;
         clickRow(view, 1);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier,
                           view.visualRect(rows.index(3, 0)).center());
         QTest::keyClick(&view, Qt::Key_Delete);
         QCOMPARE(columnOf(rows, MatchColumn::FontName), (std::vector<std::string>{"A", "C"}));
-        QCOMPARE(run.page().search->lbcount->text(), QString("2"));
+        QCOMPARE(testing::part<SearchSettingsPanel>(run.page())->lbcount->text(), QString("2"));
         QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(view.selectedRows(), (std::vector<int>{0, 1}));
         QGuiApplication::clipboard()->setText("untouched");
         // Ctrl+C copies the selected fonts' files: it asks for a folder (cancelled here).
         QStringList asked;
-        run.form().previewPage()->fileActions->chooseFolder = [&](const QString& title,
-                                                                  const QString&) {
-            asked.append(title);
-            return QString();
-        };
+        testing::part<FontFileActions>(*run.form().previewPage())->chooseFolder =
+            [&](const QString& title, const QString&) {
+                asked.append(title);
+                return QString();
+            };
         QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(asked, QStringList{"Select folder to copy selected fonts"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
@@ -446,13 +455,13 @@ private slots:
         RunPageProgram run;
         TImageForm& form = run.form();
         RunPage& page = run.page();
-        page.search->sepercentage->setValue(50);
-        page.sources->setSource(FontSource::Folders);
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
         run.chooseSample(serifR, U'R');
         run.find();
         QVERIFY(run.rows().rowCount() >= 3);
 
-        MatchListView& view = *page.sampleText->ListView;
+        MatchListView& view = *testing::part<SampleTextGroup>(page)->ListView;
         std::vector<std::string> specs;
         for (int i = 0; i < 3; ++i) {
             clickRow(view, i);
@@ -461,9 +470,9 @@ private slots:
             QCOMPARE(form.workspace().previewFonts(),
                      QStringList{QString::fromStdString(specs.back())});
             QCOMPARE(form.workspace().sampleFaceName().toStdString(), chosen.faceName);
-            QCOMPARE(page.sampleText->title(),
+            QCOMPARE(testing::part<SampleTextGroup>(page)->title(),
                      QString::fromStdString("Font: " + chosen.faceName + "  Size:40"));
-            QCOMPARE(page.sampleText->PaintBox2->look().faceName,
+            QCOMPARE(testing::part<SampleTextGroup>(page)->PaintBox2->look().faceName,
                      form.workspace().sampleFaceName());
         }
         for (int i = 0; i < 3; ++i)
@@ -472,23 +481,23 @@ private slots:
 
         idle();
         QVERIFY(form.actions().acviewfont->isEnabled());
-        QCOMPARE(page.sampleText->btnviewfont->text(), QString("Font viewer"));
+        QCOMPARE(testing::part<SampleTextGroup>(page)->btnviewfont->text(), QString("Font viewer"));
 
         // The size slider names the size in the caption.
-        page.sampleText->tracksample->setValue(72);
-        QVERIFY(page.sampleText->title().endsWith("  Size:72"));
+        testing::part<SampleTextGroup>(page)->tracksample->setValue(72);
+        QVERIFY(testing::part<SampleTextGroup>(page)->title().endsWith("  Size:72"));
     }
 
     void systemRowsOnlyChangeTheFace() {
         RunPageProgram run;
         TImageForm& form = run.form();
         RunPage& page = run.page();
-        page.sources->setSource(FontSource::System);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::System);
         run.rows().append(row("Liberation Mono", "95.00", kSystemFontPath));
-        clickRow(*page.sampleText->ListView, 0);
+        clickRow(*testing::part<SampleTextGroup>(page)->ListView, 0);
         QCOMPARE(form.workspace().sampleFaceName(), QString("Liberation Mono"));
         QVERIFY(form.workspace().previewFonts().isEmpty());
-        QCOMPARE(page.sampleText->title(), QString("Sample"));
+        QCOMPARE(testing::part<SampleTextGroup>(page)->title(), QString("Sample"));
         idle();
         QVERIFY(!form.actions().acviewfont->isEnabled()); // installed faces have no file to show
     }
@@ -496,8 +505,8 @@ private slots:
     void thePreviewRepaintsOnTyping() {
         RunPageProgram run;
         RunPage& page = run.page();
-        SamplePreview& preview = *page.sampleText->PaintBox2;
-        QLineEdit& text = *page.sampleText->edsample;
+        SamplePreview& preview = *testing::part<SampleTextGroup>(page)->PaintBox2;
+        QLineEdit& text = *testing::part<SampleTextGroup>(page)->edsample;
         int paints = 0;
         struct PaintCounter : QObject {
             int& count;
@@ -527,10 +536,11 @@ private slots:
         RunPageProgram run;
         RunPage& page = run.page();
         run.form().resize(run.form().minimumSizeHint());
-        page.sampleText->edsample->setText("Hg");
-        page.sampleText->tracksample->setValue(page.sampleText->tracksample->maximum());
+        testing::part<SampleTextGroup>(page)->edsample->setText("Hg");
+        testing::part<SampleTextGroup>(page)->tracksample->setValue(
+            testing::part<SampleTextGroup>(page)->tracksample->maximum());
         idle();
-        const QImage shown = page.sampleText->PaintBox2->grab().toImage();
+        const QImage shown = testing::part<SampleTextGroup>(page)->PaintBox2->grab().toImage();
         QVERIFY2(imageHolds(shown, qRgb(0, 0, 0), shown.rect()), "the preview is blank");
     }
 
@@ -542,14 +552,13 @@ private slots:
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 40; ++x)
                 picture.setPixel(x, y, x < 20 ? rgb(0, 0, 255) : rgb(255, 0, 0));
-        form.workspace().images().defaultImage = picture;
-        form.workspace().announceImageLoaded();
-        CompareImagePanel& compare = *page.compare;
+        form.workspace().loadImage(picture, "", true);
+        CompareImagePanel& compare = *testing::part<CompareImagePanel>(page);
         compare.TrackBar1->setValue(200);
         QCOMPARE(compare.imgcompare->size(), QSize(80, 40));
         QCOMPARE(compare.PercentItem->text(), QString("200%"));
 
-        page.PickTmr->start();
+        testing::part<QTimer>(page, "PickTmr")->start();
         const auto pickAt = [&](QPoint point, Qt::MouseButton button) {
             QCursor::setPos(compare.imgcompare->mapToGlobal(point));
             QTRY_COMPARE(compare.MagPnl->colour(), compare.picture().pixelColor(point / 2));
@@ -559,11 +568,11 @@ private slots:
         QCOMPARE(form.workspace().sampleTextColour(), QColor(0, 0, 255));
         pickAt(QPoint(70, 30), Qt::RightButton);
         QCOMPARE(form.workspace().sampleBackColour(), QColor(255, 0, 0));
-        const QImage preview = page.sampleText->PaintBox2->grab().toImage();
+        const QImage preview = testing::part<SampleTextGroup>(page)->PaintBox2->grab().toImage();
         QVERIFY(imageHolds(preview, qRgb(0, 0, 255), preview.rect()));
         QCOMPARE(preview.pixel(0, preview.height() - 1), qRgb(255, 0, 0));
 
-        form.workspace().announceImageLoaded(); // a new picture comes at 100 %
+        form.workspace().loadImage(picture, "", true); // a new picture comes at 100 %
         QCOMPARE(compare.TrackBar1->value(), 100);
         QCOMPARE(compare.imgcompare->size(), QSize(40, 20));
     }
@@ -573,7 +582,7 @@ private slots:
     void aDatabaseRebuiltElsewhereIsSeen() {
         RunPageProgram run;
         fillDatabase(run.form());
-        FontSourceGroup& sources = *run.page().sources;
+        FontSourceGroup& sources = *testing::part<FontSourceGroup>(run.page());
         sources.setSource(FontSource::Database);
         QCOMPARE(sources.lbfonts->text(), QString("Fonts: 5"));
         {
@@ -585,7 +594,7 @@ private slots:
         sources.setSource(FontSource::Folders);
         sources.setSource(FontSource::Database);
         QCOMPARE(sources.lbfonts->text(), QString("Fonts: 1"));
-        run.page().search->sepercentage->setValue(50);
+        testing::part<SearchSettingsPanel>(run.page())->sepercentage->setValue(50);
         run.chooseSample(sampleDrawnFrom(folders->fonts() / "DejaVuSans.ttf", U'R'), U'R');
         run.find();
         QCOMPARE(run.rows().rowCount(), 1);
@@ -595,28 +604,29 @@ private slots:
     void sourceChoiceCountsFontsAndClearsTheList() {
         RunPageProgram run;
         RunPage& page = run.page();
-        FontSourceGroup& sources = *page.sources;
+        FontSourceGroup& sources = *testing::part<FontSourceGroup>(page);
         run.rows().append(row("A", "80.00", "/f/a.ttf"));
 
         sources.setSource(FontSource::Folders);
         QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
         QCOMPARE(run.rows().rowCount(), 0);
-        QVERIFY(page.links->xppreview->isEnabled());
+        QVERIFY(testing::part<RunTaskLinks>(page)->xppreview->isEnabled());
         QCOMPARE(sources.cbfolders->toolTip(),
                  QString::fromStdString(folders->fonts().string()) +
                      " is current folder. Press browse button for new folder.");
 
-        page.search->cbsymbols->click();
-        QVERIFY(page.search->cbsymbols->isChecked());
-        page.search->chrbold->click(); // symbol fonts are searched in plain style only
-        QVERIFY(!page.search->cbsymbols->isChecked());
-        page.search->chrbold->click();
-        page.search->cbsymbols->click();
+        testing::part<SearchSettingsPanel>(page)->cbsymbols->click();
+        QVERIFY(testing::part<SearchSettingsPanel>(page)->cbsymbols->isChecked());
+        testing::part<SearchSettingsPanel>(page)
+            ->chrbold->click(); // symbol fonts are searched in plain style only
+        QVERIFY(!testing::part<SearchSettingsPanel>(page)->cbsymbols->isChecked());
+        testing::part<SearchSettingsPanel>(page)->chrbold->click();
+        testing::part<SearchSettingsPanel>(page)->cbsymbols->click();
         sources.setSource(FontSource::System);
-        QVERIFY(!page.search->cbsymbols->isChecked());
-        QVERIFY(!page.links->xppreview->isEnabled());
-        page.search->cbsymbols->click();
-        QVERIFY(!page.search->cbsymbols->isChecked());
+        QVERIFY(!testing::part<SearchSettingsPanel>(page)->cbsymbols->isChecked());
+        QVERIFY(!testing::part<RunTaskLinks>(page)->xppreview->isEnabled());
+        testing::part<SearchSettingsPanel>(page)->cbsymbols->click();
+        QVERIFY(!testing::part<SearchSettingsPanel>(page)->cbsymbols->isChecked());
 
         {
             MessageBoxAnswerer no(QMessageBox::No);
@@ -642,8 +652,8 @@ private slots:
         fs::create_directories(empty);
         fs::copy_file("/usr/share/wine/fonts/sserife.fon", empty / "sserife.fon");
         page.setSearchFolder(QString::fromStdString(empty.string()));
-        page.sources->setSource(FontSource::Folders);
-        QCOMPARE(page.sources->lbfonts->text(), QString("Fonts: 0"));
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
         run.chooseSample(serifR, U'R');
         MessageBoxAnswerer ok(QMessageBox::Ok);
         run.find();
@@ -654,7 +664,7 @@ private slots:
 
     void codepointFieldsAcceptWhatTheySay() {
         RunPageProgram run;
-        SearchSettingsPanel& search = *run.page().search;
+        SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(run.page());
         QTest::sendKeyEvent(QTest::Click, search.editchar, Qt::Key_unknown, QString::fromUtf8("é"),
                             Qt::NoModifier);
         QCOMPARE(search.secodepoint->value(), 0xE9);
@@ -676,7 +686,7 @@ private slots:
         const QString folder = QString::fromStdString((folders->fonts() / "more").string());
         {
             RunPageProgram run;
-            SearchSettingsPanel& search = *run.page().search;
+            SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(run.page());
             QCOMPARE(search.secodepoint->value(), 65);
             QCOMPARE(run.page().searchFolder(), QString::fromStdString(folders->fonts().string()));
             search.secodepoint->setValue(82);
@@ -686,7 +696,7 @@ private slots:
             QVERIFY(run.close());
         }
         RunPageProgram run;
-        SearchSettingsPanel& search = *run.page().search;
+        SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(run.page());
         QCOMPARE(search.secodepoint->value(), 82);
         QCOMPARE(search.editchar->text(), QString("R"));
         QCOMPARE(search.sespeed->value(), 5);
@@ -696,7 +706,7 @@ private slots:
 
     void speedModesExplainThemselves() {
         RunPageProgram run;
-        QSpinBox& speed = *run.page().search->sespeed;
+        QSpinBox& speed = *testing::part<SearchSettingsPanel>(run.page())->sespeed;
         speed.stepUp();
         QCOMPARE(speed.value(), 3);
         QCOMPARE(run.form().BalloonHint1->title(), QString("Mode 3"));

@@ -11,6 +11,7 @@
 #include "gui/widgets/BackgroundJob.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
+#include "support/PageParts.h"
 #include "support/CliRun.h"
 #include "support/DrawnCharacter.h"
 #include "support/TempHome.h"
@@ -59,14 +60,13 @@ struct PageOnFolder {
     explicit PageOnFolder(const SearchFolders& folders, bool refine, int threshold) {
         host.page = Page::Run;
         page.setSearchFolder(QString::fromStdString(folders.fonts().string()));
-        page.sources->setSource(FontSource::Folders);
+        page.chooseSource(FontSource::Folders);
         const std::vector<Bitmap> cut =
             cutCharacterPictures(LoadImageAsBitmap(folders.picture()), 1);
-        workspace.images().chooseSample(cut.back(), 0);
-        workspace.announceSampleChosen();
-        page.search->secodepoint->setValue('g');
-        page.search->sepercentage->setValue(threshold);
-        page.search->cbrefine->setChecked(refine);
+        workspace.chooseSample(cut.back(), 0);
+        testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('g');
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(threshold);
+        testing::part<SearchSettingsPanel>(page)->cbrefine->setChecked(refine);
     }
     // The window handles its events while the search goes on beside it, until it has ended.
     void waitForRunEnd() const {
@@ -151,18 +151,18 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.front().front().toBool(), true); // ended by the stop
         QVERIFY(!window.workspace.matchRunning());
-        QCOMPARE(window.page.search->btnstartstop->text(), QString("Find"));
+        QCOMPARE(testing::part<SearchSettingsPanel>(window.page)->btnstartstop->text(), QString("Find"));
         QVERIFY(!window.host.gaugeVisible);
         const std::vector<MatchRow>& rows = window.workspace.matchList().rows();
         QVERIFY(!rows.empty());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QVERIFY(rows[i].refinedScore < 0);
-            QVERIFY(rows[i].percentage >= window.page.search->sepercentage->minimum());
+            QVERIFY(rows[i].percentage >= testing::part<SearchSettingsPanel>(window.page)->sepercentage->minimum());
             if (i > 0)
                 QVERIFY(shownPercentage(rows[i - 1].percentage) >=
                         shownPercentage(rows[i].percentage));
         }
-        QCOMPARE(QString::number(rows.size()), window.page.search->lbcount->text());
+        QCOMPARE(QString::number(rows.size()), testing::part<SearchSettingsPanel>(window.page)->lbcount->text());
 
         // The page is ready for the next search, which runs to its refined order.
         disconnect(job, &BackgroundJob::textReported, &window.page, nullptr);

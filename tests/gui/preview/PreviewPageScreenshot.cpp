@@ -13,6 +13,7 @@
 #include "gui/workspace/MainActions.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/TextRenderer.h"
+#include "support/PageParts.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -52,12 +53,12 @@ private slots:
         PreviewPage& page = *form.previewPage();
         form.workspace().setSampleText("Rag Font 123");
         form.actions().Windowsfonts1->trigger();
-        QTRY_VERIFY(page.fontbox->rowCount() > 40);
-        page.col[3]->click();
-        page.fontbox->selectionModel()->select(page.fontbox->rows().index(5, 0),
-                                               QItemSelectionModel::Select);
-        page.fontbox->selectionModel()->setCurrentIndex(page.fontbox->rows().index(6, 0),
-                                                        QItemSelectionModel::Select);
+        QTRY_VERIFY(testing::part<PreviewFontList>(page)->rowCount() > 40);
+        testing::part<QToolButton>(page, "col4")->click();
+        testing::part<PreviewFontList>(page)->selectionModel()->select(
+            testing::part<PreviewFontList>(page)->rows().index(5, 0), QItemSelectionModel::Select);
+        testing::part<PreviewFontList>(page)->selectionModel()->setCurrentIndex(
+            testing::part<PreviewFontList>(page)->rows().index(6, 0), QItemSelectionModel::Select);
         page.fontboxClick();
 
         FontRegistry registry;
@@ -67,17 +68,19 @@ private slots:
         const TextExtent extent = text.extent(font, lettering);
         Bitmap picture(extent.width + 16, extent.height + 16);
         text.draw(picture.view(), 8, 8, font, lettering);
-        page.pan->setPicture(bitmapPicture(picture));
-        page.pan->move(page.width() - page.pan->width() - 60,
-                       page.height() - page.pan->height() - 40);
+        testing::part<PicturePane>(page)->setPicture(bitmapPicture(picture));
+        testing::part<PicturePane>(page)->move(
+            page.width() - testing::part<PicturePane>(page)->width() - 60,
+            page.height() - testing::part<PicturePane>(page)->height() - 40);
 
         QCursor::setPos(form.frameGeometry().bottomRight() + QPoint(40, 40));
         form.hints->balloon().hideBalloon();
         form.BalloonHint1->hideBalloon();
         QTest::qWait(300);
-        const QRect cell = page.fontbox->visualRect(page.fontbox->rows().index(0, 0));
+        const QRect cell = testing::part<PreviewFontList>(page)->visualRect(
+            testing::part<PreviewFontList>(page)->rows().index(0, 0));
         QCOMPARE(cell.height(), fixedRowHeight(25));
-        QCOMPARE(cell.width(), page.fontbox->viewport()->width() / 4);
+        QCOMPARE(cell.width(), testing::part<PreviewFontList>(page)->viewport()->width() / 4);
 
         const QRect window(form.mapToGlobal(QPoint(0, 0)), form.size());
         const QImage shot =
@@ -86,8 +89,9 @@ private slots:
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         // The cells show their samples: the list holds plenty of ink.
-        const QRect list(page.fontbox->viewport()->mapTo(&form, QPoint(0, 0)),
-                         page.fontbox->viewport()->size());
+        const QRect list(
+            testing::part<PreviewFontList>(page)->viewport()->mapTo(&form, QPoint(0, 0)),
+            testing::part<PreviewFontList>(page)->viewport()->size());
         int ink = 0;
         for (int y = list.top(); y <= list.bottom(); ++y)
             for (int x = list.left(); x <= list.right(); ++x)

@@ -15,6 +15,7 @@
 #include "platform/TestFonts.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/MessageBoxScript.h"
+#include "support/PageParts.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -67,19 +68,26 @@ struct PageOnScreen {
             workspace.matchList().append(row);
         page.lbviewallClick(systemSource);
     }
-    void chooseColumns(int columns) { page.col[std::size_t(columns - 1)]->click(); }
+    void chooseColumns(int columns) {
+        testing::part<QToolButton>(page, QString("col%1").arg(columns))->click();
+    }
     QRect cell(int row) const {
-        return page.fontbox->visualRect(page.fontbox->rows().index(row, 0));
+        return testing::part<PreviewFontList>(page)->visualRect(
+            testing::part<PreviewFontList>(page)->rows().index(row, 0));
     }
     QImage cellImage(int row) const {
-        return page.fontbox->viewport()->grab(cell(row)).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return testing::part<PreviewFontList>(page)
+            ->viewport()
+            ->grab(cell(row))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     void selectRows(const std::vector<int>& rows) {
-        page.fontbox->clearSelection();
+        testing::part<PreviewFontList>(page)->clearSelection();
         for (const int row : rows)
-            page.fontbox->selectionModel()->select(page.fontbox->rows().index(row, 0),
-                                                   QItemSelectionModel::Select);
+            testing::part<PreviewFontList>(page)->selectionModel()->select(
+                testing::part<PreviewFontList>(page)->rows().index(row, 0),
+                QItemSelectionModel::Select);
     }
 };
 
@@ -120,16 +128,16 @@ private slots:
         on.chooseColumns(4);
         QCOMPARE(on.cell(0).height(), 63);
         QCOMPARE(on.cell(1).top(), on.cell(0).bottom() + 1); // down the first column
-        on.page.SliderFont->setValue(50);
-        QCOMPARE(on.page.lbFontSize->text(), QString("50"));
+        testing::part<QSlider>(on.page, "SliderFont")->setValue(50);
+        QCOMPARE(testing::part<QLabel>(on.page, "lbFontSize")->text(), QString("50"));
         QCOMPARE(on.cell(0).height(), 102);
         QCOMPARE(on.workspace.storedSettings().previewColumns, 4);
 
         // One column: rows start at the formula's height and take their sample's once drawn.
-        on.page.SliderFont->setValue(2);
+        testing::part<QSlider>(on.page, "SliderFont")->setValue(2);
         on.chooseColumns(1);
         QCOMPARE(on.cell(0).height(), 6);
-        on.page.fontbox->viewport()->repaint();
+        testing::part<PreviewFontList>(on.page)->viewport()->repaint();
         QTRY_VERIFY(on.cell(0).height() != 6);
         QVERIFY(on.cell(0).height() > kPreviewDrawnRowExtra);
     }
@@ -165,7 +173,7 @@ private slots:
         for (int row = 0; row < 3; ++row)
             before.push_back(on.cellImage(row));
 
-        TForm2& dialog = *on.page.Form2;
+        TForm2& dialog = *testing::part<TForm2>(on.page);
         QTimer::singleShot(0, &dialog, [&dialog] {
             QVERIFY(!dialog.btnapply->isEnabled()); // nothing typed yet
             QTest::keyClicks(dialog.Edit1, "Hamburgefonstiv");
@@ -186,16 +194,17 @@ private slots:
         on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
                         matchRow("Nimbus Sans", "91.50", kPfm),
                         matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
-        on.page.fileActions->chooseFolder = [&](const QString& title, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString& title,
+                                                                    const QString&) {
             return title == "Select folder to copy selected fonts"
                        ? QString::fromStdString(destination.path().string())
                        : QString();
         };
-        on.page.fontbox->selectAll();
+        testing::part<PreviewFontList>(on.page)->selectAll();
         QVERIFY(on.host.actionInputs().previewHasSelection);
 
         // The file already there is kept unless the user says so.
-        QSignalSpy copied(on.page.fileActions, &FontFileActions::copyFinished);
+        QSignalSpy copied(testing::part<FontFileActions>(on.page), &FontFileActions::copyFinished);
         testing::MessageBoxAnswerer no(QMessageBox::No);
         on.host.actions().accopy->trigger();
         QVERIFY(copied.wait(10000));
@@ -206,8 +215,8 @@ private slots:
                  (std::vector<std::string>{"DejaVuSans.ttf", "DejaVuSerif.ttf",
                                            "NimbusSans-Bold.PFB", "NimbusSans-Bold.pfm"}));
         QCOMPARE(on.host.status[1], QString("2 of 3 font(s) copied"));
-        QCOMPARE(on.page.managedlg->windowTitle(), QString("Finished!"));
-        QVERIFY(on.page.managedlg->isHidden());
+        QCOMPARE(testing::part<Tmanagedlg>(on.page)->windowTitle(), QString("Finished!"));
+        QVERIFY(testing::part<Tmanagedlg>(on.page)->isHidden());
 
         on.selectRows({2});
         testing::MessageBoxAnswerer yes(QMessageBox::Yes);
@@ -225,19 +234,19 @@ private slots:
         on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
                         matchRow("Nimbus Sans", "91.50", kPfm),
                         matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
-        on.page.fileActions->chooseFolder = [&](const QString&, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&, const QString&) {
             return QString::fromStdString(destination.path().string());
         };
-        on.page.fontbox->selectAll();
-        QSignalSpy copied(on.page.fileActions, &FontFileActions::copyFinished);
+        testing::part<PreviewFontList>(on.page)->selectAll();
+        QSignalSpy copied(testing::part<FontFileActions>(on.page), &FontFileActions::copyFinished);
 
         // "Abort" is pressed while the copy waits on its first question; the window answers
         // both, and the copy ends after the first font.
         {
             testing::MessageBoxScript keep({QMessageBox::No});
             keep.whileShown([&](const QString&) {
-                QVERIFY(on.page.managedlg->isVisible());
-                on.page.managedlg->btnabort->click();
+                QVERIFY(testing::part<Tmanagedlg>(on.page)->isVisible());
+                testing::part<Tmanagedlg>(on.page)->btnabort->click();
             });
             on.host.actions().accopy->trigger();
             QVERIFY(copied.wait(10000));
@@ -247,7 +256,7 @@ private slots:
         QCOMPARE(namesIn(destination.path()), std::vector<std::string>{"DejaVuSans.ttf"});
         QCOMPARE(testing::readFile(destination / "DejaVuSans.ttf"), std::string("mine"));
         QCOMPARE(on.host.status[1], QString("0 of 3 font(s) copied"));
-        QVERIFY(on.page.managedlg->isHidden());
+        QVERIFY(testing::part<Tmanagedlg>(on.page)->isHidden());
 
         // The abort belonged to that copy: the next one copies every font.
         testing::MessageBoxScript replace({QMessageBox::Yes});
@@ -263,10 +272,11 @@ private slots:
     void faceNameRowsAreNotCopied() {
         PageOnScreen on;
         on.viewMatches({matchRow("DejaVu Sans", "98.00", kSystemFontPath)}, true);
-        QCOMPARE(on.page.fontbox->rowTexts(), QStringList{"DejaVu Sans"});
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{"DejaVu Sans"});
         QCOMPARE(on.host.status[1], QString("1 font(s)"));
         bool asked = false;
-        on.page.fileActions->chooseFolder = [&](const QString&, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&,
+                                                                    const QString&) {
             asked = true;
             return QString();
         };
@@ -280,7 +290,7 @@ private slots:
     void savedListHoldsTheDateLineAndTheRows() {
         TempFolder folder;
         PageOnScreen on;
-        FontFileActions& files = *on.page.fileActions;
+        FontFileActions& files = *testing::part<FontFileActions>(on.page);
         QStringList opened;
         files.openSavedList = [&](const QString& file) { opened.append(file); };
         const QString file = QString::fromStdString(folder.file("list.txt"));
@@ -317,8 +327,8 @@ private slots:
         QObject::connect(&on.page, &PreviewPage::folderListingStarted, [&] { ++listingsStarted; });
 
         on.page.listFontFolder(fonts.path(), false);
-        QTRY_COMPARE(on.page.fontbox->rowTexts(),
-                     QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+        QTRY_COMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(),
+                 QStringList{fonts.file("DejaVuSans.ttf").c_str()});
         QCOMPARE(on.workspace.matchList().rowCount(), 0);
         QVERIFY(!on.host.backEnabled[3]);
         QCOMPARE(listingsStarted, 1);
@@ -331,15 +341,16 @@ private slots:
         };
         on.host.actions().mnbrowse->trigger();
         QCOMPARE(title, QString("Select folder folder with fonts - INCLUDING subdirectories."));
-        QTRY_COMPARE(on.page.fontbox->rowCount(), 2);
+        QTRY_COMPARE(testing::part<PreviewFontList>(on.page)->rowCount(), 2);
         QCOMPARE(on.host.status[1], QString("2 font file(s)"));
 
         // Clicks and Ctrl+A tell the selection in the status line.
-        on.page.fontbox->setFocus();
-        QTest::mouseClick(on.page.fontbox->viewport(), Qt::LeftButton, {}, on.cell(1).center());
+        testing::part<PreviewFontList>(on.page)->setFocus();
+        QTest::mouseClick(testing::part<PreviewFontList>(on.page)->viewport(), Qt::LeftButton, {},
+                          on.cell(1).center());
         QCOMPARE(on.host.status[1], QString("2 of 2"));
-        QTest::keyClick(on.page.fontbox, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(on.page.fontbox->selectedCount(), 2);
+        QTest::keyClick(testing::part<PreviewFontList>(on.page), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->selectedCount(), 2);
         QCOMPARE(on.host.status[1], QString("Selected 2 of 2"));
     }
 };
