@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
+#include "engine/common/MessageError.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/matching/GlyphComparer.h"
 #include "platform/Error.h"
@@ -25,8 +26,7 @@ int runCompare(const CompareOptions& options) {
         throw Error(ErrorKind::Io, "Cannot open " + samplePath + ".");
     const Bitmap sample = LoadImageAsBitmap(samplePath);
     if (sample.empty())
-        throw Error(ErrorKind::InvalidArgument,
-                    "Invalid sample image! Cannot be used for matching.");
+        throw messageError(ErrorKind::InvalidArgument, MessageId::InvalidSample);
 
     FontRegistry registry;
     const CandidateFace face(registry, options);

@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
+#include "engine/common/Messages.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
@@ -134,7 +135,7 @@ int runBuild(const BuildOptions& options) {
         std::printf("%s\n", buildResultMessage(result).c_str());
         return 0;
     } catch (const OperationAborted&) {
-        std::fprintf(stderr, "\nDatabase is not complete: the previous database was kept.\n");
+        std::fprintf(stderr, "\n%s\n", formatMessage(MessageId::BuildStoppedOldKept).c_str());
         return kInterrupted;
     }
 }

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
+#include "engine/common/Messages.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
@@ -221,8 +222,8 @@ int runIdentify(const IdentifyOptions& options) {
 
     std::error_code error;
     if (!fs::is_regular_file(imagePath, error)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s: no such image file\n",
-                     imagePath.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::NoSuchImageFile, {imagePath}).c_str());
         return kBadInput;
     }
     Bitmap picture;
@@ -246,20 +247,18 @@ int runIdentify(const IdentifyOptions& options) {
     stopOnInterrupt();
     std::vector<Bitmap> characters = cutCharacterPictures(picture, int(codes.size()));
     if (characters.empty()) {
-        std::fprintf(stderr,
-                     "glyphscope-cli identify: %s: the picture holds no black ink to cut "
-                     "characters from (try --clean auto, --to-black or --background)\n",
-                     imagePath.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::NoInkToCut, {imagePath}).c_str());
         return kNoInk;
     }
     std::vector<SampleCharacter> samples;
     if (codes.size() > 1) {
         if (characters.size() != codes.size()) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: %s: the picture was cut into %zu characters "
-                         "but --text has %zu; characters that touch or fall apart cannot be "
-                         "paired with the text (crop the picture, or use --char with --pick)\n",
-                         imagePath.c_str(), characters.size(), codes.size());
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::TextCutMismatch,
+                                       {imagePath, std::to_string(characters.size()),
+                                        std::to_string(codes.size())})
+                             .c_str());
             return kNoInk;
         }
         if (options.pick != 0)
@@ -277,8 +276,8 @@ int runIdentify(const IdentifyOptions& options) {
     for (const SampleCharacter& sample : samples) {
         fitted.push_back(fitSampleToBox(sample.picture, options.box));
         if (fitted.back().empty()) {
-            std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used "
-                                 "for matching.\n");
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::InvalidSample).c_str());
             return kNoInk;
         }
     }
@@ -289,10 +288,8 @@ int runIdentify(const IdentifyOptions& options) {
     if (source.kind == FontSource::Database) {
         const fs::path file = paths::databaseFile();
         if (!fs::exists(file, error)) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: the font database %s does not exist; "
-                         "build it with 'glyphscope-cli db build'\n",
-                         file.c_str());
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::DatabaseFileMissing, {file.string()}).c_str());
             return kEmptySource;
         }
         database.emplace(file, DatabaseAccess::ReadOnly);
@@ -302,7 +299,8 @@ int runIdentify(const IdentifyOptions& options) {
     }
     // A folder is counted by the run itself, which says when it holds no font file.
     if (source.kind != FontSource::Folders && countSourceFonts(registry, source) == 0) {
-        std::fprintf(stderr, "glyphscope-cli identify: the font source has no fonts\n");
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::SourceHasNoFonts).c_str());
         return kEmptySource;
     }
 
@@ -333,10 +331,9 @@ int runIdentify(const IdentifyOptions& options) {
             return kInterrupted;
         unreadableFolders = std::max(unreadableFolders, outcome.unreadableFolders);
         if (host.sawNoFontFiles()) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: the font source has no fonts: There is no font "
-                         "files in %s folder!\n",
-                         source.folder.c_str());
+            std::fprintf(stderr, "glyphscope-cli identify: %s: %s\n",
+                         formatMessage(MessageId::SourceHasNoFonts).c_str(),
+                         formatMessage(MessageId::NoFontFilesInFolder, {source.folder}).c_str());
             return kEmptySource;
         }
         std::vector<MatchRow> kept = host.takeKept();
@@ -358,8 +355,10 @@ int runIdentify(const IdentifyOptions& options) {
     }
     printRows(rows, std::size_t(options.top), options.format == "json", refine);
     if (unreadableFolders > 0)
-        std::fprintf(stderr, "glyphscope-cli identify: %d folders could not be read\n",
-                     unreadableFolders);
+        std::fprintf(
+            stderr, "glyphscope-cli identify: %s\n",
+            formatMessage(MessageId::FoldersUnreadable, {std::to_string(unreadableFolders)})
+                .c_str());
     return kFound;
 }
 

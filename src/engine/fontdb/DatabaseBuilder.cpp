@@ -1,5 +1,6 @@
 #include "engine/fontdb/DatabaseBuilder.h"
 
+#include "engine/common/Messages.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontRecord.h"
@@ -54,15 +55,16 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
 DatabaseBuilder::~DatabaseBuilder() = default;
 
 std::string buildResultMessage(const BuildResult& result) {
-    std::string text =
-        "Database created successfully!\nRecords count: " + std::to_string(result.records) +
-        "\nFiles examined: " + std::to_string(result.files);
+    std::string text = std::string(messageText(MessageId::DatabaseCreated)) + "\n" +
+                       formatMessage(MessageId::BuildCounts, {std::to_string(result.records),
+                                                              std::to_string(result.files)});
     if (result.unreadableFolders > 0)
-        text += "\n" + std::to_string(result.unreadableFolders) + " folders could not be read";
+        text += "\n" + formatMessage(MessageId::FoldersUnreadable,
+                                     {std::to_string(result.unreadableFolders)});
     if (result.refusedPaths > 0)
-        text += "\n" + std::to_string(result.refusedPaths) +
-                " font files were left out: their paths are longer than " +
-                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+        text += "\n" + formatMessage(MessageId::PathsTooLong,
+                                     {std::to_string(result.refusedPaths),
+                                      std::to_string(TCompRec::kFilePath.capacity)});
     return text;
 }
 

@@ -52,7 +52,7 @@ void rememberAddFolder(const QString& folder, QWidget* parent) {
         store.writeString(kSettingsSection, kFolderKey, folder.toStdString());
         store.save();
     } catch (const Error& error) {
-        showError(parent, QString::fromStdString(error.what()));
+        showError(parent, error);
     }
 }
 
@@ -60,9 +60,8 @@ DatabaseBuildSettings buildSettings(const GSSettingsValues& values) {
     return {values.cbotf, values.cbps, values.cbttc, values.cbfon, values.cberror};
 }
 
-QMessageBox::StandardButton information(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    return QMessageBox::information(parent, QCoreApplication::applicationName(), text, buttons);
+QMessageBox::StandardButton information(QWidget* parent, const QString& text) {
+    return QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 } // namespace
@@ -79,7 +78,7 @@ TDatabaseform::TDatabaseform(Workspace& workspace, PageHost& host, QWidget* pare
     connect(&workspace_, &Workspace::settingsChanged, this,
             [this] { worker_->setSettings(buildSettings(workspace_.settings())); });
     worker_->setContinueQuestion([this] {
-        return information(this, "Database is not complete.Continue?",
+        return showMessage(this, MessageId::DatabaseIncomplete,
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     });
     connect(worker_, &DatabaseWorker::progress, this,
@@ -183,14 +182,14 @@ void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
         item->setCheckState(Qt::Unchecked);
     }
     // A drive that becomes ready stays unchecked until the user checks it again.
-    while (information(this, "Please insert disc in drive!",
-                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
+    while (showMessage(this, MessageId::InsertDisc, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok &&
            !DiskInDrive(drives_[std::size_t(row)].mountPoint)) {
     }
 }
 
 void TDatabaseform::WizardFinishButtonClick() {
-    if (!confirm(this, "Would you like to delete old and create new font database?"))
+    if (!confirm(this, MessageId::RebuildDatabase))
         return;
     DatabaseFile* database = workspace_.database();
     if (!database)
@@ -228,7 +227,7 @@ void TDatabaseform::WizardFinishButtonClick() {
     endOfBuild();
     if (completed) {
         QApplication::beep();
-        information(this, "Database created successfully!");
+        showMessage(this, MessageId::DatabaseCreated);
     }
 }
 
@@ -286,7 +285,7 @@ void TDatabaseform::showRecordCount() {
     try {
         count = workspace_.database()->recordCount();
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
     }
     lbRecCount->setText(QString("Records count: %1").arg(count));
 }
@@ -331,10 +330,7 @@ void TDatabaseform::reject() {
 
 bool TDatabaseform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == btnaddfonts && event->type() == QEvent::Enter)
-        host_.showBalloonAt(btnaddfonts, "Add new fonts in database",
-                            "Keep your font database updated!\nRecommendation: Select one folder "
-                            "where all new fonts will be stored.",
-                            kAddBalloonMs);
+        host_.showBalloonAt(btnaddfonts, MessageId::AddFontsHint, kAddBalloonMs);
     else if (watched == btnaddfonts && event->type() == QEvent::Leave)
         host_.hideBalloons();
     return QDialog::eventFilter(watched, event);

@@ -296,7 +296,7 @@ void Tformfilter::JvXPButton1Click() {
         progres->hide();
         progres->setValue(0);
         lbtotal->clear();
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
         return;
     }
     QApplication::restoreOverrideCursor();
@@ -345,10 +345,9 @@ void Tformfilter::done(int result) {
         return;
     QApplication::beep();
     if (balloonAnchor_)
-        host_.showBalloonAt(balloonAnchor_, "Database filter status",
-                            "Database filter is activated!", kBalloonMs);
+        host_.showBalloonAt(balloonAnchor_, MessageId::FilterActive, kBalloonMs);
     else
-        host_.showNote("Database filter status", "Database filter is activated!", kBalloonMs);
+        host_.showMessageNote(MessageId::FilterActive, kBalloonMs);
 }
 
 } // namespace glyphscope

@@ -264,7 +264,7 @@ void ImagePage::runGeometryChange() {
         if (!changed)
             return;
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
         return;
     }
     Image1()->setPicture(model().defaultImage);
@@ -326,7 +326,7 @@ void ImagePage::runModifiedTool(void (ImageModel::*tool)()) {
     try {
         (model().*tool)();
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
     }
     refreshPictures();
 }

@@ -12,7 +12,6 @@
 #include "gui/matching/SamplePreview.h"
 #include "gui/matching/SampleTextGroup.h"
 #include "gui/matching/SearchSettingsPanel.h"
-#include "gui/widgets/BalloonHint.h"
 #include "gui/widgets/BitmapPicture.h"
 #include "gui/widgets/FontViewer.h"
 #include "gui/widgets/HoverLabel.h"
@@ -60,16 +59,16 @@ constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
 constexpr int kNoViewerBalloonMs = 6000;
 
-// The balloons of the four offered speed modes: title and text.
+// The balloons of the four offered speed modes.
 struct SpeedModeNote {
     int mode;
-    const char* text;
+    MessageId note;
 };
 constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
-    {1, "Slowest, but the most accurate mode. Recommended."},
-    {3, "30% faster mode, good accuracy"},
-    {5, "30% faster mode, changeable accuracy"},
-    {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
+    {1, MessageId::SpeedMode1},
+    {3, MessageId::SpeedMode3},
+    {5, MessageId::SpeedMode5},
+    {7, MessageId::SpeedMode7},
 }};
 
 // The records of the database as it stands on disk: a build run elsewhere (the command line)
@@ -292,9 +291,7 @@ void RunPage::btnstartstopClick() {
     }
     // The preview page leads back here before any sample was chosen: there is nothing to match.
     if (!workspace_.matchRunning() && workspace_.images().sampleBitmap.empty()) {
-        host_.showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
-                            "Invalid sample image! Cannot be used for matching.",
-                            kNoSampleBalloonMs);
+        host_.showBalloonAt(search->btnstartstop, MessageId::InvalidSample, kNoSampleBalloonMs);
         return;
     }
     QElapsedTimer clock;
@@ -353,12 +350,10 @@ void RunPage::runSelectedSource() {
             [this](int position) { host_.setGaugePosition(position); });
     connect(run_, &BackgroundRun::rowFound, this, &RunPage::rowFound);
     connect(run_, &BackgroundRun::noFontFiles, this, [this](const QString& folder) {
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 "There is no font files in " + folder + " folder!");
+        showMessage(this, MessageId::NoFontFilesInFolder, QMessageBox::Ok, {folder});
     });
     connect(run_, &BackgroundRun::databaseFilterActive, this, [this] {
-        host_.showBalloonAt(sources->btnfilter, "Database filter status",
-                            "Database filter is activated!", kFilterBalloonMs);
+        host_.showBalloonAt(sources->btnfilter, MessageId::FilterActive, kFilterBalloonMs);
     });
     connect(run_, &BackgroundRun::failed, this,
             [this](const QString& message) { showError(this, message); });
@@ -415,9 +410,8 @@ void RunPage::runEnded() {
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
     if (unreadableFolders_ > 0)
-        host_.showBalloonAt(sources, BalloonHint::kDefaultTitle,
-                            QString("%1 folders could not be read").arg(unreadableFolders_),
-                            kUnreadableBalloonMs);
+        host_.showBalloonAt(sources, MessageId::FoldersUnreadable, kUnreadableBalloonMs,
+                            {QString::number(unreadableFolders_)});
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
@@ -440,10 +434,7 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
                         QString::fromStdString(formatElapsed(clock.elapsed())));
     search->lbcount->setText(QString::number(model_->rowCount()));
     if (search->cbsymbols->isChecked() && source() != FontSource::System) {
-        host_.showBalloonAt(sampleText->ListView, "Information about filtered fonts",
-                            "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
-                            "button to include all fons in search.",
-                            kSymbolBalloonMs);
+        host_.showBalloonAt(sampleText->ListView, MessageId::SymbolFontsOnly, kSymbolBalloonMs);
         QApplication::beep();
     }
     if (!refinedOrder_)
@@ -464,15 +455,13 @@ void RunPage::sespeedChange(int mode) {
     search->sespeed->setToolTip({}); // the balloons say more from now on
     for (const SpeedModeNote& note : kSpeedModeNotes)
         if (note.mode == mode)
-            host_.showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
-                                kSpeedBalloonMs);
+            host_.showBalloonAt(search->sespeed, note.note, kSpeedBalloonMs);
 }
 
 void RunPage::cbsysytemClick() {
     if (source() == FontSource::Database && databaseRecords(workspace_.database()) == 0 &&
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 "Font database is empty. Would you like to create database now?",
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
         host_.openWindow(Window::DatabaseWizard);
     Updateinfo();
     model_->clear();
@@ -549,10 +538,7 @@ void RunPage::acviewfontExecute() {
     if (!selected)
         return;
     if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
-        host_.showBalloonAt(sampleText->btnviewfont, "Font viewer",
-                            "No font viewer is installed. Install gnome-font-viewer or "
-                            "font-manager to view font files.",
-                            kNoViewerBalloonMs);
+        host_.showBalloonAt(sampleText->btnviewfont, MessageId::NoFontViewer, kNoViewerBalloonMs);
 }
 
 } // namespace glyphscope

@@ -4,6 +4,7 @@
 #include "engine/preview/PreviewTexts.h"
 #include "engine/preview/SavedFontList.h"
 #include "gui/preview/ManageDialog.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
@@ -23,9 +24,6 @@ namespace glyphscope {
 
 namespace {
 
-const QString kSystemFontsRefusal = "You cannot copy system fonts - select System fonts from main "
-                                    "menu - \"Fonts preview-System fonts\".";
-
 // The window's side of a copy: asks in message boxes, moves the progress bar and lets the
 // window handle its events between files, so that "Abort" is seen.
 class WindowCopyListener : public FontCopyListener {
@@ -35,17 +33,14 @@ public:
 
     bool replaceExisting(const FontCopyFile& file) override {
         const QString name = QString::fromStdString(file.target.filename().string());
-        return QMessageBox::question(window_, QCoreApplication::applicationName(),
-                                     name + " already exists in " + folder_ + ".\r\nReplace it?",
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return showMessage(window_, MessageId::ReplaceFontFile, QMessageBox::Yes | QMessageBox::No,
+                           {name, folder_}, QMessageBox::No) == QMessageBox::Yes;
     }
     bool goOnAfterFailure(const FontCopyFile& file, const std::string& error) override {
         const QString name = QString::fromStdString(file.source.filename().string());
-        return QMessageBox::critical(window_, QCoreApplication::applicationName(),
-                                     "Cannot copy " + name + " into " + folder_ + " folder!\r\n" +
-                                         QString::fromStdString(error),
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        return showMessage(window_, MessageId::FontFileNotCopied,
+                           QMessageBox::Ok | QMessageBox::Cancel,
+                           {name, folder_, QString::fromStdString(error)}) == QMessageBox::Ok;
     }
     bool itemDone(std::size_t index) override {
         progress_.progres->setValue(int(index));
@@ -82,7 +77,7 @@ void FontFileActions::copyPreviewFonts(const QStringList& rows, bool systemRows)
     if (rows.isEmpty())
         return;
     if (systemRows) {
-        QMessageBox::information(window_, QCoreApplication::applicationName(), kSystemFontsRefusal);
+        showMessage(window_, MessageId::SystemFontsNotCopied);
         return;
     }
     runCopy(rows, true);
@@ -129,8 +124,7 @@ void FontFileActions::runCopy(const QStringList& sources, bool fromPreview) {
 void FontFileActions::lbsavetofileClick() {
     const std::vector<MatchRow>& matches = workspace_.matchList().rows();
     if (matches.empty()) {
-        QMessageBox::information(window_, QCoreApplication::applicationName(), "List is empty!",
-                                 QMessageBox::Cancel);
+        showMessage(window_, MessageId::ListEmpty, QMessageBox::Cancel);
         return;
     }
     const QString file = chooseSaveFile("Save filtered fonts list", QString());
@@ -146,7 +140,7 @@ void FontFileActions::lbsavetofileClick() {
     try {
         saveFontList(file.toStdString(), dateLine.toStdString(), rows);
     } catch (const Error& error) {
-        QMessageBox::critical(window_, QCoreApplication::applicationName(), error.what());
+        showError(window_, error);
         return;
     }
     openSavedList(file);

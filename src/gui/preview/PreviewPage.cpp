@@ -353,7 +353,7 @@ void PreviewPage::loadPanePicture() {
     try {
         pan->setPicture(bitmapPicture(LoadImageAsBitmap(file.toStdString())));
     } catch (const Error& error) {
-        showError(this, error.what());
+        showError(this, error);
     }
 }
 

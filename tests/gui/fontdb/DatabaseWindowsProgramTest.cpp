@@ -12,6 +12,7 @@
 #include "gui/matching/RunPage.h"
 #include "gui/matching/RunPageFixture.h"
 #include "gui/widgets/BalloonHint.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "support/MessageBoxScript.h"
 #include "support/TempFolder.h"
@@ -78,8 +79,8 @@ private slots:
         QVERIFY(fired.wait(10000));
 
         QCOMPARE(closer.seen(), QString::fromStdString(font));
-        QCOMPARE(script.texts(),
-                 QStringList({recoverytext::kLogNotice, recoverytext::kLogDeleted}));
+        QCOMPARE(script.texts(), QStringList({messageString(MessageId::LogFileNotice),
+                                              messageString(MessageId::LogFileDeleted)}));
         QVERIFY(!fs::exists(marker));
     }
 

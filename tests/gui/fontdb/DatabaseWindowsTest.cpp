@@ -7,6 +7,7 @@
 #include "gui/fontdb/DatabaseForm.h"
 #include "gui/fontdb/FilterWeightPanel.h"
 #include "gui/fontdb/FormFilter.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/Workspace.h"
 #include "support/MessageBoxScript.h"
 #include "support/TempFolder.h"
@@ -217,18 +218,20 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("fontStays");
         QTest::addColumn<bool>("fontMoved");
-        const QString notice = recoverytext::kLogNotice;
-        const QString deleted = recoverytext::kLogDeleted;
+        const QString notice = messageString(MessageId::LogFileNotice);
+        const QString deleted = messageString(MessageId::LogFileDeleted);
         QTest::newRow("closed at once") << "" << QStringList{notice, deleted} << true << false;
-        QTest::newRow("move, Yes")
-            << "move" << QStringList{recoverytext::kMoveQuestion, recoverytext::kMoved} << false
-            << true;
-        QTest::newRow("delete, Yes")
-            << "delete" << QStringList{recoverytext::kDeleteQuestion, recoverytext::kDeleted}
-            << false << false;
+        QTest::newRow("move, Yes") << "move"
+                                   << QStringList{messageString(MessageId::MoveFontFile),
+                                                  messageString(MessageId::FontFileMoved)}
+                                   << false << true;
+        QTest::newRow("delete, Yes") << "delete"
+                                     << QStringList{messageString(MessageId::DeleteFontFile),
+                                                    messageString(MessageId::FontFileDeleted)}
+                                     << false << false;
         QTest::newRow("delete, No")
-            << "delete no" << QStringList{recoverytext::kDeleteQuestion, notice, deleted} << true
-            << false;
+            << "delete no" << QStringList{messageString(MessageId::DeleteFontFile), notice, deleted}
+            << true << false;
     }
     void recoveryWindowLeavesNoMarker() {
         QFETCH(QString, action);
@@ -267,7 +270,7 @@ private slots:
         testing::writeFile(marker, "");
         TDatabaseerror window(marker, folder / "Problem Fonts");
         QVERIFY(window.loadMarker());
-        QCOMPARE(window.Label3->text(), QString(recoverytext::kNoFileRecorded));
+        QCOMPARE(window.Label3->text(), messageString(MessageId::NoFileRecorded));
         MessageBoxScript script({Ok, Ok});
         window.btnmove->click(); // nothing to move: no question
         window.btndelete->click();
