@@ -51,7 +51,6 @@ namespace {
 
 constexpr int kColourSamplerMs = 50;
 constexpr int kLeftColumnWidth = 280;
-constexpr QSize kStartSampleBox(70, 70);
 constexpr int kSymbolBalloonMs = 9000;
 constexpr int kUnreadableBalloonMs = 6000;
 constexpr int kSpeedBalloonMs = 4000;
@@ -132,7 +131,7 @@ QWidget* RunPage::createLeftColumn() {
     sampleimage->setObjectName("sampleimage");
     sampleimage->setToolTip(
         "Sample image imported from  cropped list or from \" Modified Image\" window.  ");
-    sampleimage->setFixedSize(kStartSampleBox);
+    sampleimage->setFixedSize(sampleBoxFor(0).width, sampleBoxFor(0).height);
     sampleimage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sampleimage->setStyleSheet("background: white");
     auto* sampleLayout = new QHBoxLayout(gbsamplechar);
@@ -269,7 +268,7 @@ void RunPage::setSearchFolder(const QString& folder) {
 
 void RunPage::showSample() {
     const Bitmap& sample = workspace_.images().sampleBitmap;
-    const BoxSize box = sampleBoxSize(workspace_.settings());
+    const SampleBox box = sampleBoxSize(workspace_.settings());
     sampleimage->setFixedSize(box.width, box.height);
     sampleimage->setPixmap(QPixmap::fromImage(bitmapPicture(sample)));
     gbsamplechar->setTitle(sampleSizeCaption(sample));
