@@ -23,7 +23,7 @@ int runCompare(const CompareOptions& options) {
     const CompareSettings settings = compareSettingsFrom(options);
     const std::string& samplePath = options.samplePath;
     if (!std::filesystem::is_regular_file(samplePath))
-        throw Error(ErrorKind::Io, "Cannot open " + samplePath + ".");
+        throw messageError(ErrorKind::Io, MessageId::CannotOpenFile, {samplePath});
     const Bitmap sample = LoadImageAsBitmap(samplePath);
     if (sample.empty())
         throw messageError(ErrorKind::InvalidArgument, MessageId::InvalidSample);

@@ -3,7 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
-#include "engine/common/Messages.h"
+#include "engine/common/MessageError.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
@@ -118,7 +118,7 @@ int runBuild(const BuildOptions& options) {
             if (drive.checked)
                 roots.push_back(drive.mountPoint);
     if (roots.empty())
-        throw UsageError("no drive to scan: name the folders to build from");
+        throw UsageError(MessageId::NoDriveToScan);
 
     fs::create_directories(paths::databaseFolder());
     FontRegistry registry;
@@ -142,7 +142,7 @@ int runBuild(const BuildOptions& options) {
 
 int runAdd(const fs::path& folder) {
     if (!fs::is_directory(folder))
-        throw Error(ErrorKind::InvalidArgument, "not a folder: " + folder.string());
+        throw messageError(ErrorKind::InvalidArgument, MessageId::NotAFolder, {folder.string()});
     DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});
@@ -178,7 +178,7 @@ void exclude(FontFilter& filter, FilterGroup group, const std::string& list,
             }
         }
         if (!found)
-            throw UsageError("--" + option + ": no such field '" + item + "'");
+            throw UsageError(MessageId::NoSuchField, {option, item});
     }
     if (const auto refusal = filter.pageRefusal(group))
         throw UsageError(*refusal);

@@ -168,21 +168,18 @@ std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
     if (!typed.empty()) {
         const std::vector<long> codes = codePoints(typed);
         if (codes.empty() || (options.text.empty() && codes.size() != 1))
-            throw UsageError(options.text.empty() ? "--char must be one character"
-                                                  : "--text must be valid UTF-8 text");
+            throw UsageError(options.text.empty() ? MessageId::CharNotOne : MessageId::TextNotUtf8);
         std::vector<char32_t> result;
         for (const long code : codes) {
             if (code < 33 || code > 100000)
-                throw UsageError("every character of --char or --text must have a code from 33 "
-                                 "to 100000 (no spaces)");
+                throw UsageError(MessageId::CodeOutOfRange);
             result.push_back(char32_t(code));
         }
         return result;
     }
     if (options.codepoint != 0)
         return {char32_t(options.codepoint)};
-    throw UsageError(
-        "say which character the sample is, with --codepoint N, --char C or --text TEXT");
+    throw UsageError(MessageId::NoSampleCharacter);
 }
 
 int runIdentify(const IdentifyOptions& options) {
@@ -196,7 +193,7 @@ int runIdentify(const IdentifyOptions& options) {
     settings.toBlackApplied = options.toBlack;
     const bool symbols = options.symbols;
     if (symbols && (settings.bold || settings.italic))
-        throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
+        throw UsageError(MessageId::SymbolsPlainOnly);
     // Cleaning by hand (--background, --to-black) replaces the automatic cleaning unless both
     // are asked for.
     const bool manualCleaning = options.toBlack || options.background >= 0;
@@ -218,7 +215,7 @@ int runIdentify(const IdentifyOptions& options) {
         source.kind = FontSource::Database;
     }
     if (symbols && source.kind == FontSource::System)
-        throw UsageError("--symbols needs font files: use --fonts DIR or --database");
+        throw UsageError(MessageId::SymbolsNeedFiles);
 
     std::error_code error;
     if (!fs::is_regular_file(imagePath, error)) {
@@ -262,14 +259,13 @@ int runIdentify(const IdentifyOptions& options) {
             return kNoInk;
         }
         if (options.pick != 0)
-            throw UsageError("--pick chooses one character: leave it out with --text");
+            throw UsageError(MessageId::PickWithText);
         for (std::size_t i = 0; i < codes.size(); ++i)
             samples.push_back({std::move(characters[i]), codes[i]});
     } else {
         const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
         if (pick > int(characters.size()))
-            throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
-                             ": the picture was cut into that many characters");
+            throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
     std::vector<Bitmap> fitted;

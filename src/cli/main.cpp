@@ -30,7 +30,7 @@ void addHelpCommand(CLI::App& program) {
                 std::cout << command->help("glyphscope-cli");
                 return;
             }
-        throw UsageError("no command named '" + *topic + "'");
+        throw UsageError(glyphscope::MessageId::NoSuchCommand, {*topic});
     });
 }
 

@@ -54,6 +54,9 @@ enum class MessageKind {
       "Image with light characters on a lighter background.\n1. Press \"Grayscale\" button.\n2. "  \
       "Press \"Background(- sign)\" several times.\n3. Press \"To Black\" button.\n4. Press "      \
       "\"Crop Chars\".\n4. Select character and continue.")                                        \
+    X(ProcessingImage, Information, "", "Processing image..")                                      \
+    X(ProcessingImageFor, Information, "", "Processing image %1")                                  \
+    X(FinishingImage, Information, "", "Finishing image....")                                      \
     /* the pictures' own limits */                                                                 \
     X(PictureTooLargeToScale, Error, "",                                                           \
       "The picture would be larger than 32767 pixels; choose a smaller scale.")                    \
@@ -103,11 +106,17 @@ enum class MessageKind {
     X(ReplaceFontFile, Question, "", "%1 already exists in %2.\r\nReplace it?")                    \
     X(FontFileNotCopied, Error, "", "Cannot copy %1 into %2 folder!\r\n%3")                        \
     X(ListEmpty, Information, "", "List is empty!")                                                \
+    X(FontsCopied, Information, "", "%1 of %2 font(s) copied")                                     \
     /* screen capture */                                                                           \
     X(ScreenUnreadable, Error, "",                                                                 \
       "The screen cannot be read in this session: it is neither an X11 session nor one with a "    \
       "desktop portal that takes screenshots. Nothing was captured.")                              \
     X(ScreenNotRead, Error, "", "The screen could not be read.")                                   \
+    X(NoScreenToCapture, Error, "", "There is no screen to capture.")                              \
+    X(NoActiveWindow, Error, "", "There is no active window to capture.")                          \
+    X(NoSuchWindow, Error, "", "There is no such window to capture.")                              \
+    X(NoWindowAtControl, Error, "", "There is no window at the control to capture.")               \
+    X(NoWindowUnderMouse, Error, "", "There is no window under the mouse to capture.")             \
     /* the program */                                                                              \
     X(CloseProgram, Question, "", "Would you like to close the program?")                          \
     /* the command line */                                                                         \
@@ -123,6 +132,27 @@ enum class MessageKind {
     X(SourceHasNoFonts, Error, "", "the font source has no fonts")                                 \
     X(BuildStoppedOldKept, Warning, "",                                                            \
       "Database is not complete: the previous database was kept.")                                 \
+    X(CannotOpenFile, Error, "", "Cannot open %1.")                                                \
+    X(FontFileNotLoaded, Error, "", "The font file %1 cannot be loaded.")                          \
+    X(NotAFolder, Error, "", "not a folder: %1")                                                   \
+    X(NoDriveToScan, Error, "", "no drive to scan: name the folders to build from")                \
+    X(NoSuchField, Error, "", "--%1: no such field '%2'")                                          \
+    X(FontOrFace, Error, "", "give either --font FILE or --face NAME")                             \
+    X(CharNotOne, Error, "", "--char must be one character")                                       \
+    X(TextNotUtf8, Error, "", "--text must be valid UTF-8 text")                                   \
+    X(CodeOutOfRange, Error, "",                                                                   \
+      "every character of --char or --text must have a code from 33 to 100000 (no spaces)")        \
+    X(NoSampleCharacter, Error, "",                                                                \
+      "say which character the sample is, with --codepoint N, --char C or --text TEXT")            \
+    X(SymbolsPlainOnly, Error, "",                                                                 \
+      "--symbols searches plain style only: leave out --bold and --italic")                        \
+    X(SymbolsNeedFiles, Error, "", "--symbols needs font files: use --fonts DIR or --database")    \
+    X(PickWithText, Error, "", "--pick chooses one character: leave it out with --text")           \
+    X(PickOutOfRange, Error, "",                                                                   \
+      "--pick must be from 1 to %1: the picture was cut into that many characters")                \
+    X(SampleSizeForm, Error, "", "--sample wants WIDTHxHEIGHT, not '%1'")                          \
+    X(NotAWholeNumber, Error, "", "%1 must be a whole number from %2 to %3, not '%4'")             \
+    X(NoSuchCommand, Error, "", "no command named '%1'")                                           \
     X(UnknownCommand, Error, "", "unknown command '%1'")                                           \
     X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")
 

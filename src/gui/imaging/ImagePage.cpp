@@ -388,7 +388,7 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
     const auto showProgress = [this](const QString& text) {
         host_.setStatusText(StatusPanel::Progress, text);
     };
-    showProgress("Processing image..");
+    showProgress(messageString(MessageId::ProcessingImage));
     const auto startTime =
         std::chrono::steady_clock::now() -
         std::chrono::milliseconds(FStartTime.msecsTo(QDateTime::currentDateTime()));
@@ -396,10 +396,11 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
         view == Image1() ? GrabTarget::DefaultImage : GrabTarget::ModifiedImage, position.x(),
         position.y(), tools_->trlight->value(),
         [&showProgress](const std::string& elapsed) {
-            showProgress("Processing image " + QString::fromStdString(elapsed));
+            showProgress(
+                messageString(MessageId::ProcessingImageFor, {QString::fromStdString(elapsed)}));
         },
         startTime);
-    showProgress("Finishing image....");
+    showProgress(messageString(MessageId::FinishingImage));
     resetColourSliders();
     RollOutPanel::collapseAll(this);
     refreshPictures();

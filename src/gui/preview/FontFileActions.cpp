@@ -116,9 +116,9 @@ void FontFileActions::runCopy(const QStringList& sources, bool fromPreview) {
                     : runFontCopy(items, ExistingTargets::Keep, CopyFailures::Skip, listener);
     QApplication::restoreOverrideCursor();
     progress_.finishCopy();
-    host_.setStatusText(
-        StatusPanel::Progress,
-        QString("%1 of %2 font(s) copied").arg(report.fontsCopied).arg(items.size()));
+    host_.setStatusText(StatusPanel::Progress,
+                        messageString(MessageId::FontsCopied, {QString::number(report.fontsCopied),
+                                                               QString::number(items.size())}));
 }
 
 void FontFileActions::lbsavetofileClick() {
