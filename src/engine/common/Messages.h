@@ -107,6 +107,10 @@ enum class MessageKind {
     X(FontFileNotCopied, Error, "", "Cannot copy %1 into %2 folder!\r\n%3")                        \
     X(ListEmpty, Information, "", "List is empty!")                                                \
     X(FontsCopied, Information, "", "%1 of %2 font(s) copied")                                     \
+    X(PreviewFontCount, Information, "", "%1 font(s)")                                             \
+    X(PreviewFileCount, Information, "", "%1 font file(s)")                                        \
+    X(PreviewRowOfRows, Information, "", "%1 of %2")                                               \
+    X(PreviewSelectedOfRows, Information, "", "Selected %1 of %2")                                 \
     /* screen capture */                                                                           \
     X(ScreenUnreadable, Error, "",                                                                 \
       "The screen cannot be read in this session: it is neither an X11 session nor one with a "    \
