@@ -8,7 +8,7 @@
 
 namespace glyphscope {
 
-// How a message is shown: the icon of its box, or how the command line words it.
+// What a message is to the user; a message box shows its kind by its icon.
 enum class MessageKind {
     Error,       // something failed or was refused
     Warning,     // the work went on, but the user should know what was left out
