@@ -141,7 +141,7 @@ void TGSSettings::setValues(const GSSettingsValues& v) {
 }
 
 QSize TGSSettings::sampleBoxSize() const {
-    const BoxSize box = glyphscope::sampleBoxSize(values());
+    const SampleBox box = glyphscope::sampleBoxSize(values());
     return QSize(box.width, box.height);
 }
 

@@ -461,7 +461,7 @@ void TImageForm::closeEvent(QCloseEvent* event) {
 bool TImageForm::FormCloseQuery() {
     if (Wizard->activePageIndex() != WizardPages::MultipreviewPage)
         return true;
-    if (confirm(this, "Would you like to close the program?"))
+    if (confirm(this, MessageId::CloseProgram))
         return true;
     Wizard->setActivePage(WizardPages::ImageLoadPage);
     StatusBar1->setPanelText(kProgressPanel, "");

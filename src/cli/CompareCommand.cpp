@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
+#include "engine/common/MessageError.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/matching/GlyphComparer.h"
 #include "platform/Error.h"
@@ -22,11 +23,10 @@ int runCompare(const CompareOptions& options) {
     const CompareSettings settings = compareSettingsFrom(options);
     const std::string& samplePath = options.samplePath;
     if (!std::filesystem::is_regular_file(samplePath))
-        throw Error(ErrorKind::Io, "Cannot open " + samplePath + ".");
+        throw messageError(ErrorKind::Io, MessageId::CannotOpenFile, {samplePath});
     const Bitmap sample = LoadImageAsBitmap(samplePath);
     if (sample.empty())
-        throw Error(ErrorKind::InvalidArgument,
-                    "Invalid sample image! Cannot be used for matching.");
+        throw messageError(ErrorKind::InvalidArgument, MessageId::InvalidSample);
 
     FontRegistry registry;
     const CandidateFace face(registry, options);

@@ -2,6 +2,7 @@
 // "Crop Chars" does and lists the files written.
 
 #include "cli/Commands.h"
+#include "engine/common/Messages.h"
 #include "engine/imaging/AspectFit.h"
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/GreyConversions.h"
@@ -29,7 +30,8 @@ int runCrop(const CropOptions& options) {
     // user must hear that the file is not there.
     std::error_code error;
     if (!std::filesystem::is_regular_file(image, error)) {
-        std::fprintf(stderr, "glyphscope-cli crop: %s: no such image file\n", image.c_str());
+        std::fprintf(stderr, "glyphscope-cli crop: %s\n",
+                     formatMessage(MessageId::NoSuchImageFile, {image}).c_str());
         return 1;
     }
 

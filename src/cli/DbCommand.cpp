@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
 #include "engine/common/JobControl.h"
+#include "engine/common/MessageError.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
@@ -117,7 +118,7 @@ int runBuild(const BuildOptions& options) {
             if (drive.checked)
                 roots.push_back(drive.mountPoint);
     if (roots.empty())
-        throw UsageError("no drive to scan: name the folders to build from");
+        throw UsageError(MessageId::NoDriveToScan);
 
     fs::create_directories(paths::databaseFolder());
     FontRegistry registry;
@@ -134,14 +135,14 @@ int runBuild(const BuildOptions& options) {
         std::printf("%s\n", buildResultMessage(result).c_str());
         return 0;
     } catch (const OperationAborted&) {
-        std::fprintf(stderr, "\nDatabase is not complete: the previous database was kept.\n");
+        std::fprintf(stderr, "\n%s\n", formatMessage(MessageId::BuildStoppedOldKept).c_str());
         return kInterrupted;
     }
 }
 
 int runAdd(const fs::path& folder) {
     if (!fs::is_directory(folder))
-        throw Error(ErrorKind::InvalidArgument, "not a folder: " + folder.string());
+        throw messageError(ErrorKind::InvalidArgument, MessageId::NotAFolder, {folder.string()});
     DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});
@@ -177,7 +178,7 @@ void exclude(FontFilter& filter, FilterGroup group, const std::string& list,
             }
         }
         if (!found)
-            throw UsageError("--" + option + ": no such field '" + item + "'");
+            throw UsageError(MessageId::NoSuchField, {option, item});
     }
     if (const auto refusal = filter.pageRefusal(group))
         throw UsageError(*refusal);

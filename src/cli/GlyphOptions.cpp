@@ -1,6 +1,7 @@
 #include "cli/GlyphOptions.h"
 
 #include "cli/UsageError.h"
+#include "engine/common/MessageError.h"
 #include "platform/Error.h"
 
 namespace glyphscope::cli {
@@ -38,14 +39,14 @@ CompareSettings compareSettingsFrom(const GlyphOptions& options) {
 
 CandidateFace::CandidateFace(FontRegistry& registry, const GlyphOptions& options) {
     if (options.fontFile.empty() == options.faceName.empty())
-        throw UsageError("give either --font FILE or --face NAME");
+        throw UsageError(MessageId::FontOrFace);
     if (!options.faceName.empty()) {
         name_ = options.faceName;
         return;
     }
     loaded_ = std::make_unique<LoadedFont>(registry, fontResourceSpec(options.fontFile));
     if (!loaded_->loaded())
-        throw Error(ErrorKind::Decode, "The font file " + options.fontFile + " cannot be loaded.");
+        throw messageError(ErrorKind::Decode, MessageId::FontFileNotLoaded, {options.fontFile});
     GetFontNameFromFile(registry, options.fontFile, name_);
 }
 

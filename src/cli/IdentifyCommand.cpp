@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
+#include "engine/common/Messages.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
@@ -166,21 +167,18 @@ std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
     if (!typed.empty()) {
         const std::vector<long> codes = codePoints(typed);
         if (codes.empty() || (options.text.empty() && codes.size() != 1))
-            throw UsageError(options.text.empty() ? "--char must be one character"
-                                                  : "--text must be valid UTF-8 text");
+            throw UsageError(options.text.empty() ? MessageId::CharNotOne : MessageId::TextNotUtf8);
         std::vector<char32_t> result;
         for (const long code : codes) {
             if (code < 33 || code > 100000)
-                throw UsageError("every character of --char or --text must have a code from 33 "
-                                 "to 100000 (no spaces)");
+                throw UsageError(MessageId::CodeOutOfRange);
             result.push_back(char32_t(code));
         }
         return result;
     }
     if (options.codepoint != 0)
         return {char32_t(options.codepoint)};
-    throw UsageError(
-        "say which character the sample is, with --codepoint N, --char C or --text TEXT");
+    throw UsageError(MessageId::NoSampleCharacter);
 }
 
 int runIdentify(const IdentifyOptions& options) {
@@ -188,7 +186,7 @@ int runIdentify(const IdentifyOptions& options) {
     const std::vector<char32_t> codes = sampleCodes(options);
     const bool symbols = options.symbols;
     if (symbols && (options.bold || options.italic))
-        throw UsageError("--symbols searches plain style only: leave out --bold and --italic");
+        throw UsageError(MessageId::SymbolsPlainOnly);
     // Cleaning by hand (--background, --to-black) replaces the automatic cleaning unless both
     // are asked for.
     const bool manualCleaning = options.toBlack || options.background >= 0;
@@ -210,12 +208,12 @@ int runIdentify(const IdentifyOptions& options) {
         source.kind = FontSource::Database;
     }
     if (symbols && source.kind == FontSource::System)
-        throw UsageError("--symbols needs font files: use --fonts DIR or --database");
+        throw UsageError(MessageId::SymbolsNeedFiles);
 
     std::error_code error;
     if (!fs::is_regular_file(imagePath, error)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s: no such image file\n",
-                     imagePath.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::NoSuchImageFile, {imagePath}).c_str());
         return kBadInput;
     }
     Bitmap picture;
@@ -239,39 +237,36 @@ int runIdentify(const IdentifyOptions& options) {
     stopOnInterrupt();
     std::vector<Bitmap> characters = cutCharacterPictures(picture, int(codes.size()));
     if (characters.empty()) {
-        std::fprintf(stderr,
-                     "glyphscope-cli identify: %s: the picture holds no black ink to cut "
-                     "characters from (try --clean auto, --to-black or --background)\n",
-                     imagePath.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::NoInkToCut, {imagePath}).c_str());
         return kNoInk;
     }
     std::vector<SampleCharacter> samples;
     if (codes.size() > 1) {
         if (characters.size() != codes.size()) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: %s: the picture was cut into %zu characters "
-                         "but --text has %zu; characters that touch or fall apart cannot be "
-                         "paired with the text (crop the picture, or use --char with --pick)\n",
-                         imagePath.c_str(), characters.size(), codes.size());
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::TextCutMismatch,
+                                       {imagePath, std::to_string(characters.size()),
+                                        std::to_string(codes.size())})
+                             .c_str());
             return kNoInk;
         }
         if (options.pick != 0)
-            throw UsageError("--pick chooses one character: leave it out with --text");
+            throw UsageError(MessageId::PickWithText);
         for (std::size_t i = 0; i < codes.size(); ++i)
             samples.push_back({std::move(characters[i]), codes[i]});
     } else {
         const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
         if (pick > int(characters.size()))
-            throw UsageError("--pick must be from 1 to " + std::to_string(characters.size()) +
-                             ": the picture was cut into that many characters");
+            throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
     SearchRequest request;
     for (SampleCharacter& sample : samples) {
         Bitmap fitted = fitSampleToBox(sample.picture, options.box);
         if (fitted.empty()) {
-            std::fprintf(stderr, "glyphscope-cli identify: Invalid sample image! Cannot be used "
-                                 "for matching.\n");
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::InvalidSample).c_str());
             return kNoInk;
         }
         request.characters.push_back(
@@ -284,10 +279,8 @@ int runIdentify(const IdentifyOptions& options) {
     if (source.kind == FontSource::Database) {
         const fs::path file = paths::databaseFile();
         if (!fs::exists(file, error)) {
-            std::fprintf(stderr,
-                         "glyphscope-cli identify: the font database %s does not exist; "
-                         "build it with 'glyphscope-cli db build'\n",
-                         file.c_str());
+            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                         formatMessage(MessageId::DatabaseFileMissing, {file.string()}).c_str());
             return kEmptySource;
         }
         database.emplace(file, DatabaseAccess::ReadOnly);
@@ -297,7 +290,8 @@ int runIdentify(const IdentifyOptions& options) {
     }
     // A folder is counted by the run itself, which says when it holds no font file.
     if (source.kind != FontSource::Folders && countSourceFonts(registry, source) == 0) {
-        std::fprintf(stderr, "glyphscope-cli identify: the font source has no fonts\n");
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::SourceHasNoFonts).c_str());
         return kEmptySource;
     }
 
@@ -318,17 +312,18 @@ int runIdentify(const IdentifyOptions& options) {
     if (interrupted)
         return kInterrupted;
     if (result.outcome.noFontFiles) {
-        std::fprintf(stderr,
-                     "glyphscope-cli identify: the font source has no fonts: There is no font "
-                     "files in %s folder!\n",
-                     source.folder.c_str());
+        std::fprintf(stderr, "glyphscope-cli identify: %s: %s\n",
+                     formatMessage(MessageId::SourceHasNoFonts).c_str(),
+                     formatMessage(MessageId::NoFontFilesInFolder, {source.folder}).c_str());
         return kEmptySource;
     }
     printRows(result.rows, std::size_t(options.top), options.format == "json",
               request.settings.refine);
     if (result.outcome.unreadableFolders > 0)
-        std::fprintf(stderr, "glyphscope-cli identify: %d folders could not be read\n",
-                     result.outcome.unreadableFolders);
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::FoldersUnreadable,
+                                   {std::to_string(result.outcome.unreadableFolders)})
+                         .c_str());
     return kFound;
 }
 

@@ -16,7 +16,7 @@ namespace {
 std::pair<int, int> sampleSize(const std::string& text) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos)
-        throw UsageError("--sample wants WIDTHxHEIGHT, not '" + text + "'");
+        throw UsageError(MessageId::SampleSizeForm, {text});
     return {parseInt(text.substr(0, x), 1, 1000, "sample width"),
             parseInt(text.substr(x + 1), 1, 1000, "sample height")};
 }

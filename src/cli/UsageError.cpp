@@ -9,8 +9,8 @@ int parseInt(const std::string& text, int minimum, int maximum, const std::strin
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < minimum ||
         value > maximum)
-        throw UsageError(what + " must be a whole number from " + std::to_string(minimum) + " to " +
-                         std::to_string(maximum) + ", not '" + text + "'");
+        throw UsageError(MessageId::NotAWholeNumber,
+                         {what, std::to_string(minimum), std::to_string(maximum), text});
     return value;
 }
 

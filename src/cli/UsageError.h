@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/common/Messages.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -9,7 +11,10 @@ namespace glyphscope::cli {
 // pointer to the command's help and exits 2.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(MessageId id, std::initializer_list<std::string_view> values = {})
+        : std::runtime_error(formatMessage(id, values)) {}
+    // A refusal the engine worded already.
+    explicit UsageError(const std::string& text) : std::runtime_error(text) {}
 };
 
 // Parses a whole number in [minimum, maximum] or throws UsageError naming what.

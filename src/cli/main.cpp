@@ -1,6 +1,7 @@
 // glyphscope-cli: the headless jobs of Glyphscope (crop, identify, font and database tools).
 
 #include "cli/Commands.h"
+#include "engine/common/Messages.h"
 
 #include <cstdio>
 #include <exception>
@@ -29,7 +30,7 @@ void addHelpCommand(CLI::App& program) {
                 std::cout << command->help("glyphscope-cli");
                 return;
             }
-        throw UsageError("no command named '" + *topic + "'");
+        throw UsageError(glyphscope::MessageId::NoSuchCommand, {*topic});
     });
 }
 
@@ -37,6 +38,12 @@ void addHelpCommand(CLI::App& program) {
 std::string chosenCommand(const CLI::App& program) {
     const auto chosen = program.get_subcommands();
     return chosen.empty() ? std::string() : " " + chosen.front()->get_name();
+}
+
+// The line that points a mistaken command line to the usage of the command it chose.
+std::string usageHint(const CLI::App& program) {
+    return glyphscope::formatMessage(glyphscope::MessageId::SeeUsage,
+                                     {"glyphscope-cli" + chosenCommand(program)});
 }
 
 } // namespace
@@ -62,10 +69,10 @@ int main(int argc, char** argv) {
         return false;
     };
     if (argc > 1 && argv[1][0] != '-' && !known(argv[1])) {
-        std::fprintf(stderr,
-                     "glyphscope-cli: unknown command '%s'\nRun 'glyphscope-cli --help' "
-                     "for the usage.\n",
-                     argv[1]);
+        std::fprintf(
+            stderr, "glyphscope-cli: %s\n%s\n",
+            glyphscope::formatMessage(glyphscope::MessageId::UnknownCommand, {argv[1]}).c_str(),
+            glyphscope::formatMessage(glyphscope::MessageId::SeeUsage, {"glyphscope-cli"}).c_str());
         return kUsageMistake;
     }
     try {
@@ -75,14 +82,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& request) {
         return program.exit(request);
     } catch (const CLI::ParseError& mistake) {
-        std::fprintf(stderr, "glyphscope-cli%s: %s\nRun 'glyphscope-cli%s --help' for the usage.\n",
-                     chosenCommand(program).c_str(), mistake.what(),
-                     chosenCommand(program).c_str());
+        std::fprintf(stderr, "glyphscope-cli%s: %s\n%s\n", chosenCommand(program).c_str(),
+                     mistake.what(), usageHint(program).c_str());
         return kUsageMistake;
     } catch (const UsageError& mistake) {
-        std::fprintf(stderr, "glyphscope-cli%s: %s\nRun 'glyphscope-cli%s --help' for the usage.\n",
-                     chosenCommand(program).c_str(), mistake.what(),
-                     chosenCommand(program).c_str());
+        std::fprintf(stderr, "glyphscope-cli%s: %s\n%s\n", chosenCommand(program).c_str(),
+                     mistake.what(), usageHint(program).c_str());
         return kUsageMistake;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "glyphscope-cli%s: %s\n", chosenCommand(program).c_str(),

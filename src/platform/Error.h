@@ -5,8 +5,9 @@
 
 namespace glyphscope {
 
-// What kind of failure an engine or platform call reports; the GUI and the CLI pick their
-// message boxes and exit codes by it.
+// What kind of failure an engine or platform call reports. Callers tell failures apart by it
+// (a decoder module hands it back across its boundary), and the window shows every kind but
+// Aborted, the user's own stop, in an error box.
 enum class ErrorKind {
     InvalidArgument, // the caller passed something the operation cannot work on
     Io,              // a file could not be opened, read, written or deleted
@@ -16,7 +17,8 @@ enum class ErrorKind {
 };
 
 // The one error type of the engine and the platform layer: a kind and the message text that
-// the user sees.
+// the user sees. Platform texts carry the system's reason and are worded here; the engine
+// words its failures from its message table (engine/common/MessageError.h).
 class Error : public std::runtime_error {
 public:
     Error(ErrorKind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Utf8Text.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,18 +13,17 @@ namespace glyphscope {
 // Oblique".
 inline constexpr std::size_t kFaceNameLength = 31;
 
+// The first kFaceNameLength characters of a face name: what a logical font holds of a longer
+// description.
+inline std::string cutToFaceNameLength(std::string_view name) {
+    return firstCharacters(name, kFaceNameLength);
+}
+
 // The form of a face name under which lookups compare it: cut to kFaceNameLength characters
 // and ASCII letters folded to lower case, every other byte of the UTF-8 text kept, so
 // "dejavu SANS" finds "DejaVu Sans".
 inline std::string faceNameKey(std::string_view name) {
-    // The bytes of the first kFaceNameLength characters: up to the start of the one after.
-    std::size_t length = 0;
-    for (std::size_t characters = 0; length < name.size(); ++length) {
-        const bool startsCharacter = (static_cast<unsigned char>(name[length]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kFaceNameLength)
-            break;
-    }
-    std::string key(name.substr(0, length));
+    std::string key = cutToFaceNameLength(name);
     for (char& c : key)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');

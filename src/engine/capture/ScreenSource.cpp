@@ -1,5 +1,6 @@
 #include "engine/capture/ScreenSource.h"
 
+#include "engine/common/Messages.h"
 #include "platform/CursorImage.h"
 #include "platform/PortalScreenshot.h"
 #include "platform/ScreenReader.h"
@@ -64,7 +65,7 @@ std::optional<Bitmap> ScreenSource::read(const Rect& area) {
     case ScreenAccess::Direct:
         if (const auto pixels = screen::grab(area.left, area.top, area.width(), area.height()))
             return toBitmap(*pixels);
-        failure_ = "The screen could not be read.";
+        failure_ = messageText(MessageId::ScreenNotRead);
         return std::nullopt;
     case ScreenAccess::Portal: {
         if (!portalPicture_) {
@@ -91,7 +92,7 @@ std::optional<Bitmap> ScreenSource::read(const Rect& area) {
     case ScreenAccess::None:
         break;
     }
-    failure_ = kScreenUnreadable;
+    failure_ = messageText(MessageId::ScreenUnreadable);
     return std::nullopt;
 }
 

@@ -15,11 +15,6 @@ namespace glyphscope::capture {
 
 enum class ScreenAccess { Direct, Portal, None };
 
-// What the user is told where no screen can be read.
-inline constexpr const char* kScreenUnreadable =
-    "The screen cannot be read in this session: it is neither an X11 session nor one with a "
-    "desktop portal that takes screenshots. Nothing was captured.";
-
 // The monitors' rectangles in the windowing system's order, and which one is primary.
 std::vector<Rect> monitorRects();
 int primaryMonitor();

@@ -1,5 +1,6 @@
 #include "engine/fontdb/AddFonts.h"
 
+#include "engine/common/Messages.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontRecord.h"
 #include "platform/FileSystem.h"
@@ -53,14 +54,14 @@ std::set<std::string> recordedPathsIn(const DatabaseFile& database, const std::s
 
 std::string addResultMessage(const AddResult& result) {
     if (result.found == 0)
-        return "No font files found in selected folder!";
+        return std::string(messageText(MessageId::NoFontFilesFound));
     if (result.added == 0 && result.refused == 0)
-        return "All font files from selected folder are already included in database!";
-    std::string text = std::to_string(result.added) + " new fonts add in database!";
+        return std::string(messageText(MessageId::FontsAlreadyIncluded));
+    std::string text = formatMessage(MessageId::FontsAdded, {std::to_string(result.added)});
     if (result.refused > 0)
-        text += "\n" + std::to_string(result.refused) +
-                " font files were left out: their paths are longer than " +
-                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+        text += "\n" + formatMessage(MessageId::PathsTooLong,
+                                     {std::to_string(result.refused),
+                                      std::to_string(TCompRec::kFilePath.capacity)});
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/fontdb/BuildMarker.h"
 
+#include "engine/common/Messages.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 
@@ -66,7 +67,8 @@ std::optional<std::vector<std::string>> readInterruptedBuildMarker(const fs::pat
 }
 
 std::string recordedFontPath(const std::vector<std::string>& markerLines) {
-    return markerLines.empty() ? recoverytext::kNoFileRecorded : markerLines.front();
+    return markerLines.empty() ? std::string(messageText(MessageId::NoFileRecorded))
+                               : markerLines.front();
 }
 
 bool deleteFontFile(const fs::path& file) {

@@ -10,7 +10,8 @@
 
 namespace glyphscope {
 
-// Texts of the recovery window ("Database error").
+// Captions and hints of the recovery window ("Database error"); its messages are in the
+// message table.
 namespace recoverytext {
 inline constexpr const char* kCaption = "Database error";
 inline constexpr const char* kExplanation =
@@ -19,7 +20,6 @@ inline constexpr const char* kExplanation =
     "corrupted and fatal error was raised. If DEP notices a program using memory incorrectly, "
     "it closes the program and notifies you.";
 inline constexpr const char* kLastScanned = "Last scanned file when an error occurred:";
-inline constexpr const char* kNoFileRecorded = "No invalid file recorded!";
 inline constexpr const char* kViewButton = "View file";
 inline constexpr const char* kViewHint = "View file with default Font viewr (if possible)";
 inline constexpr const char* kDeleteButton = "Delete file";
@@ -27,18 +27,6 @@ inline constexpr const char* kDeleteHint = "Delete file permanently";
 inline constexpr const char* kMoveButton = "Move ";
 inline constexpr const char* kMoveHint =
     "Move file to \"Problem Fonts\" folder within  application folder.";
-inline constexpr const char* kDeleteQuestion = "Would you like to delete file?";
-inline constexpr const char* kDeleted = "Font file was deleted!";
-inline constexpr const char* kDeleteFailed = "Font file cannot be deleted!";
-inline constexpr const char* kMoveQuestion =
-    "Would you like to move font file to 'Problem fonts' folder?";
-inline constexpr const char* kMoved = "Font was moved to 'Problem Fonts'folder!";
-inline constexpr const char* kMoveFailed = "Font file cannot be moved to 'Problem fonts' folder!";
-inline constexpr const char* kLogNotice =
-    "Database error Log file will be deleted. If an error occurred next time, please delete "
-    "invalid font file.";
-inline constexpr const char* kLogDeleted = "Log file was deleted!";
-inline constexpr const char* kLogDeleteFailed = "Log file cannot be deleted!";
 } // namespace recoverytext
 
 // Replaces the marker's content with one line, fontPath followed by CR LF. Throws

@@ -1,5 +1,7 @@
 #include "engine/fontdb/CompRec.h"
 
+#include "platform/Utf8Text.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,7 +13,7 @@ std::string_view cutUtf8(std::string_view text, std::size_t maxBytes) {
     std::size_t end = maxBytes;
     // Step back over continuation bytes (10xxxxxx) to the start of the character that the cut
     // would split; that character goes as a whole.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    while (end > 0 && isUtf8ContinuationByte(text[end]))
         --end;
     return text.substr(0, end);
 }

@@ -1,5 +1,6 @@
 #include "engine/fontdb/DatabaseBuilder.h"
 
+#include "engine/common/Messages.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontRecord.h"
@@ -56,38 +57,39 @@ namespace {
 
 // "2 folders could not be read: /a, /b" (and how many more were not named).
 std::string unreadableFoldersText(const BuildResult& result) {
-    std::string text = std::to_string(result.unreadableFolders) +
-                       (result.unreadableFolders == 1 ? " folder" : " folders") +
-                       " could not be read: ";
+    std::string names;
     for (std::size_t i = 0; i < result.unreadableFolderNames.size(); ++i)
-        text += (i ? ", " : "") + result.unreadableFolderNames[i];
+        names += (i ? ", " : "") + result.unreadableFolderNames[i];
     const int unnamed = result.unreadableFolders - int(result.unreadableFolderNames.size());
     if (unnamed > 0)
-        text += " and " + std::to_string(unnamed) + " more";
-    return text;
+        names = formatMessage(MessageId::MoreNotNamed, {names, std::to_string(unnamed)});
+    return result.unreadableFolders == 1
+               ? formatMessage(MessageId::FolderUnreadableNamed, {names})
+               : formatMessage(MessageId::FoldersUnreadableNamed,
+                               {std::to_string(result.unreadableFolders), names});
 }
 
 } // namespace
 
 std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen) {
     if (!rootsChosen)
-        return "No drive or folder was chosen to scan: the database was left as it was.";
-    std::string text = "No font file was found: the database was left as it was.";
+        return std::string(messageText(MessageId::DatabaseKeptNothingChosen));
+    std::string text(messageText(MessageId::DatabaseKeptNoFonts));
     if (result.unreadableFolders > 0)
         text += "\n" + unreadableFoldersText(result);
     return text;
 }
 
 std::string buildResultMessage(const BuildResult& result) {
-    std::string text =
-        "Database created successfully!\nRecords count: " + std::to_string(result.records) +
-        "\nFiles examined: " + std::to_string(result.files);
+    std::string text = std::string(messageText(MessageId::DatabaseCreated)) + "\n" +
+                       formatMessage(MessageId::BuildCounts, {std::to_string(result.records),
+                                                              std::to_string(result.files)});
     if (result.unreadableFolders > 0)
         text += "\n" + unreadableFoldersText(result);
     if (result.refusedPaths > 0)
-        text += "\n" + std::to_string(result.refusedPaths) +
-                " font files were left out: their paths are longer than " +
-                std::to_string(TCompRec::kFilePath.capacity) + " bytes";
+        text += "\n" + formatMessage(MessageId::PathsTooLong,
+                                     {std::to_string(result.refusedPaths),
+                                      std::to_string(TCompRec::kFilePath.capacity)});
     return text;
 }
 
@@ -191,7 +193,9 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
         try {
             if (job_.stopRequested()) {
                 // Yes passes over the entry at hand; the starter has taken its stop back.
-                if (!job_.confirm(kBuildNotCompleteQuestion))
+                // Asked when the stop is requested: yes goes on with the next entry (the
+                // starter takes its stop back), no ends the build.
+                if (!job_.confirm(std::string(messageText(MessageId::DatabaseIncomplete))))
                     throw OperationAborted();
                 continue;
             }

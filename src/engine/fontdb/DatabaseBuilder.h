@@ -36,10 +36,6 @@ std::string buildResultMessage(const BuildResult& result);
 // could not be read.
 std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen);
 
-// Asked through JobControl::confirm when the build finds its stop requested: yes goes on with
-// the next entry (the starter takes its stop back), no ends the build.
-inline constexpr const char* kBuildNotCompleteQuestion = "Database is not complete.Continue?";
-
 class DatabaseBuilder {
 public:
     // marker: where the interrupted-build marker is written when cberror is on. With jobs

@@ -1,5 +1,6 @@
 #include "engine/fontdb/FontFilter.h"
 
+#include "engine/common/Messages.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "platform/Error.h"
 
@@ -154,7 +155,7 @@ std::optional<std::string> FontFilter::pageRefusal(FilterGroup group) const {
     const char* what = group == FilterGroup::Family  ? "font family"
                        : group == FilterGroup::Style ? "font style"
                                                      : "font type";
-    return std::string("Atleast one field MUST be checked! Select one ") + what + " and continue.";
+    return formatMessage(MessageId::FilterGroupEmpty, {what});
 }
 
 std::optional<std::string> FontFilter::closeQuestion() const {
@@ -162,8 +163,7 @@ std::optional<std::string> FontFilter::closeQuestion() const {
     if (excluded == 0 && !weightChanged())
         return std::nullopt;
     const char* tail = weightChanged() ? " and font weight filter threshold is changed." : ".";
-    return "Font filter is still activated! " + std::to_string(excluded) +
-           " font fields are excluded from search" + tail + " Continue?";
+    return formatMessage(MessageId::FilterStillActive, {std::to_string(excluded), tail});
 }
 
 std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,

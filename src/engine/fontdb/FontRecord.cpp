@@ -2,13 +2,12 @@
 
 #include "engine/fontfiles/FaceClassification.h"
 #include "engine/fontfiles/FontFiles.h"
+#include "platform/FaceNameKey.h"
 #include "platform/FileSystem.h"
 
 namespace glyphscope {
 
 namespace {
-
-constexpr std::size_t kFaceNameLimit = 31; // longer names do not fit a logical font
 
 bool archiveOnly(std::uint32_t attributes) {
     return attributes == kAttributeArchive;
@@ -25,23 +24,13 @@ std::string faceNameOf(const FontRegistry& registry, const std::string& path,
     }
     if (kind == FontFileKind::Collection)
         name = GetFirstFaceName(name);
-    name = firstCharacters(name, kFaceNameLimit);
+    name = cutToFaceNameLength(name);
     if (kind == FontFileKind::Raster)
         name = cutRasterFaceName(name);
     return name;
 }
 
 } // namespace
-
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (starts && seen++ == count)
-            break;
-    }
-    return text.substr(0, at);
-}
 
 bool isBuildCandidate(const std::string& name, std::uint32_t attributes,
                       const DatabaseBuildSettings& settings) {

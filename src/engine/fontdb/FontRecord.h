@@ -36,7 +36,4 @@ enum class FaceNaming {
 // filter.
 CompRecValues describeFontFile(FontRegistry& registry, const std::string& path, FaceNaming naming);
 
-// The first count characters (code points) of a UTF-8 text.
-std::string firstCharacters(const std::string& text, std::size_t count);
-
 } // namespace glyphscope

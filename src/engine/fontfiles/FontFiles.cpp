@@ -1,6 +1,8 @@
 #include "engine/fontfiles/FontFiles.h"
 
+#include "platform/FaceNameKey.h"
 #include "platform/FontRegistry.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,33 +16,6 @@ namespace glyphscope {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool isContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// Characters are code points of the UTF-8 text; a cut never splits a sequence.
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char byte) { return !isContinuationByte(byte); }));
-}
-
-// Byte length of the first count characters (the whole text when it has fewer).
-std::size_t bytesOfFirstCharacters(const std::string& text, std::size_t count) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isContinuationByte(text[i]))
-            continue;
-        if (characters == count)
-            return i;
-        ++characters;
-    }
-    return text.size();
-}
-
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    return text.substr(0, bytesOfFirstCharacters(text, count));
-}
 
 std::string withoutLastCharacters(const std::string& text, std::size_t count) {
     const std::size_t characters = characterCount(text);
@@ -99,9 +74,6 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder,
 bool isTrueTypeOrOpenType(const std::string& extension) {
     return extension == ".TTF" || extension == ".OTF";
 }
-
-// The longest face name a logical font holds: longer descriptions are cut to this.
-constexpr std::size_t kFaceNameCharacters = 31;
 
 } // namespace
 
@@ -165,16 +137,12 @@ std::string GetFirstFaceName(const std::string& description) {
     return withoutLastCharacters(description.substr(0, ampersand), 1);
 }
 
-std::string cutToFaceNameLength(const std::string& name) {
-    return firstCharacters(name, kFaceNameCharacters);
-}
-
 std::string cutRasterFaceName(const std::string& description) {
     if (characterCount(description) <= 2)
         return description;
     std::size_t position = 0; // 1-based character position
     for (std::size_t i = 0; i < description.size(); ++i) {
-        if (isContinuationByte(description[i]))
+        if (isUtf8ContinuationByte(description[i]))
             continue;
         ++position;
         const char c = description[i];

@@ -31,8 +31,6 @@ std::string fontResourceSpec(const std::string& path);
 std::string GetFontResourceDescription(const FontRegistry& registry, const std::string& spec);
 // The first face of a collection description "A & B" ("A"); the text unchanged without "&".
 std::string GetFirstFaceName(const std::string& description);
-// The first 31 characters of a face name: what a logical font holds of a longer description.
-std::string cutToFaceNameLength(const std::string& name);
 // A raster font description cut before its first digit or "(" ("Courier 10,12,15" -> "Courier").
 std::string cutRasterFaceName(const std::string& description);
 // The family name a TrueType or OpenType file renders under, or empty.

@@ -5,6 +5,7 @@
 #include "engine/imaging/InkRuns.h"
 #include "platform/Error.h"
 
+#include <array>
 #include <cstdio>
 #include <system_error>
 
@@ -74,16 +75,9 @@ CroppedFile saveAddedImage(const Bitmap& bitmap, const fs::path& folder) {
 }
 
 SampleBox sampleBoxFor(int resizeSetting) {
-    switch (resizeSetting) {
-    case 1:
-        return {80, 80};
-    case 2:
-        return {90, 80};
-    case 3:
-        return {100, 80};
-    default:
-        return {70, 70};
-    }
+    constexpr std::array<SampleBox, 4> kBoxes{{{70, 70}, {80, 80}, {90, 80}, {100, 80}}};
+    const bool known = resizeSetting >= 0 && resizeSetting < int(kBoxes.size());
+    return kBoxes[known ? std::size_t(resizeSetting) : 0];
 }
 
 Bitmap fitSampleToBox(const Bitmap& cropped, int resizeSetting) {

@@ -32,13 +32,14 @@ std::vector<CroppedFile> SaveCroppedCharacters(const Bitmap& bitmap,
 // missing), numbered as SaveCroppedCharacters numbers.
 CroppedFile saveAddedImage(const Bitmap& bitmap, const std::filesystem::path& folder);
 
+// The box a sample is fitted into, in pixels.
 struct SampleBox {
-    int width = 70;
-    int height = 70;
+    int width;
+    int height;
 };
 
-// The sample box of the resize setting: 0 70 x 70, 1 80 x 80, 2 90 x 80, 3 100 x 80; any other
-// value 70 x 70.
+// The sample box of the resize setting (the settings dialog's choice and the command line's
+// --box): 0 70 x 70, 1 80 x 80, 2 90 x 80, 3 100 x 80; any other value 70 x 70.
 SampleBox sampleBoxFor(int resizeSetting);
 
 // The sample made from a chosen cropped file: unchanged when it fits the box; otherwise fitted

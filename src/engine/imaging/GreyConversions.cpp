@@ -1,7 +1,7 @@
 #include "engine/imaging/GreyConversions.h"
 
+#include "engine/common/MessageError.h"
 #include "engine/imaging/Arithmetic.h"
-#include "platform/Error.h"
 
 #include <array>
 
@@ -26,7 +26,7 @@ struct GrabGreyTables {
 
 void Grayscale(Bitmap& bitmap) {
     if (bitmap.format() != Bitmap::Format::Bgr24)
-        throw Error(ErrorKind::Unsupported, "not a truecolor bmp");
+        throw messageError(ErrorKind::Unsupported, MessageId::NotTrueColour);
     for (int y = 0; y < bitmap.height(); ++y) {
         std::uint8_t* p = bitmap.row(y);
         for (int x = 0; x < bitmap.width(); ++x, p += 3) {
@@ -69,9 +69,9 @@ void NonWhiteToBlack(Bitmap& bitmap) {
 
 void InvertImage(Bitmap& bitmap) {
     if (bitmap.format() != Bitmap::Format::Bgr24 && bitmap.format() != Bitmap::Format::Bgr32)
-        throw Error(ErrorKind::Unsupported, "Error, Format File not soported!");
+        throw messageError(ErrorKind::Unsupported, MessageId::FormatNotSupported);
     if (bitmap.height() < 2)
-        throw Error(ErrorKind::InvalidArgument, "Error");
+        throw messageError(ErrorKind::InvalidArgument, MessageId::PictureTooShort);
     std::uint8_t* bytes = bitmap.data();
     for (std::size_t i = 0; i < bitmap.byteSize(); ++i)
         bytes[i] = std::uint8_t(255 - bytes[i]);

@@ -1,7 +1,7 @@
 #include "engine/imaging/Rotation.h"
 
+#include "engine/common/MessageError.h"
 #include "engine/imaging/Arithmetic.h"
-#include "platform/Error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +23,7 @@ Size RotatedSize(const Bitmap& bitmap, double angleDegrees, double scalePercent)
     const std::int64_t width = (std::abs(c) * w + std::abs(s) * h) >> 16;
     const std::int64_t height = (std::abs(s) * w + std::abs(c) * h) >> 16;
     if (width > 32767 || height > 32767)
-        throw Error(ErrorKind::InvalidArgument,
-                    "The picture would be larger than 32767 pixels; choose a smaller scale.");
+        throw messageError(ErrorKind::InvalidArgument, MessageId::PictureTooLargeToScale);
     return {int(width), int(height)};
 }
 

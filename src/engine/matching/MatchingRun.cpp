@@ -1,5 +1,6 @@
 #include "engine/matching/MatchingRun.h"
 
+#include "engine/common/MessageError.h"
 #include "engine/common/OrderedWorkers.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
@@ -244,7 +245,7 @@ MatchingRunOutcome MatchingRun::run(const Bitmap& sample, const MatchingRunSourc
             break;
         case FontSource::Database:
             if (!source.database)
-                throw Error(ErrorKind::InvalidArgument, "No font database is open.");
+                throw messageError(ErrorKind::InvalidArgument, MessageId::NoDatabaseOpen);
             pass.runDatabase();
             break;
         }

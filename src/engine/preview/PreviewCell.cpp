@@ -3,6 +3,7 @@
 #include "engine/fontfiles/FaceClassification.h"
 #include "engine/fontfiles/hhTTFinfo.h"
 #include "engine/preview/PreviewRowHeights.h"
+#include "platform/FaceNameKey.h"
 #include "platform/FontRegistry.h"
 
 #include <filesystem>

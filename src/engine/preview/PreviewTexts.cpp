@@ -1,17 +1,22 @@
 #include "engine/preview/PreviewTexts.h"
 
+#include "engine/common/Messages.h"
+
 namespace glyphscope {
 
 std::string previewCountText(std::size_t rows, bool systemSource) {
-    return std::to_string(rows) + (systemSource ? " font(s)" : " font file(s)");
+    return formatMessage(systemSource ? MessageId::PreviewFontCount : MessageId::PreviewFileCount,
+                         {std::to_string(rows)});
 }
 
 std::string previewSelectionText(std::size_t currentRow, std::size_t selected, std::size_t rows) {
     if (selected == 0)
         return {};
     if (selected == 1)
-        return std::to_string(currentRow + 1) + " of " + std::to_string(rows);
-    return "Selected " + std::to_string(selected) + " of " + std::to_string(rows);
+        return formatMessage(MessageId::PreviewRowOfRows,
+                             {std::to_string(currentRow + 1), std::to_string(rows)});
+    return formatMessage(MessageId::PreviewSelectedOfRows,
+                         {std::to_string(selected), std::to_string(rows)});
 }
 
 std::string copyProgressCaption(std::size_t fonts) {

@@ -1,6 +1,7 @@
 #include "gui/capture/ASGScreenCapture.h"
 
 #include "engine/capture/ScreenSource.h"
+#include "engine/common/Messages.h"
 #include "gui/capture/CapturePictures.h"
 #include "gui/capture/ScreenPoints.h"
 
@@ -136,7 +137,7 @@ std::optional<Bitmap> TASGScreenCapture::CaptureActiveWindow() {
             const auto window = screen::activeWindow();
             const auto area = window ? screen::windowArea(*window) : std::nullopt;
             if (!area) {
-                failure_ = "There is no active window to capture.";
+                failure_ = messageText(MessageId::NoActiveWindow);
                 return std::nullopt;
             }
             auto picture =
@@ -153,7 +154,7 @@ std::optional<Bitmap> TASGScreenCapture::CaptureObjectByHWND(screen::WindowId Ha
         [this, Handles]() -> std::optional<Bitmap> {
             const auto area = screen::windowArea(Handles);
             if (!area) {
-                failure_ = "There is no such window to capture.";
+                failure_ = messageText(MessageId::NoSuchWindow);
                 return std::nullopt;
             }
             return readScreen({area->x, area->y, area->x + area->width, area->y + area->height});
@@ -165,7 +166,7 @@ std::optional<Bitmap> TASGScreenCapture::CaptureObjectByTControlp(const QWidget*
     const Point at = devicePoint(tcontrolp->mapToGlobal(QPoint(0, 0)));
     const auto window = screen::windowAt(at.x, at.y);
     if (!window) {
-        failure_ = "There is no window at the control to capture.";
+        failure_ = messageText(MessageId::NoWindowAtControl);
         return std::nullopt;
     }
     return CaptureObjectByHWND(*window);

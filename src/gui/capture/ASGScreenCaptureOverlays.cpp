@@ -1,6 +1,7 @@
 // The capture methods in which the user points at the screen through a selection overlay.
 
 #include "engine/capture/ScreenSource.h"
+#include "engine/common/Messages.h"
 #include "gui/capture/ASGScreenCapture.h"
 #include "gui/capture/CaptureDesktopForm.h"
 #include "gui/capture/CaptureFixedFrameForms.h"
@@ -21,7 +22,7 @@ std::optional<TASGScreenCapture::FrozenMonitor> TASGScreenCapture::freezeMonitor
                           ? primaryMonitor()
                           : chooseMonitor(requested, monitors, cursorPosition());
     if (index < 0 || index >= int(monitors.size())) {
-        failure_ = "There is no screen to capture.";
+        failure_ = messageText(MessageId::NoScreenToCapture);
         return std::nullopt;
     }
     const Rect monitor = monitors[std::size_t(index)];
@@ -144,7 +145,7 @@ std::optional<Bitmap> TASGScreenCapture::CaptureObject() {
             const auto window = screen::windowAt(mouse.x, mouse.y);
             const auto area = window ? screen::windowArea(*window) : std::nullopt;
             if (!area) {
-                failure_ = "There is no window under the mouse to capture.";
+                failure_ = messageText(MessageId::NoWindowUnderMouse);
                 return std::nullopt;
             }
             Bitmap picture = frozen->picture.copyRect(

@@ -6,7 +6,6 @@
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace glyphscope {
@@ -30,7 +29,7 @@ std::optional<Bitmap> ScreenCaptureCommands::captureRegion(TASGScreenCapture& ca
                                                            bool hintsFollowMode) {
     // Where the screen cannot be read at all, say so before anything changes.
     if (capture::ScreenSource::forSession().access() == capture::ScreenAccess::None) {
-        showError(window_, capture::kScreenUnreadable);
+        showMessage(window_, MessageId::ScreenUnreadable);
         return std::nullopt;
     }
     std::optional<Bitmap> picture;
@@ -67,9 +66,7 @@ void ScreenCaptureCommands::acCaptureExecute() {
 
 void ScreenCaptureCommands::btncropClick() {
     if (workspace_.images().defaultImage.empty()) {
-        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                        "Open or capture image first!", QMessageBox::Cancel, window_);
-        box.exec();
+        showMessage(window_, MessageId::OpenImageFirst, QMessageBox::Cancel);
         return;
     }
     const std::optional<Bitmap> picture = captureRegion(*crop, false);

@@ -23,9 +23,8 @@ void beep() {
     QApplication::beep();
 }
 
-void errorWithCancel(QWidget* parent, const char* message) {
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), message,
-                          QMessageBox::Cancel);
+void errorWithCancel(QWidget* parent, MessageId message) {
+    showMessage(parent, message, QMessageBox::Cancel);
 }
 
 } // namespace
@@ -95,7 +94,7 @@ bool TDatabaseerror::loadMarker() {
             QString::fromStdString(recordedFontPath(lines.value_or(std::vector<std::string>{}))));
         return true;
     } catch (const Error& error) {
-        showError(parentWidget(), QString::fromStdString(error.what()));
+        showError(parentWidget(), error);
         return false;
     }
 }
@@ -123,14 +122,12 @@ void TDatabaseerror::btndeleteClick() {
     if (file.empty())
         return;
     beep();
-    if (!confirm(this, text::kDeleteQuestion))
+    if (!confirm(this, MessageId::DeleteFontFile))
         return;
     if (deleteFontFile(file))
-        QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text::kDeleted,
-                    QMessageBox::Ok, this)
-            .exec();
+        showMessage(this, MessageId::FontFileDeleted);
     else
-        errorWithCancel(this, text::kDeleteFailed);
+        errorWithCancel(this, MessageId::FontFileNotDeleted);
     deleteInterruptedBuildMarker(marker_);
 }
 
@@ -139,14 +136,12 @@ void TDatabaseerror::btnmoveClick() {
     if (file.empty())
         return;
     beep();
-    if (!confirm(this, text::kMoveQuestion))
+    if (!confirm(this, MessageId::MoveFontFile))
         return;
     if (MoveToProblemFonts(file, problemFolder_))
-        QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text::kMoved,
-                    QMessageBox::Ok, this)
-            .exec();
+        showMessage(this, MessageId::FontFileMoved);
     else
-        errorWithCancel(this, text::kMoveFailed);
+        errorWithCancel(this, MessageId::FontFileNotMoved);
     deleteInterruptedBuildMarker(marker_);
 }
 
@@ -160,14 +155,11 @@ void TDatabaseerror::FormClose() {
     if (!std::filesystem::exists(marker_, error))
         return;
     beep();
-    QMessageBox::question(this, QCoreApplication::applicationName(), text::kLogNotice,
-                          QMessageBox::StandardButtons(QMessageBox::Ok));
+    showMessage(this, MessageId::LogFileNotice);
     if (deleteInterruptedBuildMarker(marker_))
-        QMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text::kLogDeleted,
-                    QMessageBox::Ok, this)
-            .exec();
+        showMessage(this, MessageId::LogFileDeleted);
     else
-        errorWithCancel(this, text::kLogDeleteFailed);
+        errorWithCancel(this, MessageId::LogFileNotDeleted);
 }
 
 } // namespace glyphscope

@@ -53,7 +53,7 @@ void rememberAddFolder(const QString& folder, QWidget* parent) {
         store.writeString(kSettingsSection, kFolderKey, folder.toStdString());
         store.save();
     } catch (const Error& error) {
-        showError(parent, QString::fromStdString(error.what()));
+        showError(parent, error);
     }
 }
 
@@ -61,9 +61,8 @@ DatabaseBuildSettings buildSettings(const GSSettingsValues& values) {
     return {values.cbotf, values.cbps, values.cbttc, values.cbfon, values.cberror};
 }
 
-QMessageBox::StandardButton information(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
-    return QMessageBox::information(parent, QCoreApplication::applicationName(), text, buttons);
+QMessageBox::StandardButton information(QWidget* parent, const QString& text) {
+    return QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 } // namespace
@@ -80,9 +79,10 @@ TDatabaseform::TDatabaseform(Workspace& workspace, PageHost& host, QWidget* pare
     relay_->setSettings(buildSettings(workspace_.settings()));
     connect(&workspace_, &Workspace::settingsChanged, this,
             [this] { relay_->setSettings(buildSettings(workspace_.settings())); });
-    job_->setConfirmer([this](const QString& question) {
-        const bool goOn =
-            information(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // The build asks one question only: whether to go on after the stop switch was pressed.
+    job_->setConfirmer([this](const QString&) {
+        const bool goOn = showMessage(this, MessageId::DatabaseIncomplete,
+                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         if (goOn)
             btnstop->setChecked(false); // takes the stop back: the build goes on
         return goOn;
@@ -208,8 +208,8 @@ void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
         item->setCheckState(Qt::Unchecked);
     }
     // A drive that becomes ready stays unchecked until the user checks it again.
-    while (information(this, "Please insert disc in drive!",
-                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
+    while (showMessage(this, MessageId::InsertDisc, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok &&
            !DiskInDrive(drives_[std::size_t(row)].mountPoint)) {
     }
 }
@@ -217,7 +217,7 @@ void TDatabaseform::ListboxClickCheck(QListWidgetItem* item) {
 void TDatabaseform::WizardFinishButtonClick() {
     if (job_->running())
         return;
-    if (!confirm(this, "Would you like to delete old and create new font database?"))
+    if (!confirm(this, MessageId::RebuildDatabase))
         return;
     const DatabaseFile* database = workspace_.database();
     if (!database)
@@ -270,7 +270,7 @@ void TDatabaseform::buildEnded() {
     endOfBuild();
     if (buildCompleted_) { // a stopped build ends without a word
         QApplication::beep();
-        information(this, "Database created successfully!");
+        showMessage(this, MessageId::DatabaseCreated);
     }
 }
 
@@ -329,7 +329,7 @@ void TDatabaseform::showRecordCount() {
     try {
         count = workspace_.database()->recordCount();
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
     }
     lbRecCount->setText(QString("Records count: %1").arg(count));
 }
@@ -374,10 +374,7 @@ void TDatabaseform::reject() {
 
 bool TDatabaseform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == btnaddfonts && event->type() == QEvent::Enter)
-        host_.showBalloonAt(btnaddfonts, "Add new fonts in database",
-                            "Keep your font database updated!\nRecommendation: Select one folder "
-                            "where all new fonts will be stored.",
-                            kAddBalloonMs);
+        host_.showBalloonAt(btnaddfonts, MessageId::AddFontsHint, kAddBalloonMs);
     else if (watched == btnaddfonts && event->type() == QEvent::Leave)
         host_.hideBalloons();
     return QDialog::eventFilter(watched, event);

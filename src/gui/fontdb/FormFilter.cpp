@@ -379,10 +379,9 @@ void Tformfilter::done(int result) {
         return;
     QApplication::beep();
     if (balloonAnchor_)
-        host_.showBalloonAt(balloonAnchor_, "Database filter status",
-                            "Database filter is activated!", kBalloonMs);
+        host_.showBalloonAt(balloonAnchor_, MessageId::FilterActive, kBalloonMs);
     else
-        host_.showNote("Database filter status", "Database filter is activated!", kBalloonMs);
+        host_.showMessageNote(MessageId::FilterActive, kBalloonMs);
 }
 
 } // namespace glyphscope

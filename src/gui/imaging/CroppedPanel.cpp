@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +28,7 @@ namespace {
 constexpr int kPanelWidth = 190;
 
 void showFailure(QWidget* parent, const std::exception& error) {
-    showError(parent, QString::fromStdString(error.what()));
+    showError(parent, error);
 }
 
 } // namespace
@@ -130,7 +129,7 @@ void CroppedPanel::deleteOne() {
 void CroppedPanel::deleteAll() {
     if (thumb->count() == 0)
         return;
-    if (confirm(this, "Would you like to delete all images?")) {
+    if (confirm(this, MessageId::DeleteAllImages)) {
         applyTitlePlacement();
         wipe();
     }
@@ -169,9 +168,7 @@ bool CroppedPanel::sampleChoice() {
     host_.hideBalloons();
     if (!model().sampleUsable()) {
         QApplication::beep();
-        QMessageBox::critical(this, QCoreApplication::applicationName(),
-                              "Invalid sample image! Cannot be used for matching.",
-                              QMessageBox::Cancel);
+        showMessage(this, MessageId::InvalidSample, QMessageBox::Cancel);
         return false;
     }
     return true;

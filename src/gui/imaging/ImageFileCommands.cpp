@@ -28,24 +28,14 @@ constexpr int kSampleBalloonMs = 60000;
 
 struct SampleBalloon {
     const char* file;
-    const char* title;
-    const char* text;
+    MessageId instructions;
 };
 
 const std::array<SampleBalloon, 4> kSampleBalloons{{
-    {"sample_1.bmp", "The best sample image",
-     "Image with black characters on a white background.\n1. Press \"Crop Chars\" button and "
-     "select character to continue."},
-    {"sample_brown.bmp", "Sample #2",
-     "Image with white characters on a dark background.\n1. Press \"Invert Colors\".\n2. Press "
-     "\"Background(- sign)\".\n3. Press \"Crop Chars\".\n4. Select character and continue."},
-    {"sample_pink.bmp", "Sample #3",
-     "Image with dark characters on a lighter background.\n1. Press \"Background(- sign)\".\n2. "
-     "Press \"To Black\" button.\n3. Select character and continue."},
-    {"sample_green.bmp", "Sample #4",
-     "Image with light characters on a lighter background.\n1. Press \"Grayscale\" button.\n2. "
-     "Press \"Background(- sign)\" several times.\n3. Press \"To Black\" button.\n4. Press "
-     "\"Crop Chars\".\n4. Select character and continue."},
+    {"sample_1.bmp", MessageId::SampleBlackOnWhite},
+    {"sample_brown.bmp", MessageId::SampleWhiteOnDark},
+    {"sample_pink.bmp", MessageId::SampleDarkOnLight},
+    {"sample_green.bmp", MessageId::SampleLightOnLighter},
 }};
 
 QString samplesFolder() {
@@ -121,9 +111,8 @@ bool ImageFileCommands::openFile(const QString& path, bool restartUndo) {
     try {
         picture = LoadImageAsBitmap(path.toStdString());
     } catch (const Error& error) {
-        showError(&page_,
-                  QString("Cannot open \"%1\":\n%2")
-                      .arg(QFileInfo(path).fileName(), QString::fromStdString(error.what())));
+        showMessage(&page_, MessageId::CannotOpenImage, QMessageBox::Ok,
+                    {QFileInfo(path).fileName(), QString::fromStdString(error.what())});
         return false;
     }
     showSampleBalloon(path);
@@ -135,7 +124,7 @@ void ImageFileCommands::showSampleBalloon(const QString& path) {
     for (const SampleBalloon& sample : kSampleBalloons) {
         if (path != QDir::cleanPath(samplesFolder() + "/" + sample.file))
             continue;
-        host_.showNote(sample.title, sample.text, kSampleBalloonMs);
+        host_.showMessageNote(sample.instructions, kSampleBalloonMs);
         return;
     }
 }
@@ -158,7 +147,7 @@ void ImageFileCommands::saveDefaultImage() {
         saveBmp(workspace_.images().defaultImage, path.toStdString());
         savedefaultFolder_ = QFileInfo(path).absolutePath();
     } catch (const Error& error) {
-        showError(&page_, QString::fromStdString(error.what()));
+        showError(&page_, error);
     }
 }
 
@@ -177,7 +166,7 @@ void ImageFileCommands::saveModifiedImage() {
         workspace_.updateStoredSettings(
             [&folder](ImageFormSettings& stored) { stored.dlgsavemodifiedInitialDir = folder; });
     } catch (const Error& error) {
-        showError(&page_, QString::fromStdString(error.what()));
+        showError(&page_, error);
     }
 }
 

@@ -270,7 +270,7 @@ void ImagePage::runGeometryChange() {
         if (!changed)
             return;
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
         return;
     }
     showDefaultImageSize();
@@ -328,7 +328,7 @@ void ImagePage::runModifiedTool(ModifiedImageTool tool) {
     try {
         workspace_.applyTool(tool);
     } catch (const Error& error) {
-        showError(this, QString::fromStdString(error.what()));
+        showError(this, error);
     }
 }
 
@@ -386,7 +386,7 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
     const auto showProgress = [this](const QString& text) {
         host_.setStatusText(StatusPanel::Progress, text);
     };
-    showProgress("Processing image..");
+    showProgress(messageString(MessageId::ProcessingImage));
     const auto startTime =
         std::chrono::steady_clock::now() -
         std::chrono::milliseconds(FStartTime.msecsTo(QDateTime::currentDateTime()));
@@ -394,10 +394,11 @@ void ImagePage::grab(PictureView* view, const QPoint& position) {
         view == Image1() ? GrabTarget::DefaultImage : GrabTarget::ModifiedImage, position.x(),
         position.y(), tools_->trlight->value(),
         [&showProgress](const std::string& elapsed) {
-            showProgress("Processing image " + QString::fromStdString(elapsed));
+            showProgress(
+                messageString(MessageId::ProcessingImageFor, {QString::fromStdString(elapsed)}));
         },
         startTime);
-    showProgress("Finishing image....");
+    showProgress(messageString(MessageId::FinishingImage));
     resetColourSliders();
     RollOutPanel::collapseAll(this);
 }

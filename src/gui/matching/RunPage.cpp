@@ -51,7 +51,6 @@ namespace {
 
 constexpr int kColourSamplerMs = 50;
 constexpr int kLeftColumnWidth = 280;
-constexpr QSize kStartSampleBox(70, 70);
 constexpr int kSymbolBalloonMs = 9000;
 constexpr int kUnreadableBalloonMs = 6000;
 constexpr int kSpeedBalloonMs = 4000;
@@ -59,16 +58,16 @@ constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
 constexpr int kNoViewerBalloonMs = 6000;
 
-// The balloons of the four offered speed modes: title and text.
+// The balloons of the four offered speed modes.
 struct SpeedModeNote {
     int mode;
-    const char* text;
+    MessageId note;
 };
 constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
-    {1, "Slowest, but the most accurate mode. Recommended."},
-    {3, "30% faster mode, good accuracy"},
-    {5, "30% faster mode, changeable accuracy"},
-    {7, "150% faster mode, lowest accuracy,the best results with uppercase letters"},
+    {1, MessageId::SpeedMode1},
+    {3, MessageId::SpeedMode3},
+    {5, MessageId::SpeedMode5},
+    {7, MessageId::SpeedMode7},
 }};
 
 // The records of the database as it stands on disk: a build run elsewhere (the command line)
@@ -132,7 +131,7 @@ QWidget* RunPage::createLeftColumn() {
     sampleimage->setObjectName("sampleimage");
     sampleimage->setToolTip(
         "Sample image imported from  cropped list or from \" Modified Image\" window.  ");
-    sampleimage->setFixedSize(kStartSampleBox);
+    sampleimage->setFixedSize(sampleBoxFor(0).width, sampleBoxFor(0).height);
     sampleimage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sampleimage->setStyleSheet("background: white");
     auto* sampleLayout = new QHBoxLayout(gbsamplechar);
@@ -289,7 +288,7 @@ void RunPage::setSearchFolder(const QString& folder) {
 
 void RunPage::showSample() {
     const Bitmap& sample = workspace_.images().sampleBitmap;
-    const BoxSize box = sampleBoxSize(workspace_.settings());
+    const SampleBox box = sampleBoxSize(workspace_.settings());
     sampleimage->setFixedSize(box.width, box.height);
     sampleimage->setPixmap(QPixmap::fromImage(bitmapPicture(sample)));
     gbsamplechar->setTitle(sampleSizeCaption(sample));
@@ -311,9 +310,7 @@ void RunPage::btnstartstopClick() {
     }
     // The preview page leads back here before any sample was chosen: there is nothing to match.
     if (!workspace_.matchRunning() && workspace_.images().sampleBitmap.empty()) {
-        host_.showBalloonAt(search->btnstartstop, BalloonHint::kDefaultTitle,
-                            "Invalid sample image! Cannot be used for matching.",
-                            kNoSampleBalloonMs);
+        host_.showBalloonAt(search->btnstartstop, MessageId::InvalidSample, kNoSampleBalloonMs);
         return;
     }
     QElapsedTimer clock;
@@ -426,12 +423,10 @@ void RunPage::runSelectedSource() {
     PageSink sink(
         *run_, [this](const MatchRow& row) { rowFound(row); },
         [this](const QString& folder) {
-            QMessageBox::information(this, QCoreApplication::applicationName(),
-                                     "There is no font files in " + folder + " folder!");
+            showMessage(this, MessageId::NoFontFilesInFolder, QMessageBox::Ok, {folder});
         },
         [this] {
-            host_.showBalloonAt(sources->btnfilter, "Database filter status",
-                                "Database filter is activated!", kFilterBalloonMs);
+            host_.showBalloonAt(sources->btnfilter, MessageId::FilterActive, kFilterBalloonMs);
         });
     run_->start([this, request = std::move(request), filter, sink](JobControl& control) mutable {
         SearchResult result = runSearch(request, control, sink);
@@ -465,9 +460,8 @@ void RunPage::runEnded() {
     // Said once, so that fonts left out of the search are not left out in silence.
     const int unreadableFolders = result ? result->outcome.unreadableFolders : 0;
     if (unreadableFolders > 0)
-        host_.showBalloonAt(sources, BalloonHint::kDefaultTitle,
-                            QString("%1 folders could not be read").arg(unreadableFolders),
-                            kUnreadableBalloonMs);
+        host_.showBalloonAt(sources, MessageId::FoldersUnreadable, kUnreadableBalloonMs,
+                            {QString::number(unreadableFolders)});
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
@@ -489,10 +483,7 @@ void RunPage::endOfRun(const QElapsedTimer& clock) {
                         QString::fromStdString(formatElapsed(clock.elapsed())));
     search->lbcount->setText(QString::number(model_->rowCount()));
     if (search->cbsymbols->isChecked() && source() != FontSource::System) {
-        host_.showBalloonAt(sampleText->ListView, "Information about filtered fonts",
-                            "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" "
-                            "button to include all fons in search.",
-                            kSymbolBalloonMs);
+        host_.showBalloonAt(sampleText->ListView, MessageId::SymbolFontsOnly, kSymbolBalloonMs);
         QApplication::beep();
     }
     if (!refinedOrder_)
@@ -514,15 +505,13 @@ void RunPage::sespeedChange(int mode) {
     search->sespeed->setToolTip({}); // the balloons say more from now on
     for (const SpeedModeNote& note : kSpeedModeNotes)
         if (note.mode == mode)
-            host_.showBalloonAt(search->sespeed, QString("Mode %1").arg(mode), note.text,
-                                kSpeedBalloonMs);
+            host_.showBalloonAt(search->sespeed, note.note, kSpeedBalloonMs);
 }
 
 void RunPage::cbsysytemClick() {
     if (source() == FontSource::Database && databaseRecords(workspace_) == 0 &&
-        QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 "Font database is empty. Would you like to create database now?",
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
         host_.openWindow(Window::DatabaseWizard);
     Updateinfo();
     model_->clear();
@@ -599,10 +588,7 @@ void RunPage::acviewfontExecute() {
     if (!selected)
         return;
     if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
-        host_.showBalloonAt(sampleText->btnviewfont, "Font viewer",
-                            "No font viewer is installed. Install gnome-font-viewer or "
-                            "font-manager to view font files.",
-                            kNoViewerBalloonMs);
+        host_.showBalloonAt(sampleText->btnviewfont, MessageId::NoFontViewer, kNoViewerBalloonMs);
 }
 
 } // namespace glyphscope

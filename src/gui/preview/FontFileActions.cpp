@@ -5,6 +5,7 @@
 #include "engine/preview/SavedFontList.h"
 #include "gui/preview/ManageDialog.h"
 #include "gui/widgets/BackgroundJob.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
@@ -25,9 +26,6 @@ namespace glyphscope {
 
 namespace {
 
-const QString kSystemFontsRefusal = "You cannot copy system fonts - select System fonts from main "
-                                    "menu - \"Fonts preview-System fonts\".";
-
 // The copy's questions, asked in message boxes on the interface thread while the copy waits.
 class WindowCopyQuestions : public FontCopyQuestions {
 public:
@@ -37,20 +35,18 @@ public:
     bool replaceExisting(const FontCopyFile& file) override {
         const QString name = QString::fromStdString(file.target.filename().string());
         return job_.ask([this, name] {
-            return QMessageBox::question(
-                       window_, QCoreApplication::applicationName(),
-                       name + " already exists in " + folder_ + ".\r\nReplace it?",
-                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+            return showMessage(window_, MessageId::ReplaceFontFile,
+                               QMessageBox::Yes | QMessageBox::No, {name, folder_},
+                               QMessageBox::No) == QMessageBox::Yes;
         });
     }
     bool goOnAfterFailure(const FontCopyFile& file, const std::string& error) override {
         const QString name = QString::fromStdString(file.source.filename().string());
         const QString reason = QString::fromStdString(error);
         return job_.ask([this, name, reason] {
-            return QMessageBox::critical(window_, QCoreApplication::applicationName(),
-                                         "Cannot copy " + name + " into " + folder_ +
-                                             " folder!\r\n" + reason,
-                                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+            return showMessage(window_, MessageId::FontFileNotCopied,
+                               QMessageBox::Ok | QMessageBox::Cancel,
+                               {name, folder_, reason}) == QMessageBox::Ok;
         });
     }
 
@@ -69,9 +65,8 @@ FontFileActions::FontFileActions(Workspace& workspace, PageHost& host, Tmanagedl
     connect(copying_, &BackgroundJob::positionReported, progress_.progres,
             [this](qint64 index) { progress_.progres->setValue(int(index)); });
     connect(progress_.btnabort, &QPushButton::clicked, copying_, &BackgroundJob::requestStop);
-    connect(copying_, &BackgroundJob::failed, this, [this](const QString& message) {
-        QMessageBox::critical(window_, QCoreApplication::applicationName(), message);
-    });
+    connect(copying_, &BackgroundJob::failed, this,
+            [this](const QString& message) { showError(window_, message); });
     connect(copying_, &BackgroundJob::finished, this, &FontFileActions::copyEnded);
     chooseFolder = [this](const QString& title, const QString& start) {
         return QFileDialog::getExistingDirectory(window_, title, start);
@@ -91,7 +86,7 @@ void FontFileActions::copyPreviewFonts(const QStringList& rows, bool systemRows)
     if (rows.isEmpty())
         return;
     if (systemRows) {
-        QMessageBox::information(window_, QCoreApplication::applicationName(), kSystemFontsRefusal);
+        showMessage(window_, MessageId::SystemFontsNotCopied);
         return;
     }
     runCopy(rows, true);
@@ -144,15 +139,15 @@ void FontFileActions::copyEnded() {
     QApplication::restoreOverrideCursor();
     progress_.finishCopy();
     host_.setStatusText(StatusPanel::Progress,
-                        QString("%1 of %2 font(s) copied").arg(fontsCopied_).arg(copyItems_));
+                        messageString(MessageId::FontsCopied, {QString::number(fontsCopied_),
+                                                               QString::number(copyItems_)}));
     emit copyFinished();
 }
 
 void FontFileActions::lbsavetofileClick() {
     const std::vector<MatchRow>& matches = workspace_.matchList().rows();
     if (matches.empty()) {
-        QMessageBox::information(window_, QCoreApplication::applicationName(), "List is empty!",
-                                 QMessageBox::Cancel);
+        showMessage(window_, MessageId::ListEmpty, QMessageBox::Cancel);
         return;
     }
     const QString file = chooseSaveFile("Save filtered fonts list", QString());
@@ -169,7 +164,7 @@ void FontFileActions::lbsavetofileClick() {
     try {
         saveFontList(file.toStdString(), dateLine.toStdString(), rows);
     } catch (const Error& error) {
-        QMessageBox::critical(window_, QCoreApplication::applicationName(), error.what());
+        showError(window_, error);
         return;
     }
     openSavedList(file);

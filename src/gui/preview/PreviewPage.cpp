@@ -374,7 +374,7 @@ void PreviewPage::loadPanePicture() {
     try {
         pan->setPicture(bitmapPicture(LoadImageAsBitmap(file.toStdString())));
     } catch (const Error& error) {
-        showError(this, error.what());
+        showError(this, error);
     }
 }
 

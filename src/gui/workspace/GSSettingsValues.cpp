@@ -3,15 +3,11 @@
 #include "platform/SettingsStore.h"
 
 #include <algorithm>
-#include <array>
 
 namespace glyphscope {
 
-BoxSize sampleBoxSize(const GSSettingsValues& values) {
-    static constexpr std::array<BoxSize, 4> kSampleBoxSizes{BoxSize{70, 70}, BoxSize{80, 80},
-                                                            BoxSize{90, 80}, BoxSize{100, 80}};
-    const int index = values.rgresize;
-    return kSampleBoxSizes.at(index >= 0 && index < int(kSampleBoxSizes.size()) ? index : 0);
+SampleBox sampleBoxSize(const GSSettingsValues& values) {
+    return sampleBoxFor(values.rgresize);
 }
 
 namespace {

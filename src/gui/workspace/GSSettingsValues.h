@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/imaging/CroppedCharacters.h"
+
 #include <string_view>
 
 namespace glyphscope {
@@ -24,12 +26,8 @@ struct GSSettingsValues {
     bool operator==(const GSSettingsValues&) const = default;
 };
 
-// The sample box that rgresize selects, in pixels.
-struct BoxSize {
-    int width = 70;
-    int height = 70;
-};
-BoxSize sampleBoxSize(const GSSettingsValues& values);
+// The sample box that rgresize selects.
+SampleBox sampleBoxSize(const GSSettingsValues& values);
 
 // Missing or unreadable keys give the defaults above; numbers are held to their control's
 // range.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/common/Messages.h"
+
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -62,6 +65,11 @@ public:
 
     // A balloon under the middle of a control.
     void showBalloonAt(const QWidget* control, const QString& title, const QString& text, int ms);
+    // The same with the title and text of a message of the table.
+    void showBalloonAt(const QWidget* control, MessageId id, int ms,
+                       const QStringList& values = {});
+    // A note at the program icon with the title and text of a message of the table.
+    void showMessageNote(MessageId id, int ms);
 };
 
 } // namespace glyphscope

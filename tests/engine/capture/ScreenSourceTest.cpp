@@ -3,6 +3,7 @@
 
 #include "engine/capture/ScreenSource.h"
 
+#include "engine/common/Messages.h"
 #include "support/KnownContentWindow.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ private slots:
     void withoutAccessNothingIsReadAndTheUserIsTold() {
         ScreenSource none(ScreenAccess::None);
         QVERIFY(!none.read({0, 0, 10, 10}));
-        QCOMPARE(none.failure(), std::string(kScreenUnreadable));
+        QCOMPARE(none.failure(), std::string(messageText(MessageId::ScreenUnreadable)));
     }
 
     void cursorIsDrawnAtItsHotspotUnlessNearTheEdges() {

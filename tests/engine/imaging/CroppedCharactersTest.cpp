@@ -79,6 +79,17 @@ TEST(CroppedCharacters, AddedImageKeepsTheWholePicture) {
     EXPECT_EQ(LoadImageAsBitmap((scratch.path() / "new" / added.name).string()), picture);
 }
 
+// The one table of sample boxes the settings dialog, the Run page and the command line share.
+TEST(CroppedCharacters, SampleBoxOfEachResizeSetting) {
+    const struct {
+        int setting, width, height;
+    } cases[] = {{0, 70, 70}, {1, 80, 80}, {2, 90, 80}, {3, 100, 80}, {4, 70, 70}, {-1, 70, 70}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(sampleBoxFor(c.setting).width, c.width) << c.setting;
+        EXPECT_EQ(sampleBoxFor(c.setting).height, c.height) << c.setting;
+    }
+}
+
 TEST(CroppedCharacters, SampleIsFittedToItsBoxOnlyWhenLarger) {
     struct Case {
         int width, height, setting, sampleWidth, sampleHeight;

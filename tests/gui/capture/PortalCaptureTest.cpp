@@ -3,6 +3,7 @@
 // desktop portal answers with a picture of known pixels: the overlay runs on that picture.
 
 #include "engine/capture/ScreenSource.h"
+#include "engine/common/Messages.h"
 #include "gui/capture/ASGScreenCapture.h"
 #include "support/CapturedPixels.h"
 #include "support/KnownContentWindow.h"
@@ -33,7 +34,7 @@ private slots:
         TASGScreenCapture capture;
         quick(capture);
         QVERIFY(!capture.CaptureSelection());
-        QCOMPARE(capture.failure(), std::string(capture::kScreenUnreadable));
+        QCOMPARE(capture.failure(), std::string(messageText(MessageId::ScreenUnreadable)));
     }
 
     void selectionIsDrawnOnThePortalsPicture() {

@@ -12,6 +12,7 @@
 #include "gui/matching/RunPage.h"
 #include "gui/matching/RunPageFixture.h"
 #include "gui/widgets/BalloonHint.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
@@ -81,8 +82,8 @@ private slots:
         QVERIFY(fired.wait(10000));
 
         QCOMPARE(closer.seen(), QString::fromStdString(font));
-        QCOMPARE(script.texts(),
-                 QStringList({recoverytext::kLogNotice, recoverytext::kLogDeleted}));
+        QCOMPARE(script.texts(), QStringList({messageString(MessageId::LogFileNotice),
+                                              messageString(MessageId::LogFileDeleted)}));
         QVERIFY(!fs::exists(marker));
     }
 
@@ -107,7 +108,8 @@ private slots:
         ModalCloser<TDatabaseform> closer([&fonts](TDatabaseform& wizard) {
             QSignalSpy ended(&wizard, &TDatabaseform::workFinished);
             wizard.addFonts(QString::fromStdString(fonts.string()));
-            return ended.wait(10000) ? testing::part<QLabel>(wizard, "lbRecCount")->text() : QString("still adding");
+            return ended.wait(10000) ? testing::part<QLabel>(wizard, "lbRecCount")->text()
+                                     : QString("still adding");
         });
 
         testing::part<FontSourceGroup>(program.page())->setSource(FontSource::Database);

@@ -7,6 +7,7 @@
 #include "gui/fontdb/DatabaseForm.h"
 #include "gui/fontdb/FilterWeightPanel.h"
 #include "gui/fontdb/FormFilter.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/Workspace.h"
 #include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
@@ -104,7 +105,8 @@ private slots:
         QSignalSpy ended(&form, &TDatabaseform::workFinished);
         testing::part<QPushButton>(form, "btnfinish")->click();
         QCOMPARE(script.texts(), QStringList({kBuildQuestion}));
-        QCOMPARE(testing::part<QPushButton>(form, "btnfinish")->text(), QString(TDatabaseform::kFinishCaption));
+        QCOMPARE(testing::part<QPushButton>(form, "btnfinish")->text(),
+                 QString(TDatabaseform::kFinishCaption));
         QCOMPARE(ended.count(), 0); // no build was started
     }
 
@@ -220,7 +222,8 @@ private slots:
             MessageBoxScript script({Ok});
             QSignalSpy ended(&form, &TDatabaseform::workFinished);
             form.addFonts(QString::fromStdString(c.folder.string()));
-            QVERIFY(!testing::part<QPushButton>(form, "btnaddfonts")->isEnabled()); // until the add has ended
+            QVERIFY(!testing::part<QPushButton>(form, "btnaddfonts")
+                         ->isEnabled()); // until the add has ended
             QVERIFY(ended.wait(10000));
             QCOMPARE(script.texts(), QStringList{c.message});
             QCOMPARE(home.records(), c.records);
@@ -247,18 +250,20 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("fontStays");
         QTest::addColumn<bool>("fontMoved");
-        const QString notice = recoverytext::kLogNotice;
-        const QString deleted = recoverytext::kLogDeleted;
+        const QString notice = messageString(MessageId::LogFileNotice);
+        const QString deleted = messageString(MessageId::LogFileDeleted);
         QTest::newRow("closed at once") << "" << QStringList{notice, deleted} << true << false;
-        QTest::newRow("move, Yes")
-            << "move" << QStringList{recoverytext::kMoveQuestion, recoverytext::kMoved} << false
-            << true;
-        QTest::newRow("delete, Yes")
-            << "delete" << QStringList{recoverytext::kDeleteQuestion, recoverytext::kDeleted}
-            << false << false;
+        QTest::newRow("move, Yes") << "move"
+                                   << QStringList{messageString(MessageId::MoveFontFile),
+                                                  messageString(MessageId::FontFileMoved)}
+                                   << false << true;
+        QTest::newRow("delete, Yes") << "delete"
+                                     << QStringList{messageString(MessageId::DeleteFontFile),
+                                                    messageString(MessageId::FontFileDeleted)}
+                                     << false << false;
         QTest::newRow("delete, No")
-            << "delete no" << QStringList{recoverytext::kDeleteQuestion, notice, deleted} << true
-            << false;
+            << "delete no" << QStringList{messageString(MessageId::DeleteFontFile), notice, deleted}
+            << true << false;
     }
     void recoveryWindowLeavesNoMarker() {
         QFETCH(QString, action);
@@ -299,7 +304,7 @@ private slots:
         TDatabaseerror window(marker, folder / "Problem Fonts");
         QVERIFY(window.loadMarker());
         QCOMPARE(testing::part<QLabel>(window, "Label3")->text(),
-                 QString(recoverytext::kNoFileRecorded));
+                 messageString(MessageId::NoFileRecorded));
         MessageBoxScript script({Ok, Ok});
         testing::part<QPushButton>(window, "btnmove")->click(); // nothing to move: no question
         testing::part<QPushButton>(window, "btndelete")->click();
@@ -377,7 +382,8 @@ private slots:
         database.WriteNewCompRec({"Excluded", "Modern", "Bold", there, "3", "700"});
         database.WriteNewCompRec({"Too light", "Swiss", "Regular", there, "3", "400"});
         testing::part<QPushButton>(filter, "btncalculate")->click();
-        QVERIFY(testing::part<QProgressBar>(filter, "progres")->isVisible()); // shown until the count has ended
+        QVERIFY(testing::part<QProgressBar>(filter, "progres")
+                    ->isVisible()); // shown until the count has ended
         QTRY_COMPARE(testing::part<QLabel>(filter, "lbtotal")->text(), QString("1 of 4"));
         QVERIFY(testing::part<QProgressBar>(filter, "progres")->isHidden());
     }
