@@ -95,7 +95,8 @@ private slots:
         filter.box("cbrastervector")->click();
         testing::part<QPushButton>(filter, "btnnext")->click();
         testing::part<QPushButton>(filter, "btncalculate")->click();
-        QTRY_VERIFY(testing::part<QProgressBar>(filter, "progres")->isHidden()); // the count is shown
+        QTRY_VERIFY(
+            testing::part<QProgressBar>(filter, "progres")->isHidden()); // the count is shown
         saveScreenshot(filter, "database-filter.png");
     }
 };

@@ -11,9 +11,9 @@
 #include "gui/widgets/BackgroundJob.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
-#include "support/PageParts.h"
 #include "support/CliRun.h"
 #include "support/DrawnCharacter.h"
+#include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
@@ -151,18 +151,21 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.front().front().toBool(), true); // ended by the stop
         QVERIFY(!window.workspace.matchRunning());
-        QCOMPARE(testing::part<SearchSettingsPanel>(window.page)->btnstartstop->text(), QString("Find"));
+        QCOMPARE(testing::part<SearchSettingsPanel>(window.page)->btnstartstop->text(),
+                 QString("Find"));
         QVERIFY(!window.host.gaugeVisible);
         const std::vector<MatchRow>& rows = window.workspace.matchList().rows();
         QVERIFY(!rows.empty());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QVERIFY(rows[i].refinedScore < 0);
-            QVERIFY(rows[i].percentage >= testing::part<SearchSettingsPanel>(window.page)->sepercentage->minimum());
+            QVERIFY(rows[i].percentage >=
+                    testing::part<SearchSettingsPanel>(window.page)->sepercentage->minimum());
             if (i > 0)
                 QVERIFY(shownPercentage(rows[i - 1].percentage) >=
                         shownPercentage(rows[i].percentage));
         }
-        QCOMPARE(QString::number(rows.size()), testing::part<SearchSettingsPanel>(window.page)->lbcount->text());
+        QCOMPARE(QString::number(rows.size()),
+                 testing::part<SearchSettingsPanel>(window.page)->lbcount->text());
 
         // The page is ready for the next search, which runs to its refined order.
         disconnect(job, &BackgroundJob::textReported, &window.page, nullptr);

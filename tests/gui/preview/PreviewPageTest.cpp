@@ -234,7 +234,8 @@ private slots:
         on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans),
                         matchRow("Nimbus Sans", "91.50", kPfm),
                         matchRow("DejaVu Serif", "90.00", testfonts::kDejaVuSerif)});
-        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&, const QString&) {
+        testing::part<FontFileActions>(on.page)->chooseFolder = [&](const QString&,
+                                                                    const QString&) {
             return QString::fromStdString(destination.path().string());
         };
         testing::part<PreviewFontList>(on.page)->selectAll();
@@ -328,7 +329,7 @@ private slots:
 
         on.page.listFontFolder(fonts.path(), false);
         QTRY_COMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(),
-                 QStringList{fonts.file("DejaVuSans.ttf").c_str()});
+                     QStringList{fonts.file("DejaVuSans.ttf").c_str()});
         QCOMPARE(on.workspace.matchList().rowCount(), 0);
         QVERIFY(!on.host.backEnabled[3]);
         QCOMPARE(listingsStarted, 1);
