@@ -235,7 +235,9 @@ void addDbCommand(CLI::App& program, int& exitCode) {
     add->add_option("DIR", *folder, "the folder")->required();
     add->callback([folder, &exitCode] { exitCode = runAdd(*folder); });
 
-    db->add_subcommand("list", "List the records")->callback([&exitCode] { exitCode = runList(); });
+    db->add_subcommand("list",
+                       std::string("List the records, tab-separated; ") + kOutputEscapesHelp)
+        ->callback([&exitCode] { exitCode = runList(); });
 
     CLI::App* count = db->add_subcommand("count", "Count the records the filter passes");
     auto countOptions = std::make_shared<CountOptions>();

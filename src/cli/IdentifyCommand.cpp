@@ -382,7 +382,9 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
     command->add_option("--box", o->box, "sample box: 0 70x70, 1 80x80, 2 90x80, 3 100x80")
         ->check(CLI::Range(0, 3))
         ->capture_default_str();
-    command->add_option("--format", o->format, "how the rows are printed")
+    command
+        ->add_option("--format", o->format,
+                     std::string("how the rows are printed; ") + kOutputEscapesHelp)
         ->check(CLI::IsMember({"tsv", "json"}))
         ->capture_default_str();
     command->add_option("--top", o->top, "print at most this many rows")
