@@ -69,8 +69,9 @@ void BM_CalculateNumberOfFonts(benchmark::State& state) {
         .buildDatabase({paths::systemFontsFolder()});
     FontFilter filter;
     filter.selowChange(300);
+    UnattendedJob job;
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculateNumberOfFonts(filter, database));
+        benchmark::DoNotOptimize(calculateNumberOfFonts(filter, database, job));
     state.counters["records/s"] = benchmark::Counter(
         double(database.recordCount()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }

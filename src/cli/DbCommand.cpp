@@ -198,7 +198,8 @@ int runCount(const CountOptions& options) {
     filter.seweightChange(options.weightMax);
     filter.selowChange(options.weightMin);
     const DatabaseFile database = openDatabaseForReading();
-    std::puts(calculateNumberOfFonts(filter, database).c_str());
+    UnattendedJob job;
+    std::puts(calculateNumberOfFonts(filter, database, job).c_str());
     return 0;
 }
 

@@ -167,12 +167,16 @@ std::optional<std::string> FontFilter::closeQuestion() const {
 }
 
 std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
-                                   const std::function<bool(int, int)>& onRecord) {
+                                   JobControl& job) {
     const int total = database.recordCount();
+    job.progressRange(total);
+    const int step = std::max(1, total / 10);
     int passed = 0;
     for (int i = 0; i < total; ++i) {
-        if (onRecord && !onRecord(i, total))
+        if (job.stopRequested())
             throw OperationAborted();
+        if (i % step == 0)
+            job.progressPosition(i);
         const CompRecValues record = database.read(i);
         std::error_code error;
         if (filter.CompareFontFromDatabase(record) &&

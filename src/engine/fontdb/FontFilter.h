@@ -3,10 +3,10 @@
 // The database filter: sixteen check boxes (family, style, type) and a weight range that a
 // record must pass before a matching run draws its font.
 
+#include "engine/common/JobControl.h"
 #include "engine/fontdb/CompRec.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -111,10 +111,9 @@ private:
 };
 
 // "Calculate number of fonts": records whose file exists and that pass the filter, as
-// "N of M". onRecord(index, count) runs before each record is read (the GUI processes its
-// events and advances its bar there); it returns false to stop, which throws
-// OperationAborted.
+// "N of M". The range is the record count and the position moves every tenth of it; a stop
+// asked for before a record is read throws OperationAborted.
 std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
-                                   const std::function<bool(int, int)>& onRecord = {});
+                                   JobControl& job);
 
 } // namespace glyphscope

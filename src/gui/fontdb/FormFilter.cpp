@@ -313,16 +313,7 @@ void Tformfilter::JvXPButton1Click() {
     // The filter as it is now: a box clicked during the count does not change it half-way.
     counting_->start([this, job = counting_, filter = filter_, database](JobControl& control) {
         const std::string total =
-            database ? calculateNumberOfFonts(filter, *database,
-                                              [&control](int index, int count) {
-                                                  if (index == 0)
-                                                      control.progressRange(count);
-                                                  const int step = count / 10;
-                                                  if (step > 0 && index % step == 0)
-                                                      control.progressPosition(index);
-                                                  return !control.stopRequested();
-                                              })
-                     : "0 of 0";
+            database ? calculateNumberOfFonts(filter, *database, control) : "0 of 0";
         job->deliver([this, text = QString::fromStdString(total)] { countTotal_ = text; });
     });
 }

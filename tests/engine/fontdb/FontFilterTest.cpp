@@ -181,7 +181,8 @@ TEST(FontFilter, CountTakesRecordsWhoseFileExistsAndThatPass) {
     glyphscope::testing::writeFile(existing, "font");
     DatabaseFile database(folder / "CBase.DAT");
     FontFilter filter;
-    EXPECT_EQ(calculateNumberOfFonts(filter, database), "0 of 0");
+    UnattendedJob unattended;
+    EXPECT_EQ(calculateNumberOfFonts(filter, database, unattended), "0 of 0");
 
     CompRecValues passing = record("3", "Swiss", "Regular", "400");
     passing.filePath = existing.string();
@@ -192,16 +193,24 @@ TEST(FontFilter, CountTakesRecordsWhoseFileExistsAndThatPass) {
     for (const CompRecValues& r : {passing, missing, failing, passing})
         database.WriteNewCompRec(r);
 
-    std::vector<int> seen;
-    EXPECT_EQ(calculateNumberOfFonts(filter, database,
-                                     [&](int index, int total) {
-                                         EXPECT_EQ(total, 4);
-                                         seen.push_back(index);
-                                         return true;
-                                     }),
-              "2 of 4");
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+    // Stops before the record at stopAt is read; records the progress it reports.
+    struct Count : JobControl {
+        int stopAt = -1;
+        long long range = -1;
+        std::vector<long long> positions;
+        bool stopRequested() const override {
+            return stopAt >= 0 && std::ssize(positions) >= stopAt;
+        }
+        void progressRange(long long maximum) override { range = maximum; }
+        void progressPosition(long long position) override { positions.push_back(position); }
+    };
+    Count whole;
+    EXPECT_EQ(calculateNumberOfFonts(filter, database, whole), "2 of 4");
+    EXPECT_EQ(whole.range, 4);
+    EXPECT_EQ(whole.positions, (std::vector<long long>{0, 1, 2, 3}));
 
-    EXPECT_THROW(calculateNumberOfFonts(filter, database, [](int index, int) { return index < 2; }),
-                 OperationAborted);
+    Count stopped;
+    stopped.stopAt = 2;
+    EXPECT_THROW(calculateNumberOfFonts(filter, database, stopped), OperationAborted);
+    EXPECT_EQ(stopped.positions, (std::vector<long long>{0, 1}));
 }
