@@ -10,7 +10,8 @@
 
 namespace glyphscope::capture {
 
-// "<first> x <second> pixels": the press position as X then Y, a size as height then width.
+// "<first> x <second> pixels": the press position as X then Y, a size as width then height, as
+// the status bar and every other size the program shows reads.
 std::string sizeHintText(int first, int second);
 
 // What the rectangle overlay knows when it places the hint during a drag.

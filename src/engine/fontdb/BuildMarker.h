@@ -14,11 +14,13 @@ namespace glyphscope {
 // message table.
 namespace recoverytext {
 inline constexpr const char* kCaption = "Database error";
+// Why a build stops dead on this system: a damaged font file that brought the font library or
+// the program down while it was read (there is no memory protection that closes programs here).
 inline constexpr const char* kExplanation =
     "            Glyphscope has stopped working during last attempt to create a database. "
-    "Possible resons is that Data Execution Prevention (DEP) closes the program, or file is "
-    "corrupted and fatal error was raised. If DEP notices a program using memory incorrectly, "
-    "it closes the program and notifies you.";
+    "A font file it was reading at that moment is probably damaged: reading it brought the "
+    "program down. Delete the file, or move it out of the folders the database is built from, "
+    "before building the database again.";
 inline constexpr const char* kLastScanned = "Last scanned file when an error occurred:";
 inline constexpr const char* kViewButton = "View file";
 inline constexpr const char* kViewHint = "View file with default Font viewr (if possible)";

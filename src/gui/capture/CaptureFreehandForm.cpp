@@ -46,7 +46,7 @@ void TCaptureFreehandForm::mouseMoveEvent(QMouseEvent* event) {
     stroke_.add(p);
     if (ShowHint)
         showHint(
-            QString::fromStdString(sizeHintText(stroke_.runningHeight(), stroke_.runningWidth())),
+            QString::fromStdString(sizeHintText(stroke_.runningWidth(), stroke_.runningHeight())),
             event->globalPosition().toPoint());
     fRect.right = p.x;
     fRect.bottom = p.y;

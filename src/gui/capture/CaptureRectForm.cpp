@@ -38,7 +38,7 @@ void TCaptureRectForm::mouseMoveEvent(QMouseEvent* event) {
     if (!ShowHint)
         return;
     const QString text = QString::fromStdString(
-        sizeHintText(std::abs(p.y - fRect.top), std::abs(fRect.right - fRect.left)));
+        sizeHintText(std::abs(fRect.right - fRect.left), std::abs(p.y - fRect.top)));
     const QFontMetrics metrics(font());
     const QScreen* primary = QGuiApplication::primaryScreen();
     RectHintInput in;

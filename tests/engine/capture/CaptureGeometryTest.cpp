@@ -60,10 +60,7 @@ TEST(CaptureGeometry, CursorIsDrawnOnlyClearOfTheEdges) {
 }
 
 TEST(SizeHint, TextAndPlacementDuringADrag) {
-    // At the end of the drag from (200, 150) to (100, 100): height first, then width.
-    const Rect dragged{200, 150, 100, 100};
-    EXPECT_EQ(sizeHintText(std::abs(100 - dragged.top), std::abs(dragged.right - dragged.left)),
-              "50 x 100 pixels");
+    EXPECT_EQ(sizeHintText(100, 50), "100 x 50 pixels");
 
     RectHintInput in;
     in.overlayOrigin = {1920, 200};

@@ -98,7 +98,7 @@ private slots:
         });
         const auto picture = capture.CaptureSelection();
         QVERIFY(picture);
-        QCOMPARE(hint, QString("50 x 100 pixels"));
+        QCOMPARE(hint, QString("100 x 50 pixels")); // width first, as the status bar reads
         QVERIFY(samePixels(*picture, screenPattern(), QRect(100, 100, 100, 50)));
     }
 
