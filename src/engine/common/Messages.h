@@ -24,6 +24,8 @@ enum class MessageKind {
     /* the sample and the search */                                                                \
     X(InvalidSample, Error, "", "Invalid sample image! Cannot be used for matching.")              \
     X(OpenImageFirst, Information, "", "Open or capture image first!")                             \
+    X(NoCharacterToSearch, Information, "",                                                        \
+      "There is no character to search: press \"Crop Chars\" and choose one character.")           \
     X(DeleteAllImages, Question, "", "Would you like to delete all images?")                       \
     X(CannotOpenImage, Error, "", "Cannot open \"%1\":\n%2")                                       \
     X(NoFontFilesInFolder, Information, "", "There is no font files in %1 folder!")                \

@@ -2,6 +2,7 @@
 
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/ImageLoader.h"
+#include "engine/imaging/TextCut.h"
 #include "gui/imaging/CroppedList.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/RadioGroup.h"
@@ -153,8 +154,15 @@ bool CroppedPanel::sampleChoice() {
         emit openRequested();
         return false;
     }
-    if (thumb->count() == 0)
+    if (thumb->count() == 0) {
+        // Uncut, the whole picture is the sample only when it holds one character: a word
+        // shrunk into the sample box matches no font, and nothing would say why.
+        if (cutCharacterPictures(model().modifiedImage, 1).size() != 1) {
+            showMessage(this, MessageId::NoCharacterToSearch);
+            return false;
+        }
         addModified();
+    }
     if (thumb->count() > 0) {
         const int selected = thumb->selectedRow();
         const fs::path chosen = thumb->fileAt(selected >= 0 ? selected : 0);

@@ -10,6 +10,7 @@
 #include "gui/imaging/Magnifier.h"
 #include "gui/matching/RunPage.h"
 #include "gui/widgets/BalloonHint.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/RollOutPanel.h"
 #include "gui/workspace/Workspace.h"
 #include "support/PageParts.h"
@@ -298,11 +299,19 @@ private slots:
         QCOMPARE(panel.lbthumbcount->text(), "0");
     }
 
-    void nextWithAnEmptyListAddsTheWholePicture() {
+    // Uncut, a picture of one character is the sample as it is.
+    void nextWithAnEmptyListTakesAOneCharacterPictureWhole() {
         ImagePageRun run;
-        run.openSample("sample_pink.bmp");
-        pressBackground(run.tools().btnminus);
-        click(run.tools().btntoblack);
+        run.openSample("sample_1.bmp");
+        click(run.tools().btnCropchars);
+        const QString oneCharacter = QDir::tempPath() + "/one.bmp"; // inside the test's home
+        QVERIFY(
+            fs::copy_file(paths::croppedFolder() / "imgmod_002.BMP", oneCharacter.toStdString()));
+        {
+            MessageBoxAnswerer yes(QMessageBox::Yes);
+            click(run.cropped().btndeleteall);
+        }
+        run.openFile(oneCharacter);
         const Bitmap whole = run.images().modifiedImage;
         click(run.form().Wizard->NextButton);
         QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::RunPage));
@@ -312,13 +321,22 @@ private slots:
         QVERIFY(sample.width() > 0 && sample.width() <= 70 && sample.height() <= 70);
     }
 
-    void aSampleWithoutInkIsRefused() {
-        ImagePageRun run;
-        run.openSample("sample_green.bmp"); // no pure black anywhere, larger than the box
-        MessageBoxAnswerer cancel(QMessageBox::Cancel);
-        click(run.form().Wizard->NextButton);
-        QCOMPARE(cancel.text(), "Invalid sample image! Cannot be used for matching.");
-        QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::ImageLoadPage));
+    // A word, or a picture with no black ink, is never shrunk whole into the sample box: a
+    // search of it matched no font and said nothing. Next says what to do and stays.
+    void nextWithAnEmptyListRefusesAPictureOfSeveralOrNoCharacters() {
+        for (const char* sample : {"sample_pink.bmp", "sample_green.bmp"}) {
+            ImagePageRun run;
+            run.openSample(sample);
+            if (std::string(sample) == "sample_pink.bmp") {
+                pressBackground(run.tools().btnminus);
+                click(run.tools().btntoblack);
+            }
+            MessageBoxAnswerer ok(QMessageBox::Ok);
+            click(run.form().Wizard->NextButton);
+            QCOMPARE(ok.text(), messageString(MessageId::NoCharacterToSearch));
+            QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::ImageLoadPage));
+            QVERIFY(croppedFiles().isEmpty());
+        }
     }
 
     void aFileThatCannotBeReadLeavesThePictureAsItWas() {
