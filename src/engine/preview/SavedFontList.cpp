@@ -8,7 +8,8 @@ std::string savedFontListText(const std::string& dateLine, const std::vector<Sav
     // The date line is followed by two empty lines before the rows.
     std::string text = dateLine + "\r\n\r\n\r\n";
     for (const SavedFontRow& row : rows)
-        text += row.caption + '\t' + row.match + '\t' + row.path + "\r\n";
+        text += row.caption + '\t' + row.match + '\t' + row.path +
+                (row.refined.empty() ? "" : '\t' + row.refined) + "\r\n";
     return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The text file "Save filtered fonts" writes: a date line, two empty lines, then one line per
-// match row (caption, tab, "Match (%)" text, tab, path), UTF-8 with CR LF line ends.
+// match row (caption, tab, "Match (%)" text, tab, path and, for a row the refined stage
+// re-scored, a tab and its "Refined (%)" text, the score the list is ranked by), UTF-8 with
+// CR LF line ends.
 
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@ struct SavedFontRow {
     std::string caption;
     std::string match;
     std::string path;
+    std::string refined; // empty for a row that was not re-scored
 };
 
 std::string savedFontListText(const std::string& dateLine, const std::vector<SavedFontRow>& rows);

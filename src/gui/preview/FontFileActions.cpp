@@ -154,9 +154,10 @@ void FontFileActions::lbsavetofileClick() {
     if (file.isEmpty())
         return;
     std::vector<SavedFontRow> rows;
+    const MatchListModel& list = workspace_.matchList();
     for (std::size_t i = 0; i < matches.size(); ++i)
-        rows.push_back(
-            {matches[i].faceName, workspace_.matchList().percentageText(int(i)), matches[i].path});
+        rows.push_back({matches[i].faceName, list.percentageText(int(i)), matches[i].path,
+                        list.refinedText(int(i))});
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString dateLine = locale.toString(now.date(), QLocale::ShortFormat) + " " +

@@ -211,7 +211,8 @@ QString PreviewPage::percentageOfRow(int row) const {
     // Rows go by position; a preview row past the end of the match list shows none.
     if (row < 0 || std::size_t(row) >= matches.size())
         return {};
-    return QString::fromStdString(workspace_.matchList().percentageText(row)) + "%";
+    // The score the list is ranked by: a re-scored row's refined score, else its match.
+    return QString::fromStdString(workspace_.matchList().rankingScoreText(row)) + "%";
 }
 
 void PreviewPage::relayout() {

@@ -33,6 +33,16 @@ std::string MatchListModel::percentageText(int row) const {
     return formatPercentage(rows_.at(std::size_t(row)).percentage, decimalSeparator_);
 }
 
+std::string MatchListModel::refinedText(int row) const {
+    const double refined = rows_.at(std::size_t(row)).refinedScore;
+    return refined < 0 ? std::string() : formatPercentage(refined, decimalSeparator_);
+}
+
+std::string MatchListModel::rankingScoreText(int row) const {
+    const std::string refined = refinedText(row);
+    return refined.empty() ? percentageText(row) : refined;
+}
+
 bool MatchListModel::isHighlighted(int row) const {
     return row >= 0 && row < rowCount() &&
            shownPercentage(rows_[std::size_t(row)].percentage) >= wanted_();
@@ -138,9 +148,7 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const {
         case MatchColumn::FilePath:
             return QString::fromStdString(row.path);
         case MatchColumn::Refined:
-            return row.refinedScore < 0 ? QString()
-                                        : QString::fromStdString(formatPercentage(
-                                              row.refinedScore, decimalSeparator_));
+            return QString::fromStdString(refinedText(index.row()));
         }
         break;
     case Qt::ForegroundRole:

@@ -26,6 +26,10 @@ public:
     char decimalSeparator() const { return decimalSeparator_; }
     // A row's "Match (%)" as the list shows it, "87.50".
     std::string percentageText(int row) const;
+    // Its "Refined (%)", empty for a row the refined stage did not re-score.
+    std::string refinedText(int row) const;
+    // The score the list is ranked by: the refined score of a re-scored row, else the match.
+    std::string rankingScoreText(int row) const;
 
     // Where the wanted percentage for red bold cells is read, each time a cell is drawn.
     void setWantedPercentage(std::function<int()> wanted);

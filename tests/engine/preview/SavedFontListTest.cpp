@@ -16,12 +16,14 @@ TEST(SavedFontList, DateLineTwoEmptyLinesAndTabSeparatedRowsWithCrLf) {
     testing::writeFile(file,
                        "an older list that is longer than the new one ......................");
     saveFontList(file, "12/12/2026 21:30:05",
-                 {{"DejaVu Sans", "98.25", "/fonts/DejaVuSans.ttf"},
-                  {"Grüne Schrift", "80.00", "/fonts/grün.otf"}});
+                 {{"DejaVu Sans", "98.25", "/fonts/DejaVuSans.ttf", "91.50"},
+                  {"Grüne Schrift", "80.00", "/fonts/grün.otf", ""}});
+    // A re-scored row carries its refined score, the one the list is ranked by, as a fourth
+    // column; the first three stay as they were for readers of older lists.
     EXPECT_EQ(testing::readFile(file), "12/12/2026 21:30:05\r\n"
                                        "\r\n"
                                        "\r\n"
-                                       "DejaVu Sans\t98.25\t/fonts/DejaVuSans.ttf\r\n"
+                                       "DejaVu Sans\t98.25\t/fonts/DejaVuSans.ttf\t91.50\r\n"
                                        "Grüne Schrift\t80.00\t/fonts/grün.otf\r\n");
 }
 

@@ -304,16 +304,22 @@ private slots:
         QCOMPARE(cancel.text(), QString("List is empty!"));
         QVERIFY(opened.isEmpty());
 
-        on.viewMatches({matchRow("DejaVu Sans", "98.00", "/fonts/DejaVuSans.ttf"),
-                        matchRow("Grüne", "91.50", "/fonts/grün.otf")});
+        // The first row was re-scored: the score it is ranked by goes with it, and the preview
+        // shows that score; the second keeps its match.
+        MatchRow refined = matchRow("DejaVu Sans", "98.00", "/fonts/DejaVuSans.ttf");
+        refined.refinedScore = 93.1;
+        on.viewMatches({refined, matchRow("Grüne", "91.50", "/fonts/grün.otf")});
+        QCOMPARE(on.workspace.matchList().rankingScoreText(0), std::string("93.10"));
+        QCOMPARE(on.workspace.matchList().rankingScoreText(1), std::string("91.50"));
         files.lbsavetofileClick();
         QCOMPARE(opened, QStringList{file});
         const QString text = QString::fromStdString(testing::readFile(folder / "list.txt"));
         const QStringList lines = text.split("\r\n");
         QCOMPARE(lines.size(), 6); // five lines, each ended by CR LF
         QVERIFY(!lines[0].isEmpty());
-        QCOMPARE(lines.mid(1), (QStringList{"", "", "DejaVu Sans\t98.00\t/fonts/DejaVuSans.ttf",
-                                            "Grüne\t91.50\t/fonts/grün.otf", ""}));
+        QCOMPARE(lines.mid(1),
+                 (QStringList{"", "", "DejaVu Sans\t98.00\t/fonts/DejaVuSans.ttf\t93.10",
+                              "Grüne\t91.50\t/fonts/grün.otf", ""}));
     }
 
     void folderListingsFillTheListWithFontFiles() {
