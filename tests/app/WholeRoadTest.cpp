@@ -153,10 +153,11 @@ private slots:
         text << std::ifstream(mine / "list.txt", std::ios::binary).rdbuf();
         const QStringList lines = QString::fromStdString(text.str()).split("\r\n");
         QCOMPARE(lines.size(), rows.rowCount() + 4); // date, two blank lines, rows, end
-        QCOMPARE(lines[3], QString::fromStdString(
-                               first.faceName + "\t" +
-                               formatPercentage(first.percentage, rows.decimalSeparator()) + "\t" +
-                               first.path));
+        QCOMPARE(lines[3],
+                 QString::fromStdString(
+                     first.faceName + "\t" +
+                     formatPercentage(first.percentage, rows.decimalSeparator()) + "\t" +
+                     first.path + (first.refinedScore < 0 ? "" : "\t" + rows.refinedText(0))));
 
         // "Capture" with a rectangle dragged round a window of known pixels.
         KnownContentWindow pattern(knownPattern(200, 150), QPoint(20, 500));
