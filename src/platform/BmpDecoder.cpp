@@ -56,8 +56,12 @@ void refuseBmpLargerThanItsFile(const std::string& path) {
     const long long length = fileLength(file.get());
     const long long pixelBytes = length - std::min<long long>(pixelsAt, length);
     const bool runLength = compression == 1 || compression == 2;
-    const bool fits = runLength ? width * height <= pixelBytes * kMaxRunLengthPixelsPerByte
-                                : (width * bitsPerPixel + 31) / 32 * 4 * height <= pixelBytes;
+    // Divided rather than multiplied: a header's sizes may be anything up to 2^31 each.
+    const bool fits =
+        runLength
+            ? (width * height + kMaxRunLengthPixelsPerByte - 1) / kMaxRunLengthPixelsPerByte <=
+                  pixelBytes
+            : height == 0 || (width * bitsPerPixel + 31) / 32 * 4 <= pixelBytes / height;
     if (!fits && (runLength || compression == 0 || compression == 3))
         throw imageDecodeError(path, tooShortReason(length, width, height));
 }
