@@ -59,7 +59,9 @@ void ScreenCaptureCommands::acCaptureExecute() {
     emit balloonHintsEnabled(false);
     host_.hideBalloons();
     const std::optional<Bitmap> picture = captureRegion(*Capture, true);
-    if (picture)
+    // A capture closed without a region (Esc) changes nothing: the picture open and the
+    // characters cut from it stay.
+    if (picture && !picture->empty())
         emit pictureCaptured(*picture);
     emit balloonHintsEnabled(true);
 }

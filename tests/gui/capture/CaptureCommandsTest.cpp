@@ -109,6 +109,33 @@ private slots:
                  (folders->fonts() / "LiberationSerif-Regular.ttf").string());
     }
 
+    // Esc in the capture's overlay changed everything: the picture open and every character cut
+    // from it were gone, with nothing to undo. A capture without a region changes nothing.
+    void aCancelledCaptureKeepsThePictureAndItsCharacters() {
+        RunPageProgram run;
+        Bitmap bar(40, 40); // white, with one black bar: a picture of one character
+        bar.fill(kWhite);
+        for (int y = 5; y < 35; ++y)
+            for (int x = 15; x < 22; ++x)
+                bar.setPixel(x, y, kBlack);
+        imagePage(run).takeNewPicture(bar, "", true);
+        testing::part<ToolColumn>(imagePage(run))->btnCropchars->click();
+        const ImageModel& images = run.form().workspace().images();
+        const Bitmap before = images.modifiedImage;
+        const std::size_t undoSteps = images.ModifiedUndo.size();
+        CroppedPanel& cropped = *testing::part<CroppedPanel>(imagePage(run));
+        QCOMPARE(cropped.thumb->count(), 1);
+
+        OverlayDriver escape([](capture::CaptureOverlay& o, OverlayDriver&) {
+            QTest::keyClick(&o, Qt::Key_Escape);
+        });
+        run.form().actions().acCapture->trigger();
+        QVERIFY(images.modifiedImage == before);
+        QVERIFY(images.defaultImage == before);
+        QCOMPARE(images.ModifiedUndo.size(), undoSteps);
+        QCOMPARE(cropped.thumb->count(), 1);
+    }
+
     void cropFromScreenReplacesOnlyTheModifiedImage() {
         RunPageProgram run;
         run.form().move(500, 0);
