@@ -17,6 +17,7 @@
 #include "engine/search/SearchPipeline.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <csignal>
@@ -44,31 +45,6 @@ void stopOnInterrupt() {
     action.sa_flags = SA_RESETHAND;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
-}
-
-// The code points of a UTF-8 text; empty when it is not valid UTF-8.
-std::vector<long> codePoints(const std::string& text) {
-    std::vector<long> codes;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned char lead = byte(at);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || text.size() - at < std::size_t(length))
-            return {};
-        long code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            if ((byte(at + std::size_t(i)) & 0xC0) != 0x80)
-                return {};
-            code = (code << 6) | (byte(at + std::size_t(i)) & 0x3F);
-        }
-        codes.push_back(code);
-        at += std::size_t(length);
-    }
-    return codes;
 }
 
 // The search's watcher on the command line: a progress bar on a terminal for every character's
@@ -165,16 +141,13 @@ struct IdentifyOptions {
 std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
     const std::string& typed = !options.text.empty() ? options.text : options.character;
     if (!typed.empty()) {
-        const std::vector<long> codes = codePoints(typed);
-        if (codes.empty() || (options.text.empty() && codes.size() != 1))
+        const std::optional<std::u32string> codes = codePoints(typed);
+        if (!codes || (options.text.empty() && codes->size() != 1))
             throw UsageError(options.text.empty() ? MessageId::CharNotOne : MessageId::TextNotUtf8);
-        std::vector<char32_t> result;
-        for (const long code : codes) {
+        for (const char32_t code : *codes)
             if (code < 33 || code > 100000)
                 throw UsageError(MessageId::CodeOutOfRange);
-            result.push_back(char32_t(code));
-        }
-        return result;
+        return std::vector<char32_t>(codes->begin(), codes->end());
     }
     if (options.codepoint != 0)
         return {char32_t(options.codepoint)};

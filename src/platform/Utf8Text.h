@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,53 @@ inline std::size_t bytesOfFirstCharacters(std::string_view text, std::size_t cou
         ++characters;
     }
     return text.size();
+}
+
+// The byte length of the valid UTF-8 character at text[at], 0 when the bytes there are none:
+// overlong forms, surrogates, code points past U+10FFFF and cut sequences are not valid.
+inline std::size_t utf8CharacterLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF; // the range the second byte may take
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (!isUtf8ContinuationByte(text[at + i]))
+            return 0;
+    return length;
+}
+
+// The code points of text; nothing when it is not valid UTF-8.
+inline std::optional<std::u32string> codePoints(std::string_view text) {
+    std::u32string codes;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8CharacterLength(text, at);
+        if (length == 0)
+            return std::nullopt;
+        char32_t code =
+            static_cast<unsigned char>(text[at]) & (length == 1 ? 0x7F : 0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            code = code << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        codes.push_back(code);
+        at += length;
+    }
+    return codes;
 }
 
 // The first count characters of text.

@@ -3,6 +3,7 @@
 #include "platform/FaceNameKey.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace glyphscope {
 namespace {
@@ -29,6 +30,29 @@ TEST(Utf8Text, FirstCharactersCountsCodePoints) {
         EXPECT_EQ(characterCount(firstCharacters(c.text, c.count)),
                   std::min(c.count, characterCount(c.text)));
     }
+}
+
+// Decoding takes valid UTF-8 only: the edges of each length, and the forms that are refused
+// (overlong, surrogates, past U+10FFFF, cut or broken sequences).
+TEST(Utf8Text, CodePointsOfValidTextOnly) {
+    const struct {
+        std::string text;
+        std::optional<std::u32string> codes;
+    } cases[] = {
+        {"Rag", U"Rag"},
+        {"\x7F\xC2\x80\xDF\xBF", std::u32string{0x7F, 0x80, 0x7FF}},
+        {"\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF", std::u32string{0x800, 0xD7FF, 0xFFFF}},
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", std::u32string{0x10000, 0x10FFFF}},
+        {"\xC0\xAF", std::nullopt},         // overlong "/"
+        {"\xE0\x9F\xBF", std::nullopt},     // overlong U+07FF
+        {"\xED\xA0\x80", std::nullopt},     // a surrogate
+        {"\xF4\x90\x80\x80", std::nullopt}, // past U+10FFFF
+        {"a\xE2\x82", std::nullopt},        // cut at the end
+        {"\xE2\x28\xA1", std::nullopt},     // a broken continuation
+        {"\xFF", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codePoints(c.text), c.codes) << c.text;
 }
 
 // The face name a logical font holds keeps its letters as they are; only the lookup key folds.

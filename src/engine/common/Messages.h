@@ -30,6 +30,7 @@ enum class MessageKind {
     X(CannotOpenImage, Error, "", "Cannot open \"%1\":\n%2")                                       \
     X(NoFontFilesInFolder, Information, "", "There is no font files in %1 folder!")                \
     X(FoldersUnreadable, Warning, "", "%1 folders could not be read")                              \
+    X(RefiningBestMatches, Information, "", "Refining the best matches")                           \
     X(FolderUnreadableNamed, Warning, "", "1 folder could not be read: %1")                        \
     X(FoldersUnreadableNamed, Warning, "", "%1 folders could not be read: %2")                     \
     X(MoreNotNamed, Plain, "", "%1 and %2 more")                                                   \

@@ -1,5 +1,6 @@
 #include "engine/search/SearchPipeline.h"
 
+#include "engine/common/Messages.h"
 #include "engine/matching/KeptCandidates.h"
 #include "engine/matching/RefinedRanking.h"
 
@@ -11,9 +12,7 @@ namespace glyphscope {
 
 namespace {
 
-// The rough pass of one character as the matching run sees it: settings read anew for every
-// candidate, progress and stop through the job contract, rows to the sink, and the candidates
-// below the threshold that the refined stage may choose from held aside.
+// The settings as they are now: the live ones of the window, else the request's own.
 SearchSettings currentSettings(const SearchRequest& request) {
     return request.liveSettings ? request.liveSettings->current() : request.settings;
 }
@@ -26,6 +25,9 @@ char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
                : requested;
 }
 
+// The rough pass of one character as the matching run sees it: settings read anew for every
+// candidate, progress and stop through the job contract, rows to the sink, and the candidates
+// below the threshold that the refined stage may choose from held aside.
 class CharacterPass : public MatchingRunHost {
 public:
     CharacterPass(const SearchRequest& request, std::size_t character, JobControl& control,
@@ -162,7 +164,7 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
         result.rows = combineCharacterRows(found.perCharacter, settings.threshold);
     } else {
         sink.refinedStageStarted();
-        control.progressText("Refining the best matches");
+        control.progressText(std::string(messageText(MessageId::RefiningBestMatches)));
         outcome.refined = refine(request, settings, found, control, result.rows);
         if (!outcome.refined) {
             outcome.stopped = true;

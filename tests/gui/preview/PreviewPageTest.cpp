@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(cancel.text(), QString("List is empty!"));
         QVERIFY(opened.isEmpty());
 
-        // The first row was re-scored: the score it is ranked by goes with it, and the preview
-        // shows that score; the second keeps its match.
+        // The first row was re-scored: the score it is ranked by (the one the preview's cells
+        // are given) goes with it; the second keeps its match.
         MatchRow refined = matchRow("DejaVu Sans", "98.00", "/fonts/DejaVuSans.ttf");
         refined.refinedScore = 93.1;
         on.viewMatches({refined, matchRow("Grüne", "91.50", "/fonts/grün.otf")});
