@@ -1,0 +1,426 @@
+#!/usr/bin/python3
+"""Identification accuracy over a catalogue of fonts, on pictures drawn by other text engines.
+
+usage: catalogue_benchmark.py [--cli PATH] [--catalogue DIR | --installed] [--fetch]
+                              [--set held-out|tune|all] [--pictures N] [--variants a,b,...]
+                              [--identify-args "..."] [--work DIR] [--smoke]
+
+The catalogue: --fetch downloads Debian's Latin font packages with `apt-get download` and
+unpacks them with `dpkg -x` into DIR (nothing is installed); --installed takes the fonts under
+/usr/share/fonts instead. Either way one file is kept per family and style, and only faces that
+have the letters drawn. Families are split in two halves by a hash of their name: the pictures
+of the "tune" half are for working on the method, those of the "held-out" half for reporting.
+Every search covers the whole catalogue.
+
+The pictures are drawn by engines that are not Glyphscope's:
+  clean     ImageMagick, one letter at 72 pt             small   ImageMagick, 28 pt
+  jpeg      ImageMagick, 40-60 pt, tinted, JPEG q55      word    ImageMagick, "Rag" at 36 pt
+  screen48  Chromium, one letter at 48 px                screen20  Chromium, 20 px
+  browser-word  Chromium, "Rag" at 24 px                 photo-word  "Rag" on tinted noisy
+                                                          paper, rotated, blurred, JPEG
+The browser variants need /usr/bin/chromium and are skipped without it; a face the browser
+rejects (it then draws its fallback font, found by comparing with a page whose font is
+missing) is left out of them.
+
+A pick is right when it draws the target's characters exactly as the target does (metric and
+outline clones count as right). The misses are told apart: "sibling" (the same family, another
+weight, width or optical size), "clone" (another family drawing nearly the same glyphs), "other"
+(another design) and "cut failed" (glyphscope-cli refused the picture or listed nothing).
+
+--smoke draws a few pictures of the installed fonts with the engines at hand and checks that
+the whole chain runs; CTest runs it.
+"""
+
+import argparse
+import hashlib
+import logging
+import os
+import random
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy as np
+from fontTools.ttLib import TTCollection, TTFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+# fontTools reports every oddity of a font file it reads; the catalogue has many.
+logging.getLogger("fontTools").setLevel(logging.CRITICAL)
+
+WORD = "Rag"
+LETTERS = "RgaQek"
+CHROMIUM = "/usr/bin/chromium"
+VARIANTS = ["clean", "small", "jpeg", "screen48", "screen20", "word", "browser-word",
+            "photo-word"]
+BROWSER_VARIANTS = {"screen48", "screen20", "browser-word"}
+# Packages whose fonts are not Latin text faces (scripts, symbols, CJK) or too big to be worth
+# their download; the rest of Debian's fonts-* packages make the catalogue.
+SKIPPED_PACKAGES = re.compile(
+    r"cjk|arphic|ipa|han|cns11643|cwtex|wenkai|baekmuk|nanum|unfonts|lohit|samyak|sil-|noto|"
+    r"indic|beng|deva|gujr|guru|knda|mlym|orya|taml|telu|sinhala|khmer|lao|thai|tlwg|arab|"
+    r"farsi|kacst|hosny|paktype|nafees|tibetan|dzongkha|monlam|sambhota|ddc-uchen|myanmar|"
+    r"awesome|icon|emoji|symbol|math|takao|vlgothic|mplus|motoya|morisawa|kouzan|aoyagi|"
+    r"horai|umefont|konatu|komatuna|misaki|monapo|migmix|kiloji|mona|sawarabi|seto|hanazono|"
+    r"mikachan|oradano|ricty|dejima|klee|kanjistroke|babelstone|manchufont|mmcedar|"
+    r"georgian|bpg|ethiopic|abyssinica|senamirmir|conakry|-doc$|-web$|fontface|"
+    r"cegui|circos|dustin|atarismall|3270|proggy|terminus|amiga|sixtyfour|dseg")
+MAX_PACKAGE_BYTES = 40_000_000
+
+
+# --- the catalogue -------------------------------------------------------------------------
+
+def fetch_catalogue(folder):
+    """Downloads and unpacks the Latin font packages into folder/root (nothing installed)."""
+    debs = os.path.join(folder, "debs")
+    os.makedirs(debs, exist_ok=True)
+    names = subprocess.run(["apt-cache", "search", "--names-only", "^fonts-"],
+                           capture_output=True, text=True, check=True).stdout.split("\n")
+    packages = sorted({line.split(" ")[0] for line in names if line and
+                       not SKIPPED_PACKAGES.search(line.split(" ")[0])})
+    packages += ["fonts-lmodern", "fonts-texgyre", "fonts-urw-base35"]
+    shown = subprocess.run(["apt-cache", "show", "--no-all-versions", *packages],
+                           capture_output=True, text=True).stdout
+    sizes = dict(re.findall(r"^Package: (\S+)\n(?:.*\n)*?Size: (\d+)", shown, re.M))
+    wanted = [p for p in packages if int(sizes.get(p, MAX_PACKAGE_BYTES + 1)) <= MAX_PACKAGE_BYTES
+              and not any(name.startswith(p + "_") for name in os.listdir(debs))]
+    # One call fetches them all at once; should one package fail it, fetch them one by one.
+    if wanted and subprocess.run(["apt-get", "download", *wanted], cwd=debs,
+                                 capture_output=True).returncode != 0:
+        for package in wanted:
+            subprocess.run(["apt-get", "download", package], cwd=debs, capture_output=True)
+    root = os.path.join(folder, "root")
+    os.makedirs(root, exist_ok=True)
+    for deb in sorted(os.listdir(debs)):
+        subprocess.run(["dpkg", "-x", os.path.join(debs, deb), root], check=True)
+    return root
+
+
+def face_names(path):
+    """(family, style) of the file's first face, or None when fontTools cannot read it."""
+    try:
+        font = TTCollection(path).fonts[0] if path.lower().endswith(".ttc") else TTFont(
+            path, lazy=True)
+        names = font["name"]
+        family = names.getDebugName(16) or names.getDebugName(1)
+        style = names.getDebugName(17) or names.getDebugName(2) or "Regular"
+        cmap = font.getBestCmap() or {}
+        if not family or not all(ord(c) in cmap for c in LETTERS):
+            return None
+        return family.strip(), style.strip()
+    except Exception:  # a damaged or foreign file is simply not part of the catalogue
+        return None
+
+
+def catalogue_fonts(root):
+    """One file per family and style under root, with their names: {path: (family, style)}."""
+    kept, seen = {}, set()
+    for folder, _, files in sorted(os.walk(root)):
+        for name in sorted(files):
+            if not name.lower().endswith((".ttf", ".otf")):
+                continue
+            path = os.path.join(folder, name)
+            if not os.path.isfile(path):
+                continue
+            names = face_names(path)
+            if names and names not in seen:
+                seen.add(names)
+                kept[path] = names
+    return kept
+
+
+def family_key(family):
+    """What siblings share: the family name without weight, width, optical size and digits."""
+    words = re.sub(r"([a-z])([A-Z])", r"\1 \2", family).lower()
+    words = re.sub(r"[\d_\-]+", " ", words)
+    noise = {"thin", "hairline", "extralight", "ultralight", "light", "book", "regular",
+             "medium", "semibold", "demibold", "demi", "bold", "extrabold", "ultrabold", "black",
+             "heavy", "condensed", "semicondensed", "extracondensed", "narrow", "expanded",
+             "extended", "wide", "display", "text", "caption", "subhead", "mono", "sans", "serif",
+             "lt", "std", "pro", "extra", "ultra", "semi", "condensed", "cond", "x", "sc"}
+    kept = [w for w in words.split() if w not in noise]
+    return " ".join(kept) or family.lower()
+
+
+def half_of(family):
+    return "tune" if hashlib.sha1(family_key(family).encode()).digest()[0] % 2 else "held-out"
+
+
+# --- judging a pick ------------------------------------------------------------------------
+
+class Glyphs:
+    """Each font's drawing of a text at one size, to tell whether two fonts draw it alike."""
+
+    def __init__(self):
+        self.drawings = {}
+
+    def drawing(self, font, text):
+        key = (font, text)
+        if key not in self.drawings:
+            try:
+                face = ImageFont.truetype(font, 64)
+                canvas = Image.new("L", (64 * (len(text) + 2), 192), 0)
+                ImageDraw.Draw(canvas).text((32, 48), text, font=face, fill=255)
+                ink = np.asarray(canvas) > 127
+                rows, cols = np.nonzero(ink)
+                self.drawings[key] = None if rows.size == 0 else ink[
+                    rows.min():rows.max() + 1, cols.min():cols.max() + 1]
+            except OSError:
+                self.drawings[key] = None
+        return self.drawings[key]
+
+    def likeness(self, one, other, text):
+        """Overlap of the two drawings (1.0: the same pixels), 0 when either draws nothing."""
+        a, b = self.drawing(one, text), self.drawing(other, text)
+        if a is None or b is None or abs(a.shape[0] - b.shape[0]) > 2 or abs(
+                a.shape[1] - b.shape[1]) > 2:
+            return 0.0
+        height, width = max(a.shape[0], b.shape[0]), max(a.shape[1], b.shape[1])
+        pad = lambda m: np.pad(m, ((0, height - m.shape[0]), (0, width - m.shape[1])))
+        a, b = pad(a), pad(b)
+        return np.logical_and(a, b).sum() / max(np.logical_or(a, b).sum(), 1)
+
+
+SAME_GLYPH = 0.97
+NEAR_CLONE = 0.85
+
+
+def verdict(glyphs, fonts, target, ranking, text):
+    """'first', 'top5' or the kind of miss, for a ranking of paths."""
+    if not ranking:
+        return "cut failed"
+    right = [glyphs.likeness(target, pick, text) >= SAME_GLYPH or pick == target
+             for pick in ranking[:5]]
+    if right[0]:
+        return "first"
+    if any(right):
+        return "top5"
+    first = ranking[0]
+    if first in fonts and family_key(fonts[first][0]) == family_key(fonts[target][0]):
+        return "sibling"
+    if glyphs.likeness(target, first, text) >= NEAR_CLONE:
+        return "clone"
+    return "other"
+
+
+# --- drawing the pictures ------------------------------------------------------------------
+
+def magick_picture(font, text, size, path, ink="black", paper="white", extra=()):
+    # label: cuts off ink left of the origin (italic tails): set the text between spaces, trim.
+    subprocess.run(["convert", "-background", paper, "-fill", ink, "-font", font, "-pointsize",
+                    str(size), f"label: {text} ", "-trim", "+repage", "-bordercolor", paper,
+                    "-border", "14", "-depth", "8", *extra, path], check=True,
+                   capture_output=True)
+
+
+def photo_like(source, path, seed):
+    """Tinted noisy paper, a few degrees of rotation, a slight blur, a JPEG."""
+    rng = random.Random(seed)
+    grey = np.asarray(Image.open(source).convert("L"), dtype=np.float64) / 255.0
+    paper = np.array([rng.randint(215, 240), rng.randint(205, 230), rng.randint(170, 205)])
+    ink = np.array([rng.randint(20, 60), rng.randint(20, 50), rng.randint(30, 70)])
+    colour = grey[..., None] * paper + (1.0 - grey[..., None]) * ink
+    colour += np.random.default_rng(seed).normal(0.0, 10.0, colour.shape)
+    picture = Image.fromarray(np.clip(colour, 0, 255).astype(np.uint8), "RGB")
+    picture = picture.rotate(rng.choice([-1, 1]) * rng.uniform(1.5, 4.0), Image.BICUBIC,
+                             expand=True, fillcolor=tuple(int(c) for c in paper))
+    picture = picture.filter(ImageFilter.GaussianBlur(rng.uniform(0.6, 1.1)))
+    picture.save(path, quality=60)
+
+
+def browser_pictures(work, jobs):
+    """Draws each (font, text, px, path) of jobs with headless Chromium, a page of cells at a
+    time; returns the paths drawn in the font itself (not in the browser's fallback)."""
+    drawn = set()
+    by_size = {}
+    for job in jobs:
+        by_size.setdefault((job[1], job[2]), []).append(job)
+    for (text, px), group in by_size.items():
+        for start in range(0, len(group), 60):
+            drawn |= browser_page(work, group[start:start + 60], text, px)
+    return drawn
+
+
+def browser_page(work, jobs, text, px):
+    cell_w, cell_h = px * (len(text) + 3), px * 3
+    columns = 6
+    cells = [(job[0], job[3]) for job in jobs] + [(None, None)]  # the last: a missing font
+    rules, divs = [], []
+    for index, (font, _) in enumerate(cells):
+        src = f"file://{font}" if font else f"file://{work}/missing-font.ttf"
+        rules.append(f"@font-face {{ font-family: f{index}; src: url('{src}'); }}")
+        x, y = (index % columns) * cell_w, (index // columns) * cell_h
+        divs.append(f"<div style='position:absolute; left:{x}px; top:{y}px; width:{cell_w}px; "
+                    f"height:{cell_h}px; font: {px}px f{index}, serif; line-height:{cell_h}px; "
+                    f"padding-left:{px}px; white-space:pre'>{text}</div>")
+    page = os.path.join(work, "page.html")
+    with open(page, "w") as out:
+        out.write("<html><head><style>body{margin:0;background:#fff;color:#000}"
+                  + "".join(rules) + "</style></head><body>" + "".join(divs) + "</body></html>")
+    shot = os.path.join(work, "page.png")
+    rows = (len(cells) + columns - 1) // columns
+    with tempfile.TemporaryDirectory(prefix="glyphscope-chromium-") as profile:
+        subprocess.run([CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu",
+                        "--disable-quic", "--no-first-run", "--disable-background-networking",
+                        "--disable-component-update", "--disable-sync", "--hide-scrollbars",
+                        "--allow-file-access-from-files", "--virtual-time-budget=10000",
+                        f"--user-data-dir={profile}", f"--window-size={columns * cell_w},"
+                        f"{rows * cell_h}", f"--screenshot={shot}", f"file://{page}"],
+                       capture_output=True, timeout=300)
+    sheet = Image.open(shot).convert("L")
+    cut = lambda i: sheet.crop(((i % columns) * cell_w, (i // columns) * cell_h,
+                                (i % columns + 1) * cell_w, (i // columns + 1) * cell_h))
+    fallback = np.asarray(cut(len(cells) - 1))
+    drawn = set()
+    for index, (_, path) in enumerate(cells[:-1]):
+        cell = cut(index)
+        if np.array_equal(np.asarray(cell), fallback) or np.asarray(cell).min() > 128:
+            continue
+        cell.save(path)
+        drawn.add(path)
+    return drawn
+
+
+def recipe(variant, index):
+    """(text, size, how) of a variant's index-th picture."""
+    letter = LETTERS[index % len(LETTERS)]
+    return {"clean": (letter, 72, "magick"), "small": (letter, 28, "magick"),
+            "jpeg": (letter, 40 + (index * 7) % 21, "jpeg"), "word": (WORD, 36, "magick"),
+            "screen48": (letter, 48, "browser"), "screen20": (letter, 20, "browser"),
+            "browser-word": (WORD, 24, "browser"), "photo-word": (WORD, 60, "photo")}[variant]
+
+
+def draw_variant(work, variant, targets):
+    """Draws the variant's pictures; returns [(target, text, picture path)]."""
+    pictures, browser_jobs = [], []
+    for index, font in enumerate(targets):
+        text, size, how = recipe(variant, index)
+        suffix = ".jpg" if how in ("jpeg", "photo") else ".png"
+        path = os.path.join(work, f"{variant}-{index:04d}{suffix}")
+        try:
+            if how == "magick":
+                magick_picture(font, text, size, path)
+            elif how == "jpeg":
+                magick_picture(font, text, size, path, ["#3a3a3a", "#1f3a93", "#7a1c1c"][
+                    index % 3], ["white", "#f3efe4"][index % 2], ["-quality", "55"])
+            elif how == "photo":
+                plain = path + ".png"
+                magick_picture(font, text, size, plain)
+                photo_like(plain, path, index)
+                os.remove(plain)
+            else:
+                browser_jobs.append((font, text, size, path))
+                continue
+        except subprocess.CalledProcessError:
+            continue  # ImageMagick could not draw this font: no picture
+        pictures.append((font, text, path))
+    if browser_jobs:
+        drawn = browser_pictures(work, browser_jobs)
+        pictures += [(font, text, path) for font, text, _, path in browser_jobs if path in drawn]
+    return pictures
+
+
+# --- the job -------------------------------------------------------------------------------
+
+def glyphscope_ranking(cli, picture, text, fonts, extra):
+    arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5"]
+    arguments += ["--text", text] if len(text) > 1 else ["--char", text]
+    result = subprocess.run(arguments + extra, capture_output=True, text=True)
+    if result.returncode != 0:
+        return []
+    return [line.split("\t")[2] for line in result.stdout.splitlines() if line.count("\t") >= 2]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--cli", default=os.path.join(here, "..", "..", "build", "src", "cli",
+                                                      "glyphscope-cli"))
+    parser.add_argument("--catalogue", default=os.path.expanduser(
+        "~/.cache/glyphscope-bench/catalogue"))
+    parser.add_argument("--installed", action="store_true")
+    parser.add_argument("--fetch", action="store_true")
+    parser.add_argument("--set", default="held-out", choices=["held-out", "tune", "all"])
+    parser.add_argument("--pictures", type=int, default=150)
+    parser.add_argument("--variants", default=",".join(VARIANTS))
+    parser.add_argument("--identify-args", default="")
+    parser.add_argument("--work", help="keep the pictures in this folder")
+    parser.add_argument("--smoke", action="store_true")
+    options = parser.parse_args()
+
+    if options.smoke:
+        options.installed, options.pictures, options.set = True, 6, "all"
+        options.variants = "clean,word,photo-word" + (
+            ",screen48" if os.access(CHROMIUM, os.X_OK) else "")
+    if options.installed:
+        root = "/usr/share/fonts"
+    else:
+        root = os.path.join(options.catalogue, "root")
+        if options.fetch or not os.path.isdir(root):
+            root = fetch_catalogue(options.catalogue)
+    fonts = catalogue_fonts(root)
+    if not fonts:
+        sys.exit("catalogue benchmark: no font with Latin letters under " + root)
+
+    work = options.work or tempfile.mkdtemp(prefix="glyphscope-catalogue-")
+    os.makedirs(work, exist_ok=True)
+    try:
+        failed = measure(options, work, fonts)
+    finally:
+        if not options.work:
+            shutil.rmtree(work, ignore_errors=True)
+    if options.smoke and failed:
+        sys.exit("catalogue smoke: " + failed)
+
+
+def measure(options, work, fonts):
+    """Draws and identifies every variant's pictures and prints the rates and the misses."""
+    search = os.path.join(work, "fonts")
+    os.makedirs(search, exist_ok=True)
+    for index, path in enumerate(sorted(fonts)):
+        link = os.path.join(search, f"{index:05d}-{os.path.basename(path)}")
+        if not os.path.lexists(link):
+            os.symlink(path, link)
+    by_link = {os.path.join(search, name): os.readlink(os.path.join(search, name))
+               for name in os.listdir(search)}
+    pool = sorted(p for p, names in fonts.items()
+                  if options.set == "all" or half_of(names[0]) == options.set)
+    targets = random.Random(7).sample(pool, min(options.pictures, len(pool)))
+    extra = shlex.split(options.identify_args)
+    glyphs = Glyphs()
+    print(f"{len(fonts)} fonts searched, {len(pool)} in the {options.set} set; pictures per "
+          f"variant: {len(targets)}; glyphscope-cli identify {' '.join(extra)}")
+    print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   misses: sibling clone "
+          f"other cut-failed {'seconds':>8}")
+    failed = ""
+    for variant in options.variants.split(","):
+        if variant in BROWSER_VARIANTS and not os.access(CHROMIUM, os.X_OK):
+            print(f"{variant:13} skipped: no {CHROMIUM}")
+            continue
+        counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed"], 0)
+        seconds = 0.0
+        pictures = draw_variant(work, variant, targets)
+        for target, text, picture in pictures:
+            start = time.monotonic()
+            ranking = [by_link.get(p, p) for p in glyphscope_ranking(options.cli, picture, text,
+                                                                    search, extra)]
+            seconds += time.monotonic() - start
+            counts[verdict(glyphs, fonts, target, ranking, text)] += 1
+        n = max(len(pictures), 1)
+        rate = lambda hits: f"{100.0 * hits / n:6.1f}%"
+        print(f"{variant:13} {len(pictures):8d} {rate(counts['first'])} "
+              f"{rate(counts['first'] + counts['top5'])}   {counts['sibling']:7d} "
+              f"{counts['clone']:5d} {counts['other']:5d} {counts['cut failed']:10d} "
+              f"{seconds:8.1f}", flush=True)
+        if not pictures:
+            failed += f"no {variant} picture was drawn; "
+        elif counts["first"] + counts["top5"] < len(pictures) // 2:
+            failed += f"{variant}: the right font was in the first five for under half; "
+    return failed
+
+
+if __name__ == "__main__":
+    main()
