@@ -189,21 +189,21 @@ NEAR_CLONE = 0.85
 
 
 def verdict(glyphs, fonts, target, ranking, text):
-    """'first', 'top5' or the kind of miss, for a ranking of paths."""
+    """(right first, right in the first five, the kind of a first-place miss or None)."""
     if not ranking:
-        return "cut failed"
-    right = [glyphs.likeness(target, pick, text) >= SAME_GLYPH or pick == target
+        return False, False, "cut failed"
+    right = [pick == target or glyphs.likeness(target, pick, text) >= SAME_GLYPH
              for pick in ranking[:5]]
     if right[0]:
-        return "first"
-    if any(right):
-        return "top5"
+        return True, True, None
     first = ranking[0]
     if first in fonts and family_key(fonts[first][0]) == family_key(fonts[target][0]):
-        return "sibling"
-    if glyphs.likeness(target, first, text) >= NEAR_CLONE:
-        return "clone"
-    return "other"
+        miss = "sibling"
+    elif glyphs.likeness(target, first, text) >= NEAR_CLONE:
+        miss = "clone"
+    else:
+        miss = "other"
+    return False, any(right), miss
 
 
 # --- drawing the pictures ------------------------------------------------------------------
@@ -393,8 +393,8 @@ def measure(options, work, fonts):
     glyphs = Glyphs()
     print(f"{len(fonts)} fonts searched, {len(pool)} in the {options.set} set; pictures per "
           f"variant: {len(targets)}; glyphscope-cli identify {' '.join(extra)}")
-    print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   misses: sibling clone "
-          f"other cut-failed {'seconds':>8}")
+    print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
+          f"sibling clone other cut-failed {'seconds':>8}")
     failed = ""
     for variant in options.variants.split(","):
         if variant in BROWSER_VARIANTS and not os.access(CHROMIUM, os.X_OK):
@@ -408,16 +408,20 @@ def measure(options, work, fonts):
             ranking = [by_link.get(p, p) for p in glyphscope_ranking(options.cli, picture, text,
                                                                     search, extra)]
             seconds += time.monotonic() - start
-            counts[verdict(glyphs, fonts, target, ranking, text)] += 1
+            first, top5, miss = verdict(glyphs, fonts, target, ranking, text)
+            counts["first"] += first
+            counts["top5"] += top5
+            if miss:
+                counts[miss] += 1
         n = max(len(pictures), 1)
         rate = lambda hits: f"{100.0 * hits / n:6.1f}%"
         print(f"{variant:13} {len(pictures):8d} {rate(counts['first'])} "
-              f"{rate(counts['first'] + counts['top5'])}   {counts['sibling']:7d} "
+              f"{rate(counts['top5'])}   {counts['sibling']:7d} "
               f"{counts['clone']:5d} {counts['other']:5d} {counts['cut failed']:10d} "
               f"{seconds:8.1f}", flush=True)
         if not pictures:
             failed += f"no {variant} picture was drawn; "
-        elif counts["first"] + counts["top5"] < len(pictures) // 2:
+        elif counts["top5"] < len(pictures) // 2:
             failed += f"{variant}: the right font was in the first five for under half; "
     return failed
 
