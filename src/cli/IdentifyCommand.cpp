@@ -6,6 +6,7 @@
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
+#include "engine/common/UnreadableFolders.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
@@ -123,6 +124,7 @@ struct IdentifyOptions {
     int background = -1; // -1: not cleared
     std::string source;
     std::string fonts;
+    bool recursive = false;
     bool database = false;
     int mode = 1;
     int threshold = 80;
@@ -177,9 +179,12 @@ int runIdentify(const IdentifyOptions& options) {
         source.kind = FontSource::Folders;
         source.folder =
             !options.fonts.empty() ? options.fonts : paths::systemFontsFolder().string();
+        source.includeSubfolders = options.recursive;
     } else {
         source.kind = FontSource::Database;
     }
+    if (options.recursive && source.kind != FontSource::Folders)
+        throw UsageError(MessageId::RecursiveNeedsFolder);
     if (symbols && source.kind == FontSource::System)
         throw UsageError(MessageId::SymbolsNeedFiles);
 
@@ -292,11 +297,9 @@ int runIdentify(const IdentifyOptions& options) {
     }
     printRows(result.rows, std::size_t(options.top), options.format == "json",
               request.settings.refine);
-    if (result.outcome.unreadableFolders > 0)
+    if (result.outcome.unreadableFolders.count > 0)
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::FoldersUnreadable,
-                                   {std::to_string(result.outcome.unreadableFolders)})
-                         .c_str());
+                     unreadableFoldersText(result.outcome.unreadableFolders).c_str());
     return kFound;
 }
 
@@ -341,7 +344,11 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
                      "the fonts searched (default: folders with "
                      "--fonts, else system)")
         ->check(CLI::IsMember({"system", "folders", "database"}));
-    command->add_option("--fonts", o->fonts, "the folder tree of font files searched");
+    command->add_option("--fonts", o->fonts, "the folder of font files searched");
+    command->add_flag("--recursive", o->recursive,
+                      "search the subfolders of the font folder too, its whole tree (links to "
+                      "folders are followed, each folder walked once; folders that cannot be "
+                      "read are named on standard error)");
     command->add_flag("--database", o->database, "search the font database");
     command->add_option("--mode", o->mode, "speed mode")
         ->check(CLI::Range(1, 7))

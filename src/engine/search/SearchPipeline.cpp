@@ -110,8 +110,9 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
         const MatchingRunOutcome passOutcome =
             run.run(request.characters[i].fitted, request.source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
-        outcome.unreadableFolders =
-            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
+        // Every character's pass walks the same folders.
+        if (passOutcome.unreadable.count > outcome.unreadableFolders.count)
+            outcome.unreadableFolders = passOutcome.unreadable;
         found.listedCounts.push_back(rows.size());
         outcome.stopped = passOutcome.stopped;
         if (outcome.stopped || outcome.noFontFiles)

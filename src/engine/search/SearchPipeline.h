@@ -36,8 +36,8 @@ struct SearchOutcome {
     bool refined = false; // the rows are in the refined stage's order
     long long elapsedMs = 0;
     int candidatesCompared = 0;
-    int unreadableFolders = 0; // "Folders": folders of the tree that could not be read
-    bool noFontFiles = false;  // "Folders": the folder holds no font file (no rows then)
+    UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
+    bool noFontFiles = false;            // "Folders": the folder holds no font file (no rows then)
     bool databaseFilterActive = false;
 };
 

@@ -151,20 +151,25 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<QString>("drawnFrom");
+        QTest::addColumn<bool>("subfolders");
         QTest::newRow("Folders") << int(FontSource::Folders) << "Liberation Serif"
-                                 << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
-        QTest::newRow("Folders, subfolder") << int(FontSource::Folders) << "C059"
-                                            << "more/C059-Roman.otf" << QString(kInstalledC059);
+                                 << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif)
+                                 << false;
+        QTest::newRow("Folders, subfolder")
+            << int(FontSource::Folders) << "C059"
+            << "more/C059-Roman.otf" << QString(kInstalledC059) << true;
         QTest::newRow("Database") << int(FontSource::Database) << "Liberation Serif"
-                                  << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
+                                  << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif)
+                                  << false;
         QTest::newRow("System") << int(FontSource::System) << "C059"
-                                << "" << QString(kInstalledC059);
+                                << "" << QString(kInstalledC059) << false;
     }
     void searchListsTheDrawnFaceFirst() {
         QFETCH(int, source);
         QFETCH(QString, face);
         QFETCH(QString, expectedPath);
         QFETCH(QString, drawnFrom);
+        QFETCH(bool, subfolders);
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
@@ -172,6 +177,7 @@ private slots:
             false); // the pixel count's own list
         testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
         testing::part<FontSourceGroup>(page)->setSource(FontSource(source));
+        testing::part<FontSourceGroup>(page)->cbsubfolders->setChecked(subfolders);
         run.chooseSample(sampleDrawnFrom(drawnFrom.toStdString(), U'R'), U'R');
         run.find();
 
@@ -196,6 +202,20 @@ private slots:
         QVERIFY(testing::part<FontSourceGroup>(page)->isEnabled());
         QVERIFY(run.form().Wizard->BackButton->isEnabled());
         QVERIFY(kElapsed.match(run.form().StatusBar1->panelText(1)).hasMatch());
+    }
+
+    // Without "Include subfolders" the font of a subfolder is not searched: the drawn face is
+    // not listed, only its likenesses in the folder itself.
+    void subfoldersAreSearchedOnlyWhenAsked() {
+        RunPageProgram run;
+        RunPage& page = run.page();
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        run.chooseSample(sampleDrawnFrom(kInstalledC059, U'R'), U'R');
+        run.find();
+        QVERIFY(run.rows().rowCount() >= 1);
+        for (const MatchRow& row : run.rows().rows())
+            QCOMPARE(fs::path(row.path).parent_path(), folders->fonts());
     }
 
     void databaseRunSkipsMissingFilesAndAppliesTheFilter() {
@@ -607,8 +627,14 @@ private slots:
         FontSourceGroup& sources = *testing::part<FontSourceGroup>(page);
         run.rows().append(row("A", "80.00", "/f/a.ttf"));
 
+        QVERIFY(!sources.cbsubfolders->isEnabled()); // a choice of "Folders" only
         sources.setSource(FontSource::Folders);
+        QVERIFY(sources.cbsubfolders->isEnabled());
+        QVERIFY(!sources.cbsubfolders->isChecked());
         QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
+        sources.cbsubfolders->setChecked(true);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount(true)));
+        QVERIFY(folders->fontFileCount(true) > folders->fontFileCount());
         QCOMPARE(run.rows().rowCount(), 0);
         QVERIFY(testing::part<RunTaskLinks>(page)->xppreview->isEnabled());
         QCOMPARE(sources.cbfolders->toolTip(),
@@ -693,10 +719,13 @@ private slots:
             search.sespeed->setValue(5);
             search.sepercentage->setValue(70);
             run.page().setSearchFolder(folder);
+            QVERIFY(!testing::part<FontSourceGroup>(run.page())->cbsubfolders->isChecked());
+            testing::part<FontSourceGroup>(run.page())->cbsubfolders->setChecked(true);
             QVERIFY(run.close());
         }
         RunPageProgram run;
         SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(run.page());
+        QVERIFY(testing::part<FontSourceGroup>(run.page())->cbsubfolders->isChecked());
         QCOMPARE(search.secodepoint->value(), 82);
         QCOMPARE(search.editchar->text(), QString("R"));
         QCOMPARE(search.sespeed->value(), 5);
