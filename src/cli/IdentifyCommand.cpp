@@ -84,7 +84,8 @@ private:
 };
 
 // Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
-// refined score or "-" for a row not re-scored) or as JSON.
+// refined score or "-" for a row not re-scored; then the face's other paths, one a column) or as
+// JSON (the other paths in "paths", with the first).
 void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bool refined) {
     const std::size_t count = std::min(rows.size(), top);
     const auto refinedText = [](const MatchRow& row, const char* none) {
@@ -93,22 +94,31 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bo
     if (json) {
         std::printf("[");
         for (std::size_t i = 0; i < count; ++i) {
+            const MatchRow& row = rows[i];
             std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
-                        jsonString(rows[i].faceName).c_str(),
-                        formatPercentage(rows[i].percentage).c_str(),
-                        jsonString(rows[i].path).c_str());
+                        jsonString(row.faceName).c_str(), formatPercentage(row.percentage).c_str(),
+                        jsonString(row.path).c_str());
+            if (!row.otherPaths.empty()) {
+                std::printf(", \"paths\": [%s", jsonString(row.path).c_str());
+                for (const std::string& path : row.otherPaths)
+                    std::printf(", %s", jsonString(path).c_str());
+                std::printf("]");
+            }
             if (refined)
-                std::printf(", \"refined\": %s", refinedText(rows[i], "null").c_str());
+                std::printf(", \"refined\": %s", refinedText(row, "null").c_str());
             std::printf("}");
         }
         std::printf("%s]\n", count ? "\n" : "");
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::printf("%s\t%s\t%s", tsvCell(rows[i].faceName).c_str(),
-                    formatPercentage(rows[i].percentage).c_str(), tsvCell(rows[i].path).c_str());
+        const MatchRow& row = rows[i];
+        std::printf("%s\t%s\t%s", tsvCell(row.faceName).c_str(),
+                    formatPercentage(row.percentage).c_str(), tsvCell(row.path).c_str());
         if (refined)
-            std::printf("\t%s", refinedText(rows[i], "-").c_str());
+            std::printf("\t%s", refinedText(row, "-").c_str());
+        for (const std::string& path : row.otherPaths)
+            std::printf("\t%s", tsvCell(path).c_str());
         std::printf("\n");
     }
 }
@@ -364,7 +374,12 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
         ->capture_default_str();
     command
         ->add_option("--format", o->format,
-                     std::string("how the rows are printed; ") + kOutputEscapesHelp)
+                     std::string("how the rows are printed: tsv columns face, percentage, path, "
+                                 "the refined score when refining, then the other paths of the "
+                                 "same face (hard links, copies, files of the same face name, "
+                                 "style and version), one a column; json objects with \"paths\" "
+                                 "listing every path of such a face; ") +
+                         kOutputEscapesHelp)
         ->check(CLI::IsMember({"tsv", "json"}))
         ->capture_default_str();
     command->add_option("--top", o->top, "print at most this many rows")

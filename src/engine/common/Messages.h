@@ -170,7 +170,9 @@ enum class MessageKind {
     /* the subfolders of a folder search */                                                        \
     X(RecursiveNeedsFolder, Error, "",                                                             \
       "--recursive walks the subfolders of a font folder: use it with --fonts DIR or --source "    \
-      "folders")
+      "folders")                                                                                   \
+    /* a face found at several paths */                                                            \
+    X(FacePathAndMore, Plain, "", "%1 (+%2 more)")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -156,10 +156,13 @@ private:
         return FontRegistry().installedFamilies();
     }
 
-    // The candidate goes to the workers with the settings of this moment; results that are
-    // due are taken on the way.
+    // The candidate goes to the workers with the settings of this moment, unless the host
+    // knows its file already; results that are due are taken on the way.
     void handOut(const std::string& path, const std::string& faceName = {}) {
-        Candidate candidate{path, faceName, host_.candidateSettings(), false};
+        Candidate candidate{path, faceName, {}, false};
+        if (candidate.isFile() && host_.isCopyOfEarlierFile(path))
+            return;
+        candidate.settings = host_.candidateSettings();
         if (candidate.isFile())
             candidate.symbolFontsWanted = host_.symbolFontsWanted();
         candidate.keptScoreBound = host_.keptScoreBound();

@@ -44,6 +44,9 @@ public:
     // The candidate score below which the host would not keep a candidate (see
     // KeptCandidates::scoreBound): such a candidate's row is not even made.
     virtual double keptScoreBound() { return std::numeric_limits<double>::lowest(); }
+    // Whether a font file is one handed out before under another path, or a copy of its bytes:
+    // such a file is not drawn again (the host notes it as another path of that one).
+    virtual bool isCopyOfEarlierFile(const std::string& /*path*/) { return false; }
     // The "Folders" source found no font file in its folder.
     virtual void noFontFiles(const std::string& /*folder*/) {}
     // The "Database" source runs with a filter that excludes something.

@@ -463,6 +463,8 @@ void RunPage::runEnded() {
         refinedOrder_ = result->outcome.refined;
         if (!refinedOrder_)
             model_->pruneBelow(search->sepercentage->value());
+    } else if (result) {
+        model_->takePathsFrom(result->rows); // the copies of the faces found by then
     }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.

@@ -23,6 +23,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
 #include "support/PageParts.h"
+#include "support/TempFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -469,6 +470,61 @@ private slots:
         QCOMPARE(asked, QStringList{"Select folder to copy selected fonts"});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("untouched"));
         QCOMPARE(rows.rowCount(), 2);
+    }
+
+    // The serif searched is also in a subfolder (a hard link) and copied: one row, its first
+    // path shown with how many more it has and all of them in its hint and in the saved list,
+    // and one file of it copied.
+    void aFaceAtSeveralPathsIsOneRow() {
+        const fs::path serif = folders->fonts() / "LiberationSerif-Regular.ttf";
+        fs::create_directories(folders->fonts() / "again");
+        fs::create_hard_link(serif, folders->fonts() / "again" / "LiberationSerif-Regular.ttf");
+        fs::copy_file(serif, folders->fonts() / "serif-copy.ttf");
+        const QStringList paths{
+            QString::fromStdString(serif.string()),
+            QString::fromStdString(
+                (folders->fonts() / "again" / "LiberationSerif-Regular.ttf").string()),
+            QString::fromStdString((folders->fonts() / "serif-copy.ttf").string())};
+        RunPageProgram run;
+        RunPage& page = run.page();
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        testing::part<FontSourceGroup>(page)->cbsubfolders->setChecked(true);
+        run.chooseSample(serifR, U'R');
+        run.find();
+
+        const MatchListModel& rows = run.rows();
+        int serifRows = 0;
+        for (const MatchRow& row : rows.rows())
+            serifRows += row.faceName == "Liberation Serif";
+        QCOMPARE(serifRows, 1);
+        QCOMPARE(rows.rows().front().faceName, std::string("Liberation Serif"));
+        const QModelIndex path = rows.index(0, int(MatchColumn::FilePath));
+        QCOMPARE(path.data().toString(), paths.front() + " (+2 more)");
+        QCOMPARE(path.data(Qt::ToolTipRole).toString(), paths.join('\n'));
+        QVERIFY(rows.index(1, int(MatchColumn::FilePath)).data(Qt::ToolTipRole).isNull());
+
+        FontFileActions& files = *testing::part<FontFileActions>(*run.form().previewPage());
+        const TempFolder saved;
+        files.chooseSaveFile = [&](const QString&, const QString&) {
+            return QString::fromStdString(saved.file("list.txt"));
+        };
+        files.openSavedList = [](const QString&) {};
+        files.lbsavetofileClick();
+        const QStringList lines =
+            QString::fromStdString(testing::readFile(saved / "list.txt")).split("\r\n");
+        QVERIFY2(lines[3].startsWith("Liberation Serif\t100.00\t" + paths[0] + "\t"),
+                 qPrintable(lines[3]));
+        QVERIFY2(lines[3].endsWith("\t" + paths[1] + "\t" + paths[2]), qPrintable(lines[3]));
+
+        const TempFolder copied;
+        files.chooseFolder = [&](const QString&, const QString&) {
+            return QString::fromStdString(copied.path().string());
+        };
+        QSignalSpy copyEnded(&files, &FontFileActions::copyFinished);
+        files.copyMatchFonts({0});
+        QVERIFY(copyEnded.wait(10000));
+        QCOMPARE(testing::namesIn(copied.path()),
+                 std::vector<std::string>{"LiberationSerif-Regular.ttf"});
     }
 
     void clickingThreeFileRowsLeavesOneFontLoaded() {
