@@ -50,6 +50,7 @@ void BM_FolderRun(benchmark::State& state) {
     MatchingRunSource source;
     source.kind = FontSource::Folders;
     source.folder = kFontTree;
+    source.includeSubfolders = true;
     SilentHost host(int(state.range(0)));
     const int files = GetNumberoffiles(kFontTree, true);
     const int jobs = state.range(1) == 0 ? allCores() : int(state.range(1));

@@ -6,6 +6,7 @@
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
+#include "engine/common/UnreadableFolders.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
@@ -83,7 +84,8 @@ private:
 };
 
 // Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
-// refined score or "-" for a row not re-scored) or as JSON.
+// refined score or "-" for a row not re-scored; then the face's other paths, one a column) or as
+// JSON (the other paths in "paths", with the first).
 void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bool refined) {
     const std::size_t count = std::min(rows.size(), top);
     const auto refinedText = [](const MatchRow& row, const char* none) {
@@ -92,22 +94,31 @@ void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bo
     if (json) {
         std::printf("[");
         for (std::size_t i = 0; i < count; ++i) {
+            const MatchRow& row = rows[i];
             std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
-                        jsonString(rows[i].faceName).c_str(),
-                        formatPercentage(rows[i].percentage).c_str(),
-                        jsonString(rows[i].path).c_str());
+                        jsonString(row.faceName).c_str(), formatPercentage(row.percentage).c_str(),
+                        jsonString(row.path).c_str());
+            if (!row.otherPaths.empty()) {
+                std::printf(", \"paths\": [%s", jsonString(row.path).c_str());
+                for (const std::string& path : row.otherPaths)
+                    std::printf(", %s", jsonString(path).c_str());
+                std::printf("]");
+            }
             if (refined)
-                std::printf(", \"refined\": %s", refinedText(rows[i], "null").c_str());
+                std::printf(", \"refined\": %s", refinedText(row, "null").c_str());
             std::printf("}");
         }
         std::printf("%s]\n", count ? "\n" : "");
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::printf("%s\t%s\t%s", tsvCell(rows[i].faceName).c_str(),
-                    formatPercentage(rows[i].percentage).c_str(), tsvCell(rows[i].path).c_str());
+        const MatchRow& row = rows[i];
+        std::printf("%s\t%s\t%s", tsvCell(row.faceName).c_str(),
+                    formatPercentage(row.percentage).c_str(), tsvCell(row.path).c_str());
         if (refined)
-            std::printf("\t%s", refinedText(rows[i], "-").c_str());
+            std::printf("\t%s", refinedText(row, "-").c_str());
+        for (const std::string& path : row.otherPaths)
+            std::printf("\t%s", tsvCell(path).c_str());
         std::printf("\n");
     }
 }
@@ -123,6 +134,7 @@ struct IdentifyOptions {
     int background = -1; // -1: not cleared
     std::string source;
     std::string fonts;
+    bool recursive = false;
     bool database = false;
     int mode = 1;
     int threshold = 80;
@@ -177,9 +189,12 @@ int runIdentify(const IdentifyOptions& options) {
         source.kind = FontSource::Folders;
         source.folder =
             !options.fonts.empty() ? options.fonts : paths::systemFontsFolder().string();
+        source.includeSubfolders = options.recursive;
     } else {
         source.kind = FontSource::Database;
     }
+    if (options.recursive && source.kind != FontSource::Folders)
+        throw UsageError(MessageId::RecursiveNeedsFolder);
     if (symbols && source.kind == FontSource::System)
         throw UsageError(MessageId::SymbolsNeedFiles);
 
@@ -292,11 +307,9 @@ int runIdentify(const IdentifyOptions& options) {
     }
     printRows(result.rows, std::size_t(options.top), options.format == "json",
               request.settings.refine);
-    if (result.outcome.unreadableFolders > 0)
+    if (result.outcome.unreadableFolders.count > 0)
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::FoldersUnreadable,
-                                   {std::to_string(result.outcome.unreadableFolders)})
-                         .c_str());
+                     unreadableFoldersText(result.outcome.unreadableFolders).c_str());
     return kFound;
 }
 
@@ -341,7 +354,11 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
                      "the fonts searched (default: folders with "
                      "--fonts, else system)")
         ->check(CLI::IsMember({"system", "folders", "database"}));
-    command->add_option("--fonts", o->fonts, "the folder tree of font files searched");
+    command->add_option("--fonts", o->fonts, "the folder of font files searched");
+    command->add_flag("--recursive", o->recursive,
+                      "search the subfolders of the font folder too, its whole tree (links to "
+                      "folders are followed, each folder walked once; folders that cannot be "
+                      "read are named on standard error)");
     command->add_flag("--database", o->database, "search the font database");
     command->add_option("--mode", o->mode, "speed mode")
         ->check(CLI::Range(1, 7))
@@ -357,7 +374,12 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
         ->capture_default_str();
     command
         ->add_option("--format", o->format,
-                     std::string("how the rows are printed; ") + kOutputEscapesHelp)
+                     std::string("how the rows are printed: tsv columns face, percentage, path, "
+                                 "the refined score when refining, then the other paths of the "
+                                 "same face (hard links, copies, files of the same face name, "
+                                 "style and version), one a column; json objects with \"paths\" "
+                                 "listing every path of such a face; ") +
+                         kOutputEscapesHelp)
         ->check(CLI::IsMember({"tsv", "json"}))
         ->capture_default_str();
     command->add_option("--top", o->top, "print at most this many rows")

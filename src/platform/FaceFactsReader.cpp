@@ -131,6 +131,7 @@ void readSfntFacts(FT_Face face, FaceFacts& facts) {
     facts.familyName = sfntName(face, NameId::Family);
     facts.fullName = sfntName(face, NameId::FullName);
     facts.styleName = sfntName(face, NameId::Style);
+    facts.version = sfntName(face, NameId::Version);
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF) {
         facts.weight = os2->usWeightClass;
@@ -159,6 +160,7 @@ void readType1Facts(FT_Face face, FaceFacts& facts) {
     facts.familyName = hasInfo && info.family_name ? info.family_name
                                                    : (face->family_name ? face->family_name : "");
     facts.styleName = face->style_name ? face->style_name : "";
+    facts.version = hasInfo && info.version ? info.version : "";
     facts.fullName =
         hasInfo && info.full_name && *info.full_name
             ? std::string(info.full_name)
@@ -272,6 +274,7 @@ FaceFacts readFaceFacts(FT_Face face, const PfmMetrics* metrics) {
     if (facts.charsets.empty())
         facts.charsets.push_back(kAnsiCharset);
     facts.descent = enumeratedDescent(face);
+    facts.faceIndex = face->face_index & 0xFFFF; // the upper bits name a variable instance
     return facts;
 }
 

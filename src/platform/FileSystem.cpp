@@ -269,6 +269,20 @@ bool isRegularFile(const fs::path& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<FileStatus> fileStatus(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    FileStatus status;
+    status.kind = S_ISREG(info.st_mode)   ? FileStatus::Kind::File
+                  : S_ISDIR(info.st_mode) ? FileStatus::Kind::Folder
+                                          : FileStatus::Kind::Other;
+    status.device = std::uint64_t(info.st_dev);
+    status.inode = std::uint64_t(info.st_ino);
+    status.size = std::uint64_t(info.st_size);
+    return status;
+}
+
 int openRegularFile(const fs::path& path, int flags, unsigned mode, std::string& reason,
                     std::uint64_t* size) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode_t(mode));

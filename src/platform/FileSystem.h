@@ -78,6 +78,19 @@ enum class EntryType { File, Folder, Link, Other };
 bool forEachFolderEntry(const std::string& folder,
                         const std::function<void(std::string_view name, EntryType type)>& visit);
 
+// What a path names, symlinks followed. Every path of one file or folder (hard links, links,
+// bind mounts) gives the same device and inode, which is how a walk knows a folder it entered
+// before and a search a file it has seen under another name.
+struct FileStatus {
+    enum class Kind { File, Folder, Other };
+    Kind kind = Kind::Other; // File: a regular file
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+};
+// nullopt when path cannot be examined (gone, a dangling link, a link loop).
+std::optional<FileStatus> fileStatus(const std::string& path);
+
 // Whether path (symlinks followed) is a regular file. Font and picture files are handed to
 // their libraries only after this says yes: opening a FIFO blocks until a writer comes, and a
 // device may never end.

@@ -44,8 +44,9 @@ protected:
     // files searched, whatever else is installed under the same name.
     std::string pictureOf(const std::string& face, const std::u32string& word, double points = 40) {
         FontRegistry registry;
-        for (const auto& entry : fs::directory_iterator(folder / "fonts"))
-            registry.add(entry.path().string());
+        for (const auto& entry : fs::recursive_directory_iterator(folder / "fonts"))
+            if (entry.is_regular_file())
+                registry.add(entry.path().string());
         TextRenderer text(registry);
         Bitmap picture(400, 120);
         text.draw(picture.view(), 20, 20,
@@ -128,6 +129,72 @@ TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {
                   std::string(c.face) + "\t0.00\t" + path)
             << refined.output;
     }
+}
+
+// A hard link and a copy of the font searched add nothing but its paths: the face's row takes
+// them as further columns (JSON: "paths"), and every other row is printed as it was.
+TEST_F(IdentifyCli, AFaceFoundAtSeveralPathsIsOneRowWithEveryPath) {
+    const std::string picture = pictureOf("Liberation Serif", U"Hamburg");
+    const std::string arguments =
+        picture + " --char g --clean none --fonts " + (folder / "fonts").string();
+    const CliRun before = identify(arguments + " --refine off");
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+
+    const fs::path serif = folder / "fonts" / "LiberationSerif-Regular.ttf";
+    fs::create_hard_link(serif, folder / "fonts" / "again.ttf");
+    fs::copy_file(serif, folder / "fonts" / "zz-copy.ttf");
+    const std::string others = "\t" + (folder / "fonts" / "again.ttf").string() + "\t" +
+                               (folder / "fonts" / "zz-copy.ttf").string();
+    const CliRun after = identify(arguments + " --refine off");
+    ASSERT_EQ(after.exitCode, 0) << after.output;
+    const std::size_t firstEnd = before.output.find('\n');
+    EXPECT_EQ(after.output,
+              before.output.substr(0, firstEnd) + others + before.output.substr(firstEnd));
+
+    const CliRun refined = identify(arguments);
+    ASSERT_EQ(refined.exitCode, 0) << refined.output;
+    const std::string first = firstLine(refined.output);
+    EXPECT_EQ(first.substr(0, first.find('\t')), "Liberation Serif") << first;
+    EXPECT_EQ(first.substr(first.size() - others.size()), others)
+        << "the other paths follow the refined score";
+
+    const CliRun json = identify(arguments + " --refine off --format json --top 2");
+    ASSERT_EQ(json.exitCode, 0) << json.output;
+    EXPECT_NE(json.output.find("\"path\": \"" + serif.string() + "\", \"paths\": [\"" +
+                               serif.string() + "\", \"" +
+                               (folder / "fonts" / "again.ttf").string() + "\", \"" +
+                               (folder / "fonts" / "zz-copy.ttf").string() + "\"]}"),
+              std::string::npos)
+        << json.output;
+    EXPECT_EQ(json.output.find("\"paths\"", json.output.find("\"paths\"") + 1), std::string::npos)
+        << "only the face found more than once has them";
+}
+
+// The folder alone unless --recursive asks for its tree; --recursive belongs to a folder source.
+TEST_F(IdentifyCli, RecursiveSearchesTheSubfoldersToo) {
+    const fs::path deeper = folder / "fonts" / "more" / "DejaVuSansMono.ttf";
+    fs::create_directories(deeper.parent_path());
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", deeper);
+    const std::string picture = pictureOf("DejaVu Sans Mono", U"R");
+    const std::string arguments = picture +
+                                  " --char R --clean none --refine off --threshold 50 --fonts " +
+                                  (folder / "fonts").string();
+
+    const CliRun alone = identify(arguments);
+    ASSERT_EQ(alone.exitCode, 0) << alone.output;
+    EXPECT_EQ(alone.output.find(deeper.string()), std::string::npos) << alone.output;
+    const CliRun tree = identify(arguments + " --recursive");
+    ASSERT_EQ(tree.exitCode, 0) << tree.output;
+    EXPECT_EQ(firstLine(tree.output), "DejaVu Sans Mono\t100.00\t" + deeper.string())
+        << tree.output;
+
+    for (const char* source : {" --database", " --source system"}) {
+        const CliRun refused = identify(picture + " --char R --recursive" + source);
+        EXPECT_EQ(refused.exitCode, 2) << source;
+        EXPECT_NE(refused.output.find("--recursive walks the subfolders"), std::string::npos)
+            << refused.output;
+    }
+    EXPECT_NE(runCli("identify --help").output.find("--recursive"), std::string::npos);
 }
 
 TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {

@@ -212,6 +212,19 @@ TEST(FontRegistry, FactsOfEachKindOfFont) {
     }
 }
 
+// What tells two files of one face from two faces: the version text and the place in the file.
+TEST(FontRegistry, FacesKnowTheirVersionAndTheirPlaceInTheirFile) {
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(twinCollection()), 2);
+    ASSERT_GT(registry.add(kDejaVuSans), 0);
+    ASSERT_GT(registry.add(kNimbusSansPfb), 0);
+    EXPECT_EQ(registry.firstFace("GS Twin Sans")->faceIndex, 0);
+    EXPECT_EQ(registry.firstFace("GS Twin Serif")->faceIndex, 1);
+    EXPECT_EQ(registry.firstFace("DejaVu Sans")->version.rfind("Version 2.", 0), 0u)
+        << registry.firstFace("DejaVu Sans")->version;
+    EXPECT_FALSE(registry.firstFace("Nimbus Sans")->version.empty()) << "Type 1 FontInfo";
+}
+
 TEST(FontRegistry, AddedFaceStaysUsableWhenItsFileIsDeleted) {
     // The face is opened and its facts read when it is added, not when it is asked for.
     auto copy = std::make_unique<TempFile>("copy.ttf", fileContent(semilight()));

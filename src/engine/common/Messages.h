@@ -29,7 +29,6 @@ enum class MessageKind {
     X(DeleteAllImages, Question, "", "Would you like to delete all images?")                       \
     X(CannotOpenImage, Error, "", "Cannot open \"%1\":\n%2")                                       \
     X(NoFontFilesInFolder, Information, "", "There is no font files in %1 folder!")                \
-    X(FoldersUnreadable, Warning, "", "%1 folders could not be read")                              \
     X(RefiningBestMatches, Information, "", "Refining the best matches")                           \
     X(FolderUnreadableNamed, Warning, "", "1 folder could not be read: %1")                        \
     X(FoldersUnreadableNamed, Warning, "", "%1 folders could not be read: %2")                     \
@@ -167,7 +166,13 @@ enum class MessageKind {
     X(NotAWholeNumber, Error, "", "%1 must be a whole number from %2 to %3, not '%4'")             \
     X(NoSuchCommand, Error, "", "no command named '%1'")                                           \
     X(UnknownCommand, Error, "", "unknown command '%1'")                                           \
-    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")
+    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")                                 \
+    /* the subfolders of a folder search */                                                        \
+    X(RecursiveNeedsFolder, Error, "",                                                             \
+      "--recursive walks the subfolders of a font folder: use it with --fonts DIR or --source "    \
+      "folders")                                                                                   \
+    /* a face found at several paths */                                                            \
+    X(FacePathAndMore, Plain, "", "%1 (+%2 more)")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

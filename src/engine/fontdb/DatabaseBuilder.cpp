@@ -55,18 +55,9 @@ DatabaseBuilder::~DatabaseBuilder() = default;
 
 namespace {
 
-// "2 folders could not be read: /a, /b" (and how many more were not named).
 std::string unreadableFoldersText(const BuildResult& result) {
-    std::string names;
-    for (std::size_t i = 0; i < result.unreadableFolderNames.size(); ++i)
-        names += (i ? ", " : "") + result.unreadableFolderNames[i];
-    const int unnamed = result.unreadableFolders - int(result.unreadableFolderNames.size());
-    if (unnamed > 0)
-        names = formatMessage(MessageId::MoreNotNamed, {names, std::to_string(unnamed)});
-    return result.unreadableFolders == 1
-               ? formatMessage(MessageId::FolderUnreadableNamed, {names})
-               : formatMessage(MessageId::FoldersUnreadableNamed,
-                               {std::to_string(result.unreadableFolders), names});
+    return glyphscope::unreadableFoldersText(result.unreadableFolders,
+                                             result.unreadableFolderNames);
 }
 
 } // namespace
@@ -96,8 +87,7 @@ std::string buildResultMessage(const BuildResult& result) {
 BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
     records_ = 0;
     files_ = 0;
-    unreadableFolders_ = 0;
-    unreadableFolderNames_.clear();
+    unreadable_ = {};
     refusedPaths_ = 0;
     BuildResult result;
     database_.deletecompareDatabase();
@@ -105,13 +95,13 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
         if (DiskInDrive(root))
             CreateCompdatabase(root.string(), true);
         else
-            noteUnreadable(root.string());
+            unreadable_.note(root.string());
         result.files += files_;
         files_ = 0;
     }
     result.records = records_;
-    result.unreadableFolders = unreadableFolders_;
-    result.unreadableFolderNames = unreadableFolderNames_;
+    result.unreadableFolders = unreadable_.count;
+    result.unreadableFolderNames = unreadable_.names;
     result.refusedPaths = refusedPaths_;
     return result;
 }
@@ -174,21 +164,13 @@ void DatabaseBuilder::writeHandedOut() {
         writeFinished(true);
 }
 
-void DatabaseBuilder::noteUnreadable(std::string folder) {
-    if (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back(); // the walk's own slash
-    if (unreadableFolderNames_.size() < kNamedUnreadableFolders)
-        unreadableFolderNames_.push_back(folder);
-    ++unreadableFolders_;
-}
-
 void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
     if (path.empty() || path.back() != '/')
         path += '/';
     bool readable = false;
     const std::vector<FolderEntry> entries = listFolder(path, &readable);
     if (!readable)
-        noteUnreadable(path); // a folder that vanished, is locked or whose path is too long
+        unreadable_.note(path); // a folder that vanished, is locked or whose path is too long
     for (const FolderEntry& entry : entries) {
         try {
             if (job_.stopRequested()) {

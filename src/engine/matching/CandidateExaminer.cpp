@@ -35,7 +35,18 @@ Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& ca
     std::vector<std::string> charsets;
     if (IsSymbolFont(registry_, faceName, charsets) != candidate.symbolFontsWanted)
         return {};
-    return compare(sample, candidate, faceName);
+    Examination examination = compare(sample, candidate, faceName);
+    MatchRow* row = examination.row    ? &*examination.row
+                    : examination.kept ? &*examination.kept
+                                       : nullptr;
+    if (!row)
+        return examination;
+    // The face that name draws from this file: it shadows installed faces of that name.
+    const std::vector<FaceFacts> drawn = registry_.drawnFaces(faceName);
+    if (!drawn.empty())
+        row->face = {drawn.front().familyName, drawn.front().styleName, drawn.front().version,
+                     drawn.front().faceIndex};
+    return examination;
 }
 
 Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,

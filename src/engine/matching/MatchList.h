@@ -7,6 +7,28 @@
 
 namespace glyphscope {
 
+// What makes the faces of two different font files one face: the same family and style names,
+// the same version text and the same place in their files. Known only for a font file whose
+// face gives a version: without one, two fonts of one name may well differ.
+struct FaceIdentity {
+    std::string family;
+    std::string style;
+    std::string version;
+    long index = 0;
+
+    bool known() const { return !version.empty(); }
+    bool operator==(const FaceIdentity&) const = default;
+    bool operator<(const FaceIdentity& other) const {
+        if (family != other.family)
+            return family < other.family;
+        if (style != other.style)
+            return style < other.style;
+        if (version != other.version)
+            return version < other.version;
+        return index < other.index;
+    }
+};
+
 // One matched candidate: caption = face name, then the percentage and the path ("System font"
 // for an installed face). Views show the scores with two decimals.
 struct MatchRow {
@@ -18,6 +40,11 @@ struct MatchRow {
     // How the refined stage chooses the rows it re-scores: the percentage, or for a candidate
     // kept below the threshold a rough score of its own (see CompareResult::candidateScore).
     double candidateScore = 0;
+    // The face drawn from the font file (not known for an installed face).
+    FaceIdentity face{};
+    // The other paths of the same face (the file's hard links and copies, and files of the same
+    // face identity), sorted; path is the first of them all. Empty for a face found once.
+    std::vector<std::string> otherPaths{};
 };
 
 inline constexpr const char* kSystemFontPath = "System font";

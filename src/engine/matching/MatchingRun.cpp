@@ -7,50 +7,17 @@
 #include "engine/fontfiles/FontFiles.h"
 #include "engine/imaging/Arithmetic.h"
 #include "engine/matching/CandidateExaminer.h"
+#include "engine/matching/FontFolderWalk.h"
 #include "platform/Error.h"
-#include "platform/FileSystem.h"
 #include "platform/FontRegistry.h"
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <thread>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
-
-namespace {
-
-// Calls visit(path) for every font file of a run (".TTF", ".OTF", ".TTC", ".PFM") below
-// folder, subfolders first met first walked; beforeFolder runs before a subfolder is entered.
-// Directory links are not followed, so a link loop cannot trap the walk. A folder that cannot
-// be read (locked, vanished, a path too long) is passed over and counted in *unreadable when
-// that is given. Names are checked before anything is asked of the file system, and only a
-// link costs a look at what it points to: the listing tells files and folders apart.
-void walkFontFolder(const std::string& folder, bool includeSubfolders,
-                    const std::function<void()>& beforeFolder,
-                    const std::function<void(const std::string&)>& visit,
-                    int* unreadable = nullptr) {
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
-    std::string path;
-    const bool complete = forEachFolderEntry(folder, [&](std::string_view name, EntryType type) {
-        path.assign(prefix).append(name);
-        if (type == EntryType::Folder) {
-            beforeFolder();
-            if (includeSubfolders)
-                walkFontFolder(path, includeSubfolders, beforeFolder, visit, unreadable);
-        } else if (isMatchingCandidate(path) &&
-                   (type == EntryType::File || (type == EntryType::Link && isRegularFile(path)))) {
-            visit(path);
-        }
-    });
-    // A folder that fails half-way is passed over, not thrown out of.
-    if (!complete && unreadable)
-        ++*unreadable;
-}
-
-} // namespace
 
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
     int count = 0;
@@ -109,14 +76,18 @@ public:
 
     // Two walks, the first only counting for the gauge: the files are not held, so memory
     // stays the same however many fonts a folder has, and a walk costs little beside comparing.
-    // Without a gauge the count is left out; the workers would only wait for it.
+    // Without a gauge the count is left out; the workers would only wait for it. Both walks
+    // give the host its turn at every folder, so a tree of many folders can be stopped.
     void runFolders() {
         if (!host_.showsProgress()) {
             if (CompareFolderFonts() == 0)
                 host_.noFontFiles(source_.folder);
             return;
         }
-        const int count = GetNumberoffiles(source_.folder, source_.includeSubfolders);
+        int count = 0;
+        walkFontFolder(
+            source_.folder, source_.includeSubfolders, [&] { giveHostItsTurn(); },
+            [&](const std::string&) { ++count; });
         range_ = count + 1;
         host_.progressRange(range_);
         if (count == 0)
@@ -176,7 +147,7 @@ private:
                 }
                 handOut(file);
             },
-            &outcome_.unreadableFolders);
+            &outcome_.unreadable);
         return counter;
     }
 
@@ -185,10 +156,13 @@ private:
         return FontRegistry().installedFamilies();
     }
 
-    // The candidate goes to the workers with the settings of this moment; results that are
-    // due are taken on the way.
+    // The candidate goes to the workers with the settings of this moment, unless the host
+    // knows its file already; results that are due are taken on the way.
     void handOut(const std::string& path, const std::string& faceName = {}) {
-        Candidate candidate{path, faceName, host_.candidateSettings(), false};
+        Candidate candidate{path, faceName, {}, false};
+        if (candidate.isFile() && host_.isCopyOfEarlierFile(path))
+            return;
+        candidate.settings = host_.candidateSettings();
         if (candidate.isFile())
             candidate.symbolFontsWanted = host_.symbolFontsWanted();
         candidate.keptScoreBound = host_.keptScoreBound();

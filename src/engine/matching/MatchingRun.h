@@ -3,6 +3,7 @@
 // The matching run: every candidate font of a source is drawn with the sample character and
 // compared with the sample; candidates at or above the threshold become match-list rows.
 
+#include "engine/common/UnreadableFolders.h"
 #include "engine/matching/GlyphComparer.h"
 #include "engine/matching/MatchList.h"
 
@@ -43,6 +44,9 @@ public:
     // The candidate score below which the host would not keep a candidate (see
     // KeptCandidates::scoreBound): such a candidate's row is not even made.
     virtual double keptScoreBound() { return std::numeric_limits<double>::lowest(); }
+    // Whether a font file is one handed out before under another path, or a copy of its bytes:
+    // such a file is not drawn again (the host notes it as another path of that one).
+    virtual bool isCopyOfEarlierFile(const std::string& /*path*/) { return false; }
     // The "Folders" source found no font file in its folder.
     virtual void noFontFiles(const std::string& /*folder*/) {}
     // The "Database" source runs with a filter that excludes something.
@@ -51,18 +55,18 @@ public:
 
 struct MatchingRunSource {
     FontSource kind = FontSource::System;
-    std::string folder;                 // "Folders": the folder walked, with its subfolders
+    std::string folder;                 // "Folders": the folder walked
+    bool includeSubfolders = false;     // "Folders": and its whole tree below it
     DatabaseFile* database = nullptr;   // "Database": the open database file
     const FontFilter* filter = nullptr; // "Database": the filter; none passes every record
     bool filterActive = false;          // "Database": the filter excludes something
-    bool includeSubfolders = true;      // font folders are trees on this platform
 };
 
 struct MatchingRunOutcome {
     bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
-    int candidatesCompared = 0; // candidates drawn and measured
-    int unreadableFolders = 0;  // "Folders": folders of the tree that could not be read
+    int candidatesCompared = 0;   // candidates drawn and measured
+    UnreadableFolders unreadable; // "Folders": folders of the tree that could not be read
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders

@@ -3,7 +3,8 @@
 // The text file "Save filtered fonts" writes: a date line, two empty lines, then one line per
 // match row (caption, tab, "Match (%)" text, tab, path and, for a row the refined stage
 // re-scored, a tab and its "Refined (%)" text, the score the list is ranked by), UTF-8 with
-// CR LF line ends.
+// CR LF line ends. A face found at several paths has its other paths after that, each after a
+// tab, its "Refined (%)" cell left empty when it was not re-scored.
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@ struct SavedFontRow {
     std::string match;
     std::string path;
     std::string refined; // empty for a row that was not re-scored
+    std::vector<std::string> otherPaths{};
 };
 
 std::string savedFontListText(const std::string& dateLine, const std::vector<SavedFontRow>& rows);

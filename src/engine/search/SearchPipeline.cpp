@@ -3,10 +3,14 @@
 #include "engine/common/Messages.h"
 #include "engine/matching/KeptCandidates.h"
 #include "engine/matching/RefinedRanking.h"
+#include "engine/search/OneRowPerFace.h"
+#include "engine/search/SameFileCandidates.h"
 
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <set>
+#include <unordered_set>
 
 namespace glyphscope {
 
@@ -26,14 +30,15 @@ char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
 }
 
 // The rough pass of one character as the matching run sees it: settings read anew for every
-// candidate, progress and stop through the job contract, rows to the sink, and the candidates
-// below the threshold that the refined stage may choose from held aside.
+// candidate, progress and stop through the job contract, rows to the sink, the candidates
+// below the threshold that the refined stage may choose from held aside, and the copies of
+// files drawn already left out.
 class CharacterPass : public MatchingRunHost {
 public:
     CharacterPass(const SearchRequest& request, std::size_t character, JobControl& control,
-                  SearchSink& sink, SearchOutcome& outcome)
+                  SearchSink& sink, SearchOutcome& outcome, SameFileCandidates& copies)
         : request_(request), character_(character), control_(control), sink_(sink),
-          outcome_(outcome),
+          outcome_(outcome), copies_(copies),
           // One character: only the candidates the refined stage can choose are held. A text
           // averages every font's scores over its characters, so each pass holds them all.
           kept_(request.characters.size() == 1 ? std::size_t(std::max(request.refineCount, 0))
@@ -59,7 +64,16 @@ public:
     bool showsProgress() override { return request_.progressShown; }
     void progressRange(int maximum) override { control_.progressRange(maximum); }
     void progressPosition(int position) override { control_.progressPosition(position); }
-    void rowAdded(const MatchRow& row) override { sink_.rowFound(row); }
+    // A face listed already from another file of the same identity is told once: it is one
+    // row in the end.
+    void rowAdded(const MatchRow& row) override {
+        if (!row.face.known() || listedFaces_.insert(row.face).second)
+            sink_.rowFound(row);
+    }
+    // A path handed out twice (a database that holds it twice) is drawn once as well.
+    bool isCopyOfEarlierFile(const std::string& path) override {
+        return !handedOut_.insert(path).second || copies_.isCopy(path);
+    }
     void candidateKept(const MatchRow& row) override { kept_.add(row); }
     double keptScoreBound() override { return kept_.scoreBound(); }
     void noFontFiles(const std::string& folder) override {
@@ -79,14 +93,18 @@ private:
     JobControl& control_;
     SearchSink& sink_;
     SearchOutcome& outcome_;
+    SameFileCandidates& copies_;
     KeptCandidates kept_;
+    std::set<FaceIdentity> listedFaces_;
+    std::unordered_set<std::string> handedOut_;
 };
 
 // What the rough passes found, per character: the rows they listed, then the candidates they
-// held for the refined stage.
+// held for the refined stage; and the files they found under several paths.
 struct RoughRows {
     std::vector<std::vector<MatchRow>> perCharacter;
     std::vector<std::size_t> listedCounts;
+    SameFileCandidates copies;
 
     // The rows listed, made one list: that of a search that was stopped.
     std::vector<MatchRow> listed(int threshold) const {
@@ -94,7 +112,12 @@ struct RoughRows {
         for (std::size_t i = 0; i < perCharacter.size(); ++i)
             rows.emplace_back(perCharacter[i].begin(),
                               perCharacter[i].begin() + std::ptrdiff_t(listedCounts[i]));
-        return combineCharacterRows(rows, threshold);
+        return combined(rows, threshold);
+    }
+    // Every character's rows made one list, one row per face.
+    std::vector<MatchRow> combined(const std::vector<std::vector<MatchRow>>& rows,
+                                   int threshold) const {
+        return oneRowPerFace(combineCharacterRows(rows, threshold), copies);
     }
 };
 
@@ -105,13 +128,14 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
     MatchingRun run(request.jobs);
     RoughRows found;
     for (std::size_t i = 0; i < request.characters.size(); ++i) {
-        CharacterPass pass(request, i, control, sink, outcome);
+        CharacterPass pass(request, i, control, sink, outcome, found.copies);
         std::vector<MatchRow>& rows = found.perCharacter.emplace_back();
         const MatchingRunOutcome passOutcome =
             run.run(request.characters[i].fitted, request.source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
-        outcome.unreadableFolders =
-            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
+        // Every character's pass walks the same folders.
+        if (passOutcome.unreadable.count > outcome.unreadableFolders.count)
+            outcome.unreadableFolders = passOutcome.unreadable;
         found.listedCounts.push_back(rows.size());
         outcome.stopped = passOutcome.stopped;
         if (outcome.stopped || outcome.noFontFiles)
@@ -127,7 +151,8 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
 // re-scored held to the threshold. False when it was stopped.
 bool refine(const SearchRequest& request, const SearchSettings& settings, const RoughRows& found,
             JobControl& control, std::vector<MatchRow>& rows) {
-    rows = combineCharacterRows(found.perCharacter, 0);
+    // One row per face before the best are chosen: copies would take the places of other fonts.
+    rows = found.combined(found.perCharacter, 0);
     std::vector<SampleCharacter> samples;
     for (std::size_t i = 0; i < request.characters.size(); ++i)
         samples.push_back({request.characters[i].picture, currentCodepoint(request, i)});
@@ -161,7 +186,7 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
     if (outcome.stopped) {
         result.rows = found.listed(roughThreshold(settings, request.characters.size()));
     } else if (!settings.refine || outcome.noFontFiles) { // a folder without fonts has no rows
-        result.rows = combineCharacterRows(found.perCharacter, settings.threshold);
+        result.rows = found.combined(found.perCharacter, settings.threshold);
     } else {
         sink.refinedStageStarted();
         control.progressText(std::string(messageText(MessageId::RefiningBestMatches)));

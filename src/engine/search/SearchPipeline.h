@@ -4,7 +4,9 @@
 // character of the sample, the characters' rows made one list, then the refined stage's second
 // look at the best of them. It runs on the calling thread and worker threads of its own,
 // reports through the job contract (progress, stop) and hands rows to a sink as the rough pass
-// finds them; every stage ends at a stop request.
+// finds them; every stage ends at a stop request. A face found at several paths (hard links,
+// copies, files of one face identity) is drawn once where that can be told before drawing, and
+// is one row with all its paths (see OneRowPerFace.h).
 
 #include "engine/common/JobControl.h"
 #include "engine/matching/MatchList.h"
@@ -19,7 +21,8 @@ namespace glyphscope {
 class SearchSink {
 public:
     virtual ~SearchSink() = default;
-    // A row the rough pass found (for a text, a row of the character being searched).
+    // A row the rough pass found (for a text, a row of the character being searched). Its
+    // other paths are not known yet: the result's rows have them.
     virtual void rowFound(const MatchRow& /*row*/) {}
     // The "Folders" source found no font file in its folder; the search ends.
     virtual void noFontFiles(const std::string& /*folder*/) {}
@@ -36,8 +39,8 @@ struct SearchOutcome {
     bool refined = false; // the rows are in the refined stage's order
     long long elapsedMs = 0;
     int candidatesCompared = 0;
-    int unreadableFolders = 0; // "Folders": folders of the tree that could not be read
-    bool noFontFiles = false;  // "Folders": the folder holds no font file (no rows then)
+    UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
+    bool noFontFiles = false;            // "Folders": the folder holds no font file (no rows then)
     bool databaseFilterActive = false;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/matching/FontSourceGroup.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,12 @@ FontSourceGroup::FontSourceGroup(QWidget* parent) : QGroupBox("Font source", par
     lbfonts->setObjectName("lbfonts");
     btnBrowse = new QPushButton("Browse...", this);
     btnBrowse->setObjectName("btnBrowse");
+    cbsubfolders = new QCheckBox("Include subfolders", this);
+    cbsubfolders->setObjectName("cbsubfolders");
+    cbsubfolders->setToolTip("Search the font files of the folder's subfolders too, its whole "
+                             "tree (for example all of the system fonts folder)");
+    cbsubfolders->setEnabled(false);
+    connect(cbfolders, &QRadioButton::toggled, cbsubfolders, &QCheckBox::setEnabled);
     btnfilter = new QPushButton("Filter", this);
     btnfilter->setObjectName("btnfilter");
     btnfilter->setToolTip("Try to speed up searching with Database filter");
@@ -40,8 +47,9 @@ FontSourceGroup::FontSourceGroup(QWidget* parent) : QGroupBox("Font source", par
     layout->addWidget(lbfonts, 0, 1);
     layout->addWidget(cbfolders, 1, 0);
     layout->addWidget(btnBrowse, 1, 1);
-    layout->addWidget(cbdatabase, 2, 0);
-    layout->addWidget(btnfilter, 2, 1);
+    layout->addWidget(cbsubfolders, 2, 0, 1, 2);
+    layout->addWidget(cbdatabase, 3, 0);
+    layout->addWidget(btnfilter, 3, 1);
 }
 
 FontSource FontSourceGroup::source() const {

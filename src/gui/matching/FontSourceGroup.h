@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -11,8 +12,9 @@ class QRadioButton;
 namespace glyphscope {
 
 // `Panel3`: the font source (exactly one of "System", "Folders", "Database"; "System" at every
-// start), the number of fonts it offers, the folder browse button and the database filter
-// button. The radio buttons' hints name where each source takes its fonts from.
+// start), the number of fonts it offers, the folder browse button, whether "Folders" takes the
+// folder's subfolders too, and the database filter button. The radio buttons' hints name where
+// each source takes its fonts from.
 class FontSourceGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     QRadioButton* cbdatabase;
     QLabel* lbfonts;
     QPushButton* btnBrowse;
+    // "Folders" searches the folder's whole tree; off: the folder alone. Enabled with "Folders".
+    QCheckBox* cbsubfolders;
     QPushButton* btnfilter;
 
     FontSource source() const;

@@ -1,5 +1,6 @@
 #include "gui/matching/RunPage.h"
 
+#include "engine/common/UnreadableFolders.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
@@ -157,6 +158,11 @@ void RunPage::connectControls() {
     connect(sources, &FontSourceGroup::sourceChanged, this, &RunPage::cbsysytemClick);
     connect(sources->btnBrowse, &QPushButton::clicked, this, &RunPage::btnBrowseClick);
     connect(sources->btnfilter, &QPushButton::clicked, this, &RunPage::btnfilterClick);
+    connect(sources->cbsubfolders, &QCheckBox::toggled, this, [this](bool checked) {
+        workspace_.updateStoredSettings(
+            [checked](ImageFormSettings& stored) { stored.cbsubfolders = checked; });
+        Updateinfo();
+    });
 
     for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
         connect(toggle, &QToolButton::clicked, this,
@@ -262,6 +268,7 @@ void RunPage::restoreStoredSettings() {
     search->sespeed->setValue(stored.sespeed);
     search->sepercentage->setValue(stored.sepercentage);
     search->cbrefine->setChecked(stored.cbrefine);
+    sources->cbsubfolders->setChecked(stored.cbsubfolders);
     setSearchFolder(QString::fromStdString(stored.dlgsearchfolderDirectory));
     Updateinfo();
 }
@@ -334,7 +341,8 @@ void RunPage::btnstartstopClick() {
 }
 
 MatchingRunSource RunPage::sourceForRun() const {
-    return workspace_.searchSource(source(), searchFolder_.toStdString());
+    return workspace_.searchSource(source(), searchFolder_.toStdString(),
+                                   sources->cbsubfolders->isChecked());
 }
 
 SearchSettings RunPage::searchSettings() const {
@@ -455,13 +463,16 @@ void RunPage::runEnded() {
         refinedOrder_ = result->outcome.refined;
         if (!refinedOrder_)
             model_->pruneBelow(search->sepercentage->value());
+    } else if (result) {
+        model_->takePathsFrom(result->rows); // the copies of the faces found by then
     }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
-    const int unreadableFolders = result ? result->outcome.unreadableFolders : 0;
-    if (unreadableFolders > 0)
-        host_.showBalloonAt(sources, MessageId::FoldersUnreadable, kUnreadableBalloonMs,
-                            {QString::number(unreadableFolders)});
+    if (result && result->outcome.unreadableFolders.count > 0)
+        host_.showBalloonAt(
+            sources, balloonTitle(MessageId::FoldersUnreadableNamed),
+            QString::fromStdString(unreadableFoldersText(result->outcome.unreadableFolders)),
+            kUnreadableBalloonMs);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);

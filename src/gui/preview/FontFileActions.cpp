@@ -157,7 +157,7 @@ void FontFileActions::lbsavetofileClick() {
     const MatchListModel& list = workspace_.matchList();
     for (std::size_t i = 0; i < matches.size(); ++i)
         rows.push_back({matches[i].faceName, list.percentageText(int(i)), matches[i].path,
-                        list.refinedText(int(i))});
+                        list.refinedText(int(i)), matches[i].otherPaths});
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
     const QString dateLine = locale.toString(now.date(), QLocale::ShortFormat) + " " +

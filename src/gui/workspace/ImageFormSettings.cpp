@@ -126,6 +126,8 @@ void readImageFormSettings(const SettingsStore& store, ImageFormSettings& settin
     settings.cbcheckshow =
         store.readBool(kImageFormSection, "cbcheckshow_Checked", settings.cbcheckshow);
     settings.cbrefine = store.readBool(kImageFormSection, "cbrefine_Checked", settings.cbrefine);
+    settings.cbsubfolders =
+        store.readBool(kImageFormSection, "cbsubfolders_Checked", settings.cbsubfolders);
     readStrings(store, settings, kPreviewFolders);
     settings.mnsubdirs = store.readBool(kImageFormSection, "mnsubdirs_Checked", settings.mnsubdirs);
     // Grouped buttons: pressing one releases the others, releasing the pressed one is refused.
@@ -151,6 +153,8 @@ void writeImageFormSettings(SettingsStore& store, const ImageFormSettings& setti
     // and writes back as it was, and its absence means the default, checked.
     if (!settings.cbrefine)
         store.writeBool(kImageFormSection, "cbrefine_Checked", false);
+    if (settings.cbsubfolders) // likewise: absent means the default, unchecked
+        store.writeBool(kImageFormSection, "cbsubfolders_Checked", true);
     writeStrings(store, settings, kPreviewFolders);
     store.writeBool(kImageFormSection, "mnsubdirs_Checked", settings.mnsubdirs);
     for (int button = 1; button <= kStoredColumnButtons; ++button)

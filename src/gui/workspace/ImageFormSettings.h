@@ -43,6 +43,7 @@ struct ImageFormSettings {
     std::string dlgsavemodifiedInitialDir; // "Save modified image as.." start folder
     int secodepoint = 65;                  // 33..100000
     std::string dlgsearchfolderDirectory;  // folder of the "Folders" font source
+    bool cbsubfolders = false;             // "Folders" takes the folder's subfolders too
     std::string dlgbrowsecopyDirectory;    // last target folder of "Copy font files"
     int wizardWidth = 980;                 // width of the page area
     bool cbcheckshow = false;              // "Don't show this page next time"

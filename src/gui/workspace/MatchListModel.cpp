@@ -1,10 +1,13 @@
 #include "gui/workspace/MatchListModel.h"
 
+#include "engine/common/Messages.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace glyphscope {
@@ -41,6 +44,14 @@ std::string MatchListModel::refinedText(int row) const {
 std::string MatchListModel::rankingScoreText(int row) const {
     const std::string refined = refinedText(row);
     return refined.empty() ? percentageText(row) : refined;
+}
+
+std::string MatchListModel::pathText(int row) const {
+    const MatchRow& match = rows_.at(std::size_t(row));
+    if (match.otherPaths.empty())
+        return match.path;
+    return formatMessage(MessageId::FacePathAndMore,
+                         {match.path, std::to_string(match.otherPaths.size())});
 }
 
 bool MatchListModel::isHighlighted(int row) const {
@@ -98,6 +109,24 @@ void MatchListModel::replaceRows(std::vector<MatchRow> rows) {
     endResetModel();
 }
 
+void MatchListModel::takePathsFrom(const std::vector<MatchRow>& complete) {
+    std::map<std::pair<std::string, std::string>, const MatchRow*> byPath;
+    for (const MatchRow& row : complete) {
+        byPath.try_emplace({row.faceName, row.path}, &row);
+        for (const std::string& path : row.otherPaths)
+            byPath.try_emplace({row.faceName, path}, &row);
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto found = byPath.find({rows_[i].faceName, rows_[i].path});
+        if (found == byPath.end() || found->second->otherPaths.empty())
+            continue;
+        rows_[i].path = found->second->path;
+        rows_[i].otherPaths = found->second->otherPaths;
+        const QModelIndex cell = index(int(i), int(MatchColumn::FilePath));
+        emit dataChanged(cell, cell);
+    }
+}
+
 void MatchListModel::sortRows(MatchListOrder order) {
     if (rows_.size() < 2)
         return;
@@ -146,9 +175,17 @@ QVariant MatchListModel::data(const QModelIndex& index, int role) const {
         case MatchColumn::Match:
             return QString::fromStdString(percentageText(index.row()));
         case MatchColumn::FilePath:
-            return QString::fromStdString(row.path);
+            return QString::fromStdString(pathText(index.row()));
         case MatchColumn::Refined:
             return QString::fromStdString(refinedText(index.row()));
+        }
+        break;
+    case Qt::ToolTipRole:
+        if (column == MatchColumn::FilePath && !row.otherPaths.empty()) {
+            QStringList paths{QString::fromStdString(row.path)};
+            for (const std::string& path : row.otherPaths)
+                paths.append(QString::fromStdString(path));
+            return paths.join('\n');
         }
         break;
     case Qt::ForegroundRole:

@@ -13,7 +13,8 @@ namespace glyphscope {
 // for a row the refined measure did not re-score). The rows are held here
 // and every change goes through this model, so what the list shows is always exactly these
 // rows. The scores are shown with two decimals and the user's decimal separator; a "Match (%)"
-// that shows at least the wanted percentage is drawn red and bold.
+// that shows at least the wanted percentage is drawn red and bold. A face found at several
+// paths shows its first path and how many more it has; its hint lists them all.
 class MatchListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     std::string refinedText(int row) const;
     // The score the list is ranked by: the refined score of a re-scored row, else the match.
     std::string rankingScoreText(int row) const;
+    // Its "File Path": the path, and for a face found at several paths how many more it has.
+    std::string pathText(int row) const;
 
     // Where the wanted percentage for red bold cells is read, each time a cell is drawn.
     void setWantedPercentage(std::function<int()> wanted);
@@ -39,6 +42,10 @@ public:
     void append(const MatchRow& row);
     // All rows at once, in their order (the refined ranking's result); the selection is cleared.
     void replaceRows(std::vector<MatchRow> rows);
+    // The rows as they are, each with the paths of the row of complete it was found under (the
+    // rows a stopped search listed, with the copies it learnt of since): rows stay where they
+    // are, the selection too.
+    void takePathsFrom(const std::vector<MatchRow>& complete);
     void clear();
     // Deletes the rows whose shown percentage is below threshold, as pruneBelowThreshold does.
     // Returns the number deleted.

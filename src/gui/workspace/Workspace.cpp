@@ -220,10 +220,12 @@ void Workspace::followReplacedDatabase() {
         emit databaseChanged();
 }
 
-MatchingRunSource Workspace::searchSource(FontSource kind, const std::string& folder) const {
+MatchingRunSource Workspace::searchSource(FontSource kind, const std::string& folder,
+                                          bool includeSubfolders) const {
     MatchingRunSource source;
     source.kind = kind;
     source.folder = folder;
+    source.includeSubfolders = includeSubfolders;
     source.database = database_.get();
     source.filter = &databaseFilter_;
     source.filterActive = databaseFilter_.computeFilterActive();

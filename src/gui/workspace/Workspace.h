@@ -117,7 +117,8 @@ public:
     // A run's font source of this kind, with the open database, its filter and the list's
     // decimal separator. The run reads the database on its own thread, and follows a file put
     // in its place there as well.
-    MatchingRunSource searchSource(FontSource kind, const std::string& folder) const;
+    MatchingRunSource searchSource(FontSource kind, const std::string& folder,
+                                   bool includeSubfolders) const;
     // The filter a "Database" run applies; every start begins with nothing excluded.
     const FontFilter& databaseFilter() const { return databaseFilter_; }
     void setDatabaseFilter(const FontFilter& filter);

@@ -2,6 +2,7 @@
 
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
+#include "engine/matching/FontFolderWalk.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 #include "support/TempFolder.h"
@@ -70,10 +71,12 @@ protected:
         host.settings.threshold = 50;
     }
 
+    // The folder's whole tree.
     MatchingRunSource folderSource() const {
         MatchingRunSource source;
         source.kind = FontSource::Folders;
         source.folder = folder.string();
+        source.includeSubfolders = true;
         return source;
     }
 
@@ -109,6 +112,19 @@ TEST_F(MatchingRunTest, FolderRunRanksTheSampleFontFirstOverTheWholeTree) {
         EXPECT_GE(rows[i - 1].percentage, rows[i].percentage);
     EXPECT_EQ(registry.enumerate("DejaVu Sans").front().isPrivate, false)
         << "every font file is unloaded after its comparison";
+}
+
+TEST_F(MatchingRunTest, WithoutSubfoldersTheFolderAloneIsSearched) {
+    MatchingRunSource alone = folderSource();
+    alone.includeSubfolders = false;
+    EXPECT_FALSE(MatchingRunSource().includeSubfolders) << "the folder alone by default";
+    const MatchingRunOutcome outcome =
+        run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), alone, host, rows);
+    EXPECT_EQ(outcome.candidatesCompared, 3);
+    EXPECT_EQ(host.range, 5);
+    EXPECT_FALSE(rows.empty());
+    for (const MatchRow& row : rows)
+        EXPECT_EQ(fs::path(row.path).parent_path(), folder) << row.path;
 }
 
 TEST_F(MatchingRunTest, SymbolToggleComparesOnlyTheMatchingKind) {
@@ -240,6 +256,7 @@ protected:
         host.settings.threshold = 50;
         source.kind = FontSource::Folders;
         source.folder = folder.string();
+        source.includeSubfolders = true;
     }
 
     std::vector<MatchRow> rowsOf(int jobs, MatchingRunOutcome* outcome = nullptr) {
@@ -381,16 +398,46 @@ TEST_F(MatchingRunTest, FifosAreSkippedAsFilesRecordsAndCompanions) {
     EXPECT_EQ(rows.front().path, (folder / "DejaVuSans.ttf").string());
 }
 
-// A link to a font file is a candidate like the file; a link to a folder is not followed, so a
-// link back to the folder cannot walk the tree for ever.
-TEST_F(MatchingRunTest, LinksToFontFilesAreTakenAndLinksToFoldersAreNot) {
+// A link to a font file is a candidate like the file. A link to a folder is followed in a tree
+// walk, but no folder is walked twice: neither a link back up the tree nor a second link to a
+// folder walked already makes the walk go round or list a file twice.
+TEST_F(MatchingRunTest, LinksAreFollowedAndEveryFolderIsWalkedOnce) {
+    const TempFolder outside;
+    fs::copy_file(kDejaVu + "DejaVuSerif-Bold.ttf", outside.path() / "outside.ttf");
     fs::create_symlink(folder / "DejaVuSans.ttf", folder / "more" / "linked.ttf");
     fs::create_symlink(folder, folder / "more" / "back.ttf");
+    fs::create_symlink(folder / "more", folder / "more" / "self");
+    fs::create_symlink(outside.path(), folder / "out");
+    fs::create_symlink(outside.path(), folder / "more" / "out-again");
     fs::create_symlink(folder / "gone.ttf", folder / "dangling.ttf");
-    EXPECT_EQ(GetNumberoffiles(folder.string(), true), 6);
+    fs::create_symlink("loop-b", folder / "loop-a");
+    fs::create_symlink("loop-a", folder / "loop-b");
+
+    std::vector<std::string> visited;
+    int folders = 0;
+    walkFontFolder(
+        folder.string(), true, [&] { ++folders; },
+        [&](const std::string& path) { visited.push_back(path); });
+    std::sort(visited.begin(), visited.end());
+    const std::vector<std::string> tree{
+        (folder / "DejaVuSans.ttf").string(),
+        (folder / "DejaVuSansMono.ttf").string(),
+        (folder / "DejaVuSerif.ttf").string(),
+        (folder / "broken.ttf").string(),
+        (folder / "more" / "DejaVuSans-Bold.ttf").string(),
+        (folder / "more" / "linked.ttf").string(),
+    };
+    ASSERT_EQ(visited.size(), tree.size() + 1) << "the outside folder's file, once";
+    EXPECT_TRUE(std::includes(visited.begin(), visited.end(), tree.begin(), tree.end()));
+    const std::string outsideFile = visited.back(); // ".../out/..." or ".../out-again/..."
+    EXPECT_NE(outsideFile.find("/outside.ttf"), std::string::npos) << outsideFile;
+    EXPECT_EQ(folders, 5) << "more, back.ttf, self, out, out-again: each met once";
+    EXPECT_EQ(GetNumberoffiles(folder.string(), true), 7);
+    EXPECT_EQ(GetNumberoffiles(folder.string(), false), 4) << "no link is followed then";
+
     const MatchingRunOutcome outcome =
         run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
-    EXPECT_EQ(outcome.candidatesCompared, 5);
+    EXPECT_EQ(outcome.candidatesCompared, 6);
     const auto linked = std::find_if(rows.begin(), rows.end(), [&](const MatchRow& row) {
         return row.path == (folder / "more" / "linked.ttf").string();
     });
@@ -398,13 +445,33 @@ TEST_F(MatchingRunTest, LinksToFontFilesAreTakenAndLinksToFoldersAreNot) {
     EXPECT_EQ(linked->faceName, "DejaVu Sans");
 }
 
-TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCounted) {
+TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreNamed) {
     fs::create_directories(folder / "vanishing" / "deeper");
-    host.onTurn = [&] { fs::remove_all(folder / "vanishing"); }; // gone before it is listed
+    // Counted, then gone before the comparing walk lists it.
+    host.onTurn = [&] {
+        if (host.range != -1)
+            fs::remove_all(folder / "vanishing");
+    };
     const MatchingRunOutcome outcome =
         run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
-    EXPECT_EQ(outcome.unreadableFolders, 1);
+    EXPECT_EQ(outcome.unreadable.count, 1);
+    EXPECT_EQ(outcome.unreadable.names, std::vector<std::string>{(folder / "vanishing").string()});
+    EXPECT_EQ(unreadableFoldersText(outcome.unreadable),
+              "1 folder could not be read: " + (folder / "vanishing").string());
     EXPECT_EQ(outcome.candidatesCompared, 4);
+}
+
+// A tree of many folders is counted for the gauge before anything is compared: a stop asked
+// for then ends the run there, before the count is done.
+TEST_F(MatchingRunTest, AStopEndsTheCountOfATree) {
+    for (int i = 0; i < 50; ++i)
+        fs::create_directories(folder / "deep" / std::to_string(i));
+    host.stopAfterTurns = 10;
+    const MatchingRunOutcome outcome =
+        run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(host.range, -1) << "stopped while counting";
+    EXPECT_EQ(outcome.candidatesCompared, 0);
 }
 
 TEST(MatchList, ThresholdPrunesByTheShownPercentageAndKeepsTheOrder) {

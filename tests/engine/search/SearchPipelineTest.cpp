@@ -3,10 +3,13 @@
 
 #include "engine/search/SearchPipeline.h"
 
+#include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/CroppedCharacters.h"
 #include "support/DrawnCharacter.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,13 +24,17 @@ class Watcher : public JobControl, public SearchSink {
 public:
     bool stopAtRefinedStage = false;
     int rowsFound = 0;
+    std::vector<std::string> facesFound;
     int emptyFolderNotices = 0;
     bool refinedStageSeen = false;
     std::string lastText;
 
     bool stopRequested() const override { return stop_; }
     void progressText(const std::string& text) override { lastText = text; }
-    void rowFound(const MatchRow&) override { ++rowsFound; }
+    void rowFound(const MatchRow& row) override {
+        ++rowsFound;
+        facesFound.push_back(row.faceName);
+    }
     void noFontFiles(const std::string&) override { ++emptyFolderNotices; }
     void refinedStageStarted() override {
         refinedStageSeen = true;
@@ -149,6 +156,81 @@ TEST_F(SearchPipelineTest, SettingsChangedDuringTheSearchDecideItsEnd) {
         EXPECT_GE(row.percentage, 90) << row.faceName;
         EXPECT_LT(row.refinedScore, 0) << row.faceName;
     }
+}
+
+// The folder holds the serif the sample is drawn with twenty times more: hard links, a copy and
+// a file of the same face that is not a copy (four bytes more at its end). Each is one face:
+// drawn once where a look at the file tells (links and copies), listed once, and the refined
+// stage re-scores the same rows as without them. Only the rows' other paths differ.
+TEST_F(SearchPipelineTest, AFaceFoundAtManyPathsIsDrawnOnceAndListedOnce) {
+    for (const bool refine : {true, false}) {
+        SearchRequest plain = request(refine);
+        Watcher watcher;
+        const SearchResult alone = runSearch(plain, watcher, watcher);
+
+        // Reached through a link to a folder elsewhere, so that the run after this one does
+        // not find them.
+        const glyphscope::testing::TempFolder more;
+        fs::create_symlink(more.path(), temp.path() / "more");
+        std::vector<std::string> paths{serif().string()};
+        const auto add = [&](const std::string& name) {
+            paths.push_back((temp.path() / "more" / name).string());
+            return paths.back();
+        };
+        for (int i = 0; i < 18; ++i)
+            fs::create_hard_link(serif(), add("link-" + std::to_string(i) + ".ttf"));
+        fs::copy_file(serif(), add("copy.ttf"));
+        glyphscope::testing::writeFile(add("longer.ttf"),
+                                       glyphscope::testing::readFile(serif()) + "tail");
+        std::sort(paths.begin(), paths.end());
+        SearchRequest copies = plain;
+        copies.source.includeSubfolders = true;
+        Watcher told;
+        const SearchResult result = runSearch(copies, told, told);
+        fs::remove(temp.path() / "more");
+        EXPECT_EQ(std::count(told.facesFound.begin(), told.facesFound.end(), "Liberation Serif"), 1)
+            << "the rows found as the search goes on are one per face too";
+
+        EXPECT_EQ(result.outcome.candidatesCompared, alone.outcome.candidatesCompared + 1)
+            << "only the longer file is drawn again";
+        ASSERT_EQ(result.rows.size(), alone.rows.size()) << refine;
+        for (std::size_t i = 0; i < alone.rows.size(); ++i) {
+            const MatchRow& row = result.rows[i];
+            EXPECT_EQ(row.faceName, alone.rows[i].faceName) << i;
+            EXPECT_EQ(row.percentage, alone.rows[i].percentage) << i;
+            EXPECT_EQ(row.refinedScore, alone.rows[i].refinedScore) << i;
+            if (row.faceName != "Liberation Serif") {
+                EXPECT_EQ(row.path, alone.rows[i].path) << i;
+                EXPECT_TRUE(row.otherPaths.empty()) << row.path;
+                continue;
+            }
+            std::vector<std::string> all{row.path};
+            all.insert(all.end(), row.otherPaths.begin(), row.otherPaths.end());
+            EXPECT_EQ(all, paths);
+        }
+    }
+}
+
+// A database of a whole disk may hold one file under several paths, and one path twice: it is
+// still one row, scored as the file is.
+TEST_F(SearchPipelineTest, ADatabaseRowIsOnePerFaceToo) {
+    const fs::path link = temp.path() / "serif-link.ttf";
+    fs::create_hard_link(serif(), link);
+    DatabaseFile database(temp.path() / "CBase.DAT");
+    for (const fs::path& path : {serif(), link, serif()})
+        database.WriteNewCompRec({"", "Roman", "Regular", path.string(), "3", "400"});
+    const FontFilter filter;
+    SearchRequest search = request(false);
+    search.source.kind = FontSource::Database;
+    search.source.database = &database;
+    search.source.filter = &filter;
+    Watcher watcher;
+    const SearchResult result = runSearch(search, watcher, watcher);
+    EXPECT_EQ(result.outcome.candidatesCompared, 1);
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.rows.front().path, serif().string());
+    EXPECT_EQ(result.rows.front().otherPaths, std::vector<std::string>{link.string()});
+    EXPECT_EQ(result.rows.front().percentage, 100);
 }
 
 TEST_F(SearchPipelineTest, AFolderWithoutFontFilesEndsTheSearchWithNoRows) {

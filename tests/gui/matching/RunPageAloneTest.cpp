@@ -18,6 +18,7 @@
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <climits>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -104,6 +106,7 @@ private slots:
         RunPage page(workspace, host);
         page.setSearchFolder(QString::fromStdString(fonts.string()));
         testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        testing::part<FontSourceGroup>(page)->cbsubfolders->setChecked(true);
         workspace.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'),
                                workspace.settings().rgresize);
         testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('R');
@@ -112,7 +115,13 @@ private slots:
 
         QVERIFY(!workspace.matchList().rows().empty()); // the readable part was searched
         QCOMPARE(host.balloons.size(), std::size_t(1));
-        QCOMPARE(host.balloons.front().text, QString("1 folders could not be read"));
+        // Named: the first of the nested folders whose path is too long.
+        const QString said = host.balloons.front().text;
+        QVERIFY2(said.startsWith(QString::fromStdString(
+                     "1 folder could not be read: " + fonts.string() + "/" + name + "/")),
+                 qPrintable(said));
+        QVERIFY(said.endsWith(QString::fromStdString("/" + name)));
+        QVERIFY(said.size() > PATH_MAX);
         fs::remove_all(fonts);
     }
 

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -54,14 +55,15 @@ public:
 
     fs::path fonts() const { return fs::path(home_.path().toStdString()) / "fonts"; }
     fs::path root() const { return home_.path().toStdString(); }
-    // Font files a "Folders" run over fonts() takes.
-    int fontFileCount() const {
-        int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fonts())) {
+    // Font files a "Folders" run over fonts() takes, with "Include subfolders" or without.
+    int fontFileCount(bool subfolders = false) const {
+        const auto isFont = [](const fs::directory_entry& entry) {
             const std::string ext = entry.path().extension().string();
-            count += ext == ".ttf" || ext == ".otf";
-        }
-        return count;
+            return ext == ".ttf" || ext == ".otf";
+        };
+        return subfolders
+                   ? int(std::count_if(fs::recursive_directory_iterator(fonts()), {}, isFont))
+                   : int(std::count_if(fs::directory_iterator(fonts()), {}, isFont));
     }
 
 private:

@@ -23,6 +23,7 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
 #include "support/PageParts.h"
+#include "support/TempFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,20 +152,25 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<QString>("drawnFrom");
+        QTest::addColumn<bool>("subfolders");
         QTest::newRow("Folders") << int(FontSource::Folders) << "Liberation Serif"
-                                 << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
-        QTest::newRow("Folders, subfolder") << int(FontSource::Folders) << "C059"
-                                            << "more/C059-Roman.otf" << QString(kInstalledC059);
+                                 << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif)
+                                 << false;
+        QTest::newRow("Folders, subfolder")
+            << int(FontSource::Folders) << "C059"
+            << "more/C059-Roman.otf" << QString(kInstalledC059) << true;
         QTest::newRow("Database") << int(FontSource::Database) << "Liberation Serif"
-                                  << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif);
+                                  << "LiberationSerif-Regular.ttf" << QString(kInstalledSerif)
+                                  << false;
         QTest::newRow("System") << int(FontSource::System) << "C059"
-                                << "" << QString(kInstalledC059);
+                                << "" << QString(kInstalledC059) << false;
     }
     void searchListsTheDrawnFaceFirst() {
         QFETCH(int, source);
         QFETCH(QString, face);
         QFETCH(QString, expectedPath);
         QFETCH(QString, drawnFrom);
+        QFETCH(bool, subfolders);
         RunPageProgram run;
         RunPage& page = run.page();
         fillDatabase(run.form());
@@ -172,6 +178,7 @@ private slots:
             false); // the pixel count's own list
         testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
         testing::part<FontSourceGroup>(page)->setSource(FontSource(source));
+        testing::part<FontSourceGroup>(page)->cbsubfolders->setChecked(subfolders);
         run.chooseSample(sampleDrawnFrom(drawnFrom.toStdString(), U'R'), U'R');
         run.find();
 
@@ -196,6 +203,20 @@ private slots:
         QVERIFY(testing::part<FontSourceGroup>(page)->isEnabled());
         QVERIFY(run.form().Wizard->BackButton->isEnabled());
         QVERIFY(kElapsed.match(run.form().StatusBar1->panelText(1)).hasMatch());
+    }
+
+    // Without "Include subfolders" the font of a subfolder is not searched: the drawn face is
+    // not listed, only its likenesses in the folder itself.
+    void subfoldersAreSearchedOnlyWhenAsked() {
+        RunPageProgram run;
+        RunPage& page = run.page();
+        testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        run.chooseSample(sampleDrawnFrom(kInstalledC059, U'R'), U'R');
+        run.find();
+        QVERIFY(run.rows().rowCount() >= 1);
+        for (const MatchRow& row : run.rows().rows())
+            QCOMPARE(fs::path(row.path).parent_path(), folders->fonts());
     }
 
     void databaseRunSkipsMissingFilesAndAppliesTheFilter() {
@@ -451,6 +472,61 @@ private slots:
         QCOMPARE(rows.rowCount(), 2);
     }
 
+    // The serif searched is also in a subfolder (a hard link) and copied: one row, its first
+    // path shown with how many more it has and all of them in its hint and in the saved list,
+    // and one file of it copied.
+    void aFaceAtSeveralPathsIsOneRow() {
+        const fs::path serif = folders->fonts() / "LiberationSerif-Regular.ttf";
+        fs::create_directories(folders->fonts() / "again");
+        fs::create_hard_link(serif, folders->fonts() / "again" / "LiberationSerif-Regular.ttf");
+        fs::copy_file(serif, folders->fonts() / "serif-copy.ttf");
+        const QStringList paths{
+            QString::fromStdString(serif.string()),
+            QString::fromStdString(
+                (folders->fonts() / "again" / "LiberationSerif-Regular.ttf").string()),
+            QString::fromStdString((folders->fonts() / "serif-copy.ttf").string())};
+        RunPageProgram run;
+        RunPage& page = run.page();
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        testing::part<FontSourceGroup>(page)->cbsubfolders->setChecked(true);
+        run.chooseSample(serifR, U'R');
+        run.find();
+
+        const MatchListModel& rows = run.rows();
+        int serifRows = 0;
+        for (const MatchRow& row : rows.rows())
+            serifRows += row.faceName == "Liberation Serif";
+        QCOMPARE(serifRows, 1);
+        QCOMPARE(rows.rows().front().faceName, std::string("Liberation Serif"));
+        const QModelIndex path = rows.index(0, int(MatchColumn::FilePath));
+        QCOMPARE(path.data().toString(), paths.front() + " (+2 more)");
+        QCOMPARE(path.data(Qt::ToolTipRole).toString(), paths.join('\n'));
+        QVERIFY(rows.index(1, int(MatchColumn::FilePath)).data(Qt::ToolTipRole).isNull());
+
+        FontFileActions& files = *testing::part<FontFileActions>(*run.form().previewPage());
+        const TempFolder saved;
+        files.chooseSaveFile = [&](const QString&, const QString&) {
+            return QString::fromStdString(saved.file("list.txt"));
+        };
+        files.openSavedList = [](const QString&) {};
+        files.lbsavetofileClick();
+        const QStringList lines =
+            QString::fromStdString(testing::readFile(saved / "list.txt")).split("\r\n");
+        QVERIFY2(lines[3].startsWith("Liberation Serif\t100.00\t" + paths[0] + "\t"),
+                 qPrintable(lines[3]));
+        QVERIFY2(lines[3].endsWith("\t" + paths[1] + "\t" + paths[2]), qPrintable(lines[3]));
+
+        const TempFolder copied;
+        files.chooseFolder = [&](const QString&, const QString&) {
+            return QString::fromStdString(copied.path().string());
+        };
+        QSignalSpy copyEnded(&files, &FontFileActions::copyFinished);
+        files.copyMatchFonts({0});
+        QVERIFY(copyEnded.wait(10000));
+        QCOMPARE(testing::namesIn(copied.path()),
+                 std::vector<std::string>{"LiberationSerif-Regular.ttf"});
+    }
+
     void clickingThreeFileRowsLeavesOneFontLoaded() {
         RunPageProgram run;
         TImageForm& form = run.form();
@@ -607,8 +683,14 @@ private slots:
         FontSourceGroup& sources = *testing::part<FontSourceGroup>(page);
         run.rows().append(row("A", "80.00", "/f/a.ttf"));
 
+        QVERIFY(!sources.cbsubfolders->isEnabled()); // a choice of "Folders" only
         sources.setSource(FontSource::Folders);
+        QVERIFY(sources.cbsubfolders->isEnabled());
+        QVERIFY(!sources.cbsubfolders->isChecked());
         QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
+        sources.cbsubfolders->setChecked(true);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount(true)));
+        QVERIFY(folders->fontFileCount(true) > folders->fontFileCount());
         QCOMPARE(run.rows().rowCount(), 0);
         QVERIFY(testing::part<RunTaskLinks>(page)->xppreview->isEnabled());
         QCOMPARE(sources.cbfolders->toolTip(),
@@ -693,10 +775,13 @@ private slots:
             search.sespeed->setValue(5);
             search.sepercentage->setValue(70);
             run.page().setSearchFolder(folder);
+            QVERIFY(!testing::part<FontSourceGroup>(run.page())->cbsubfolders->isChecked());
+            testing::part<FontSourceGroup>(run.page())->cbsubfolders->setChecked(true);
             QVERIFY(run.close());
         }
         RunPageProgram run;
         SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(run.page());
+        QVERIFY(testing::part<FontSourceGroup>(run.page())->cbsubfolders->isChecked());
         QCOMPARE(search.secodepoint->value(), 82);
         QCOMPARE(search.editchar->text(), QString("R"));
         QCOMPARE(search.sespeed->value(), 5);

@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -31,15 +33,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // Copies of Debian's DejaVu and Liberation fonts, and a picture of a "g" drawn with the copied
-// Liberation Serif, in a private home.
+// Liberation Serif, in a private home; with copiesOfTheSerif, that serif three times more (a
+// hard link, a copy and a file of the same face a little longer).
 class SearchFolders {
 public:
-    SearchFolders() {
+    explicit SearchFolders(bool copiesOfTheSerif = false) {
         fs::create_directories(fonts());
         for (const char* folder :
              {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"})
             for (const auto& entry : fs::directory_iterator(folder))
                 fs::copy_file(entry.path(), fonts() / entry.path().filename());
+        const fs::path serif = fonts() / "LiberationSerif-Regular.ttf";
+        if (copiesOfTheSerif) {
+            fs::create_hard_link(serif, fonts() / "Serif-link.ttf");
+            fs::copy_file(serif, fonts() / "serif-copy.ttf");
+            std::ofstream(fonts() / "serif-longer.ttf", std::ios::binary)
+                << std::ifstream(serif, std::ios::binary).rdbuf() << "tail";
+        }
         const Bitmap drawn = testing::drawnCharacterFromFile(
             (fonts() / "LiberationSerif-Regular.ttf").string(), U'g', 30);
         Bitmap page(drawn.width() + 20, drawn.height() + 20);
@@ -73,19 +83,22 @@ struct PageOnFolder {
         while (page.runInProgress())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    // The list as the command line prints it: face, match, path and, for a refined search, the
-    // refined score or "-".
+    // The list as the command line prints it: face, match, path, for a refined search the
+    // refined score or "-", then the face's other paths.
     QStringList listed(bool refine) const {
         const MatchListModel& model = workspace.matchList();
         QStringList lines;
         for (int i = 0; i < model.rowCount(); ++i) {
+            const MatchRow& row = model.rows()[std::size_t(i)];
             QString line = model.index(i, int(MatchColumn::FontName)).data().toString() + "\t" +
                            model.index(i, int(MatchColumn::Match)).data().toString() + "\t" +
-                           model.index(i, int(MatchColumn::FilePath)).data().toString();
+                           QString::fromStdString(row.path);
             if (refine) {
                 const QString refined = model.index(i, int(MatchColumn::Refined)).data().toString();
                 line += "\t" + (refined.isEmpty() ? QString("-") : refined);
             }
+            for (const std::string& path : row.otherPaths)
+                line += "\t" + QString::fromStdString(path);
             lines << line;
         }
         return lines;
@@ -105,13 +118,17 @@ private slots:
     void windowAndCommandLineListTheSameFontsAndScores_data() {
         QTest::addColumn<bool>("refine");
         QTest::addColumn<int>("threshold");
-        QTest::newRow("refined") << true << 80;
-        QTest::newRow("pixel count") << false << 55;
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("refined") << true << 80 << false;
+        QTest::newRow("pixel count") << false << 55 << false;
+        QTest::newRow("refined, a face at several paths") << true << 80 << true;
+        QTest::newRow("pixel count, a face at several paths") << false << 55 << true;
     }
     void windowAndCommandLineListTheSameFontsAndScores() {
         QFETCH(bool, refine);
         QFETCH(int, threshold);
-        const SearchFolders folders;
+        QFETCH(bool, copies);
+        const SearchFolders folders(copies);
         const testing::CliRun cli = testing::runCli(
             "identify " + testing::quoted(folders.picture().string()) +
             " --char g --clean none --fonts " + testing::quoted(folders.fonts().string()) +
@@ -126,6 +143,17 @@ private slots:
         window.page.btnstartstopClick();
         window.waitForRunEnd();
         QCOMPARE(window.listed(refine), printed);
+        // One row of the serif, with every path of it, the first in sorted order.
+        QCOMPARE(printed.filter(QRegularExpression("^Liberation Serif\t")).size(), 1);
+        if (copies) {
+            const std::string fonts = folders.fonts().string();
+            QCOMPARE(printed.front().section('\t', 2, 2),
+                     QString::fromStdString(fonts + "/LiberationSerif-Regular.ttf"));
+            QVERIFY2(printed.front().endsWith(
+                         QString::fromStdString("\t" + fonts + "/Serif-link.ttf\t" + fonts +
+                                                "/serif-copy.ttf\t" + fonts + "/serif-longer.ttf")),
+                     qPrintable(printed.front()));
+        }
     }
 
     // Stop is pressed as soon as the window hears that the refined stage began: the search
