@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/OutputText.h"
 #include "engine/common/JobControl.h"
-#include "engine/common/MessageError.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
@@ -141,8 +141,8 @@ int runBuild(const BuildOptions& options) {
 }
 
 int runAdd(const fs::path& folder) {
-    if (!fs::is_directory(folder))
-        throw messageError(ErrorKind::InvalidArgument, MessageId::NotAFolder, {folder.string()});
+    if (const auto refusal = pathRefusal(folder, PathUse::Folder))
+        throw Error(ErrorKind::InvalidArgument, *refusal);
     DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});

@@ -6,6 +6,7 @@
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
@@ -15,6 +16,7 @@
 #include "engine/imaging/ImageLoader.h"
 #include "engine/imaging/TextCut.h"
 #include "engine/search/SearchPipeline.h"
+#include "platform/Error.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 #include "platform/Utf8Text.h"
@@ -183,10 +185,8 @@ int runIdentify(const IdentifyOptions& options) {
     if (symbols && source.kind == FontSource::System)
         throw UsageError(MessageId::SymbolsNeedFiles);
 
-    std::error_code error;
-    if (!fs::is_regular_file(imagePath, error)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::NoSuchImageFile, {imagePath}).c_str());
+    if (const auto refusal = pathRefusal(imagePath, PathUse::File)) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n", refusal->c_str());
         return kBadInput;
     }
     Bitmap picture;
@@ -251,6 +251,7 @@ int runIdentify(const IdentifyOptions& options) {
     const FontFilter filter;
     if (source.kind == FontSource::Database) {
         const fs::path file = paths::databaseFile();
+        std::error_code error;
         if (!fs::exists(file, error)) {
             std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                          formatMessage(MessageId::DatabaseFileMissing, {file.string()}).c_str());
@@ -280,7 +281,14 @@ int runIdentify(const IdentifyOptions& options) {
     request.jobs = options.jobs;
     CommandLineJob job(samples.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
-    const SearchResult result = runSearch(request, job, job);
+    SearchResult result;
+    try {
+        result = runSearch(request, job, job);
+    } catch (const Error& failure) { // a source that cannot be read at all
+        job.finish();
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
+        return kEmptySource;
+    }
     job.finish();
     if (interrupted)
         return kInterrupted;
@@ -292,11 +300,9 @@ int runIdentify(const IdentifyOptions& options) {
     }
     printRows(result.rows, std::size_t(options.top), options.format == "json",
               request.settings.refine);
-    if (result.outcome.unreadableFolders > 0)
+    if (result.outcome.unreadableFolders.any())
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::FoldersUnreadable,
-                                   {std::to_string(result.outcome.unreadableFolders)})
-                         .c_str());
+                     result.outcome.unreadableFolders.text().c_str());
     return kFound;
 }
 

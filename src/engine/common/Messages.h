@@ -29,7 +29,6 @@ enum class MessageKind {
     X(DeleteAllImages, Question, "", "Would you like to delete all images?")                       \
     X(CannotOpenImage, Error, "", "Cannot open \"%1\":\n%2")                                       \
     X(NoFontFilesInFolder, Information, "", "There is no font files in %1 folder!")                \
-    X(FoldersUnreadable, Warning, "", "%1 folders could not be read")                              \
     X(RefiningBestMatches, Information, "", "Refining the best matches")                           \
     X(FolderUnreadableNamed, Warning, "", "1 folder could not be read: %1")                        \
     X(FoldersUnreadableNamed, Warning, "", "%1 folders could not be read: %2")                     \
@@ -133,7 +132,6 @@ enum class MessageKind {
     /* the program */                                                                              \
     X(CloseProgram, Question, "", "Would you like to close the program?")                          \
     /* the command line */                                                                         \
-    X(NoSuchImageFile, Error, "", "%1: no such image file")                                        \
     X(NoInkToCut, Error, "",                                                                       \
       "%1: the picture holds no black ink to cut characters from (try --clean auto, --to-black "   \
       "or --background)")                                                                          \
@@ -145,9 +143,6 @@ enum class MessageKind {
     X(SourceHasNoFonts, Error, "", "the font source has no fonts")                                 \
     X(BuildStoppedOldKept, Warning, "",                                                            \
       "Database is not complete: the previous database was kept.")                                 \
-    X(CannotOpenFile, Error, "", "Cannot open %1.")                                                \
-    X(FontFileNotLoaded, Error, "", "The font file %1 cannot be loaded.")                          \
-    X(NotAFolder, Error, "", "not a folder: %1")                                                   \
     X(NoDriveToScan, Error, "", "no drive to scan: name the folders to build from")                \
     X(NoSuchField, Error, "", "--%1: no such field '%2'")                                          \
     X(FontOrFace, Error, "", "give either --font FILE or --face NAME")                             \
@@ -167,7 +162,19 @@ enum class MessageKind {
     X(NotAWholeNumber, Error, "", "%1 must be a whole number from %2 to %3, not '%4'")             \
     X(NoSuchCommand, Error, "", "no command named '%1'")                                           \
     X(UnknownCommand, Error, "", "unknown command '%1'")                                           \
-    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")
+    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")                                 \
+    /* paths that cannot be opened, named with what stands in the way */                           \
+    X(NoSuchFile, Error, "", "%1: no such file")                                                   \
+    X(NoSuchFolder, Error, "", "%1: no such folder")                                               \
+    X(PathIsAFolder, Error, "", "%1: is a folder, not a file")                                     \
+    X(PathIsNotAFolder, Error, "", "%1: is not a folder")                                          \
+    X(PathIsNotARegularFile, Error, "",                                                            \
+      "%1: is not a regular file (a FIFO, a device or a socket)")                                  \
+    X(PathLinkLoop, Error, "", "%1: too many levels of symbolic links")                            \
+    X(PathUnreadable, Error, "", "%1: cannot be read: %2")                                         \
+    X(NotAFontFile, Error, "", "%1: is not a font file FreeType can read")                         \
+    X(FacesNotRead, Warning, "",                                                                   \
+      "%1 of the %2 faces the file claims cannot be read: the file is damaged")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -53,30 +53,12 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
 
 DatabaseBuilder::~DatabaseBuilder() = default;
 
-namespace {
-
-// "2 folders could not be read: /a, /b" (and how many more were not named).
-std::string unreadableFoldersText(const BuildResult& result) {
-    std::string names;
-    for (std::size_t i = 0; i < result.unreadableFolderNames.size(); ++i)
-        names += (i ? ", " : "") + result.unreadableFolderNames[i];
-    const int unnamed = result.unreadableFolders - int(result.unreadableFolderNames.size());
-    if (unnamed > 0)
-        names = formatMessage(MessageId::MoreNotNamed, {names, std::to_string(unnamed)});
-    return result.unreadableFolders == 1
-               ? formatMessage(MessageId::FolderUnreadableNamed, {names})
-               : formatMessage(MessageId::FoldersUnreadableNamed,
-                               {std::to_string(result.unreadableFolders), names});
-}
-
-} // namespace
-
 std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen) {
     if (!rootsChosen)
         return std::string(messageText(MessageId::DatabaseKeptNothingChosen));
     std::string text(messageText(MessageId::DatabaseKeptNoFonts));
-    if (result.unreadableFolders > 0)
-        text += "\n" + unreadableFoldersText(result);
+    if (result.unreadableFolders.any())
+        text += "\n" + result.unreadableFolders.text();
     return text;
 }
 
@@ -84,8 +66,8 @@ std::string buildResultMessage(const BuildResult& result) {
     std::string text = std::string(messageText(MessageId::DatabaseCreated)) + "\n" +
                        formatMessage(MessageId::BuildCounts, {std::to_string(result.records),
                                                               std::to_string(result.files)});
-    if (result.unreadableFolders > 0)
-        text += "\n" + unreadableFoldersText(result);
+    if (result.unreadableFolders.any())
+        text += "\n" + result.unreadableFolders.text();
     if (result.refusedPaths > 0)
         text += "\n" + formatMessage(MessageId::PathsTooLong,
                                      {std::to_string(result.refusedPaths),
@@ -96,8 +78,7 @@ std::string buildResultMessage(const BuildResult& result) {
 BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
     records_ = 0;
     files_ = 0;
-    unreadableFolders_ = 0;
-    unreadableFolderNames_.clear();
+    unreadableFolders_ = {};
     refusedPaths_ = 0;
     BuildResult result;
     database_.deletecompareDatabase();
@@ -105,13 +86,12 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
         if (DiskInDrive(root))
             CreateCompdatabase(root.string(), true);
         else
-            noteUnreadable(root.string());
+            unreadableFolders_.note(root.string());
         result.files += files_;
         files_ = 0;
     }
     result.records = records_;
     result.unreadableFolders = unreadableFolders_;
-    result.unreadableFolderNames = unreadableFolderNames_;
     result.refusedPaths = refusedPaths_;
     return result;
 }
@@ -174,21 +154,14 @@ void DatabaseBuilder::writeHandedOut() {
         writeFinished(true);
 }
 
-void DatabaseBuilder::noteUnreadable(std::string folder) {
-    if (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back(); // the walk's own slash
-    if (unreadableFolderNames_.size() < kNamedUnreadableFolders)
-        unreadableFolderNames_.push_back(folder);
-    ++unreadableFolders_;
-}
-
 void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
     if (path.empty() || path.back() != '/')
         path += '/';
     bool readable = false;
     const std::vector<FolderEntry> entries = listFolder(path, &readable);
     if (!readable)
-        noteUnreadable(path); // a folder that vanished, is locked or whose path is too long
+        unreadableFolders_.note(
+            path); // a folder that vanished, is locked or whose path is too long
     for (const FolderEntry& entry : entries) {
         try {
             if (job_.stopRequested()) {

@@ -6,6 +6,7 @@
 
 #include "engine/common/JobControl.h"
 #include "engine/common/OrderedWorkers.h"
+#include "engine/common/UnreadableFolders.h"
 #include "engine/fontdb/CompRec.h"
 #include "engine/fontdb/DatabaseBuildView.h"
 
@@ -20,14 +21,11 @@ class DatabaseFile;
 class FontRegistry;
 
 struct BuildResult {
-    int records = 0;           // records written
-    int files = 0;             // files examined on all roots (folders not counted)
-    int unreadableFolders = 0; // folders (roots included) that could not be listed
-    int refusedPaths = 0;      // candidates whose path is too long for a record
-    // The first kNamedUnreadableFolders of them, so that a message can name them.
-    std::vector<std::string> unreadableFolderNames;
+    int records = 0;                     // records written
+    int files = 0;                       // files examined on all roots (folders not counted)
+    UnreadableFolders unreadableFolders; // folders (roots included) that could not be listed
+    int refusedPaths = 0;                // candidates whose path is too long for a record
 };
-inline constexpr std::size_t kNamedUnreadableFolders = 10;
 
 // "Database created successfully!" and the counts of a finished build, one per line; the
 // folders that could not be read and the paths left out are named only when there are some.
@@ -63,7 +61,6 @@ public:
 
 private:
     void scanFolder(std::string path, bool subDirFlag);
-    void noteUnreadable(std::string folder);
     void examineCandidate(const std::string& folder, const std::string& name,
                           const DatabaseBuildSettings& settings);
     void write(const CompRecValues& record);
@@ -81,8 +78,7 @@ private:
     std::string root_; // the root being scanned, as the caller gave it
     int records_ = 0;
     int files_ = 0;
-    int unreadableFolders_ = 0;
-    std::vector<std::string> unreadableFolderNames_;
+    UnreadableFolders unreadableFolders_;
     int refusedPaths_ = 0;
     std::vector<std::unique_ptr<FontRegistry>> registries_; // one per worker
     std::unique_ptr<OrderedWorkers<std::string, CompRecValues>> workers_;

@@ -2,6 +2,7 @@
 
 #include "engine/common/MessageError.h"
 #include "engine/common/OrderedWorkers.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
@@ -25,13 +26,13 @@ namespace {
 // Calls visit(path) for every font file of a run (".TTF", ".OTF", ".TTC", ".PFM") below
 // folder, subfolders first met first walked; beforeFolder runs before a subfolder is entered.
 // Directory links are not followed, so a link loop cannot trap the walk. A folder that cannot
-// be read (locked, vanished, a path too long) is passed over and counted in *unreadable when
+// be read (locked, vanished, a path too long) is passed over and noted in *unreadable when
 // that is given. Names are checked before anything is asked of the file system, and only a
 // link costs a look at what it points to: the listing tells files and folders apart.
 void walkFontFolder(const std::string& folder, bool includeSubfolders,
                     const std::function<void()>& beforeFolder,
                     const std::function<void(const std::string&)>& visit,
-                    int* unreadable = nullptr) {
+                    UnreadableFolders* unreadable = nullptr) {
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
     std::string path;
     const bool complete = forEachFolderEntry(folder, [&](std::string_view name, EntryType type) {
@@ -47,7 +48,7 @@ void walkFontFolder(const std::string& folder, bool includeSubfolders,
     });
     // A folder that fails half-way is passed over, not thrown out of.
     if (!complete && unreadable)
-        ++*unreadable;
+        unreadable->note(folder);
 }
 
 } // namespace
@@ -111,6 +112,10 @@ public:
     // stays the same however many fonts a folder has, and a walk costs little beside comparing.
     // Without a gauge the count is left out; the workers would only wait for it.
     void runFolders() {
+        // A folder that is not there or cannot be read is no folder without fonts: the user
+        // hears what stands in the way.
+        if (const auto refusal = pathRefusal(source_.folder, PathUse::Folder))
+            throw Error(ErrorKind::Io, *refusal);
         if (!host_.showsProgress()) {
             if (CompareFolderFonts() == 0)
                 host_.noFontFiles(source_.folder);

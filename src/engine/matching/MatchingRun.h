@@ -3,6 +3,7 @@
 // The matching run: every candidate font of a source is drawn with the sample character and
 // compared with the sample; candidates at or above the threshold become match-list rows.
 
+#include "engine/common/UnreadableFolders.h"
 #include "engine/matching/GlyphComparer.h"
 #include "engine/matching/MatchList.h"
 
@@ -61,8 +62,8 @@ struct MatchingRunSource {
 struct MatchingRunOutcome {
     bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
-    int candidatesCompared = 0; // candidates drawn and measured
-    int unreadableFolders = 0;  // "Folders": folders of the tree that could not be read
+    int candidatesCompared = 0;          // candidates drawn and measured
+    UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders

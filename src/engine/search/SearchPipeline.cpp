@@ -110,8 +110,9 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
         const MatchingRunOutcome passOutcome =
             run.run(request.characters[i].fitted, request.source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
-        outcome.unreadableFolders =
-            std::max(outcome.unreadableFolders, passOutcome.unreadableFolders);
+        // Every pass walks the same tree: the one that met the most unreadable folders names them.
+        if (passOutcome.unreadableFolders.count > outcome.unreadableFolders.count)
+            outcome.unreadableFolders = passOutcome.unreadableFolders;
         found.listedCounts.push_back(rows.size());
         outcome.stopped = passOutcome.stopped;
         if (outcome.stopped || outcome.noFontFiles)

@@ -7,6 +7,7 @@
 // finds them; every stage ends at a stop request.
 
 #include "engine/common/JobControl.h"
+#include "engine/common/UnreadableFolders.h"
 #include "engine/matching/MatchList.h"
 #include "engine/search/SearchRequest.h"
 
@@ -36,8 +37,8 @@ struct SearchOutcome {
     bool refined = false; // the rows are in the refined stage's order
     long long elapsedMs = 0;
     int candidatesCompared = 0;
-    int unreadableFolders = 0; // "Folders": folders of the tree that could not be read
-    bool noFontFiles = false;  // "Folders": the folder holds no font file (no rows then)
+    UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
+    bool noFontFiles = false;            // "Folders": the folder holds no font file (no rows then)
     bool databaseFilterActive = false;
 };
 
@@ -52,8 +53,9 @@ struct SearchResult {
 // not re-scored to the settings' threshold.
 int roughThreshold(const SearchSettings& settings, std::size_t characters);
 
-// Runs the search; per-candidate failures are skipped, a source that cannot be read at all
-// throws glyphscope::Error. No worker thread outlives the call.
+// Runs the search; per-candidate failures are skipped, a source that cannot be read at all (a
+// font folder that is missing or locked) throws glyphscope::Error that names it and says why.
+// No worker thread outlives the call.
 SearchResult runSearch(const SearchRequest& request, JobControl& control, SearchSink& sink);
 
 } // namespace glyphscope

@@ -458,10 +458,10 @@ void RunPage::runEnded() {
     }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
-    const int unreadableFolders = result ? result->outcome.unreadableFolders : 0;
-    if (unreadableFolders > 0)
-        host_.showBalloonAt(sources, MessageId::FoldersUnreadable, kUnreadableBalloonMs,
-                            {QString::number(unreadableFolders)});
+    if (result && result->outcome.unreadableFolders.any())
+        host_.showBalloonAt(sources, balloonTitle(MessageId::FoldersUnreadableNamed),
+                            QString::fromStdString(result->outcome.unreadableFolders.text()),
+                            kUnreadableBalloonMs);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);

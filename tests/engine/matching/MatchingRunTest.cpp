@@ -398,12 +398,14 @@ TEST_F(MatchingRunTest, LinksToFontFilesAreTakenAndLinksToFoldersAreNot) {
     EXPECT_EQ(linked->faceName, "DejaVu Sans");
 }
 
-TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCounted) {
+TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreCountedAndNamed) {
     fs::create_directories(folder / "vanishing" / "deeper");
     host.onTurn = [&] { fs::remove_all(folder / "vanishing"); }; // gone before it is listed
     const MatchingRunOutcome outcome =
         run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
-    EXPECT_EQ(outcome.unreadableFolders, 1);
+    EXPECT_EQ(outcome.unreadableFolders.count, 1);
+    EXPECT_EQ(outcome.unreadableFolders.names,
+              std::vector<std::string>{(folder / "vanishing").string()});
     EXPECT_EQ(outcome.candidatesCompared, 4);
 }
 

@@ -14,9 +14,11 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
+#include "support/UnlistableFolder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,10 +27,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -82,19 +81,8 @@ private slots:
         const fs::path fonts = home.path().toStdString() + "/fonts";
         fs::create_directories(fonts);
         fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
-        // A folder whose path is longer than any path the system opens: it is there, but the
-        // walk cannot list it (permissions would not stop a test that runs as root).
-        int parent = ::open(fonts.c_str(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(parent >= 0);
-        const std::string name(200, 'd');
-        for (int depth = 0; depth < 25; ++depth) {
-            QCOMPARE(::mkdirat(parent, name.c_str(), 0755), 0);
-            const int child = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
-            ::close(parent);
-            parent = child;
-            QVERIFY(parent >= 0);
-        }
-        ::close(parent);
+        const std::string name = testing::makeUnlistableFolders(fonts);
+        QVERIFY(!name.empty());
         FontRegistry registry;
         QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
 
@@ -112,8 +100,36 @@ private slots:
 
         QVERIFY(!workspace.matchList().rows().empty()); // the readable part was searched
         QCOMPARE(host.balloons.size(), std::size_t(1));
-        QCOMPARE(host.balloons.front().text, QString("1 folders could not be read"));
+        // Named, so that the user knows which one: the first level the system refuses to open.
+        const QString named = host.balloons.front().text;
+        QVERIFY2(named.startsWith(QString::fromStdString(
+                     "1 folder could not be read: " + (fonts / name).string() + "/" + name)),
+                 qPrintable(named.left(300)));
         fs::remove_all(fonts);
+    }
+
+    // A font folder that cannot be opened is no folder without fonts: the page says which
+    // folder and what stands in the way.
+    void aFontFolderThatCannotBeOpenedIsNamedWithTheReason() {
+        testing::TempHome home;
+        FontRegistry registry;
+        QVERIFY(registry.add("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") > 0);
+        const std::string missing = home.path().toStdString() + "/gone";
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.setSearchFolder(QString::fromStdString(missing));
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        workspace.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'),
+                               workspace.settings().rgresize);
+        testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('R');
+        testing::MessageBoxScript boxes({QMessageBox::Ok});
+        testing::part<SearchSettingsPanel>(page)->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QString::fromStdString(missing + ": no such folder")});
+        QVERIFY(!workspace.matchRunning());
     }
 
     // The page learns of a write to the database from the workspace, whoever wrote it.
