@@ -3,11 +3,13 @@
 // fits it to the sample box and runs the matching over a font source.
 
 #include "cli/Commands.h"
+#include "cli/DamagedDatabase.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
 #include "engine/common/PathRefusal.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
 #include "engine/imaging/BackgroundClearing.h"
@@ -258,6 +260,8 @@ int runIdentify(const IdentifyOptions& options) {
             return kEmptySource;
         }
         database.emplace(file, DatabaseAccess::ReadOnly);
+        if (reportDamagedDatabase("identify", file, tallyRecords(*database)))
+            return kEmptySource;
         source.database = &*database;
         source.filter = &filter;
         source.filterActive = filter.computeFilterActive();

@@ -174,7 +174,19 @@ enum class MessageKind {
     X(PathUnreadable, Error, "", "%1: cannot be read: %2")                                         \
     X(NotAFontFile, Error, "", "%1: is not a font file FreeType can read")                         \
     X(FacesNotRead, Warning, "",                                                                   \
-      "%1 of the %2 faces the file claims cannot be read: the file is damaged")
+      "%1 of the %2 faces the file claims cannot be read: the file is damaged")                    \
+    /* a damaged font database */                                                                  \
+    X(DatabaseRecordsDamaged, Warning, "",                                                         \
+      "The font database %1 is damaged: %2 of %3 records cannot be read and are skipped.")         \
+    X(DatabaseTooLarge, Warning, "",                                                               \
+      "The font database %1 is damaged: it holds %2 records, more than any font database (%3 at "  \
+      "most), and is not read.")                                                                   \
+    X(NoFontsAddedToDamagedDatabase, Error, "", "No fonts were added to it.")                      \
+    X(RebuildDatabaseWithCommand, Information, "",                                                 \
+      "Rebuild it with 'glyphscope-cli db build FOLDER...'.")                                      \
+    X(RebuildDatabaseWithMenu, Information, "", "Rebuild it with Options > Refresh database.")     \
+    X(CreateDatabaseInsteadOfDamaged, Question, "",                                                \
+      "%1\nWould you like to create a new font database now?")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -70,7 +70,8 @@ struct MatchingRunOutcome {
 // when asked; 0 when the folder cannot be listed.
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders);
 
-// Number of candidates a source offers, as the source label shows it.
+// Number of candidates a source offers, as the source label shows it: for the database its
+// sound records.
 int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& source);
 
 class MatchingRun {

@@ -1,6 +1,7 @@
 #include "gui/matching/RunPage.h"
 
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "gui/matching/CompareImagePanel.h"
@@ -70,12 +71,12 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
     {7, MessageId::SpeedMode7},
 }};
 
-// The records of the database as it stands on disk: a build run elsewhere (the command line)
-// may have put a new file in its place since it was opened.
+// The sound records of the database as it stands on disk: a build run elsewhere (the command
+// line) may have put a new file in its place since it was opened.
 int databaseRecords(Workspace& workspace) {
     try {
         workspace.followReplacedDatabase();
-        return workspace.database() ? workspace.database()->recordCount() : 0;
+        return workspace.database() ? tallyRecords(*workspace.database()).sound() : 0;
     } catch (const Error&) {
         return 0;
     }
@@ -509,10 +510,17 @@ void RunPage::sespeedChange(int mode) {
 }
 
 void RunPage::cbsysytemClick() {
-    if (source() == FontSource::Database && databaseRecords(workspace_) == 0 &&
-        showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
-        host_.openWindow(Window::DatabaseWizard);
+    // A database with nothing to search, empty or damaged throughout, is offered to be made.
+    if (source() == FontSource::Database && databaseRecords(workspace_) == 0) {
+        const QString damage = workspace_.databaseDamage();
+        const auto answer =
+            damage.isEmpty()
+                ? showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No)
+                : showMessage(this, MessageId::CreateDatabaseInsteadOfDamaged,
+                              QMessageBox::Yes | QMessageBox::No, {damage});
+        if (answer == QMessageBox::Yes)
+            host_.openWindow(Window::DatabaseWizard);
+    }
     Updateinfo();
     model_->clear();
     if (source() == FontSource::System)

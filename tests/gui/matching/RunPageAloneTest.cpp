@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -151,6 +152,30 @@ private slots:
 
         addRecord("Second");
         QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 2"));
+    }
+
+    // The "Database" source offers the sound records only; a database without one is offered
+    // to be made anew, with what is wrong with it.
+    void theDatabaseSourceOffersOnlySoundRecordsOfADamagedDatabase() {
+        testing::TempHome home;
+        const std::string path = home.path().toStdString() + "/CBase.DAT";
+        std::ofstream(path, std::ios::binary) << std::string(2 * TCompRec::kSize, '\xFF');
+        Workspace workspace;
+        workspace.setDatabase(std::make_unique<DatabaseFile>(path));
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        testing::MessageBoxScript boxes({QMessageBox::Yes});
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
+        QCOMPARE(boxes.texts(), QStringList{workspace.databaseDamage() +
+                                            "\nWould you like to create a new font database now?"});
+        QVERIFY(workspace.databaseDamage().contains("2 of 2 records"));
+        QCOMPARE(host.openedWindows, std::vector<Window>{Window::DatabaseWizard});
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
+
+        workspace.updateDatabase([](DatabaseFile& database) {
+            database.WriteNewCompRec({"Face", "Swiss", "Regular", "/f/face.ttf", "3", "400"});
+        });
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
     }
 
     // What the user asks of the preview page leaves the page as an intent with what it needs:
