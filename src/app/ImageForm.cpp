@@ -106,6 +106,10 @@ TImageForm::TImageForm(QWidget* parent)
 
     connectActions();
     FormCreate();
+    // The database opened at the start is warned of when the window shows; one put in its
+    // place later, as soon as it is opened.
+    connect(workspace_.get(), &Workspace::damagedDatabaseOpened, this,
+            &TImageForm::warnOfDamagedDatabase);
     createPageContent();
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -267,6 +271,12 @@ void TImageForm::FormShow() {
     std::error_code error;
     if (std::filesystem::exists(paths::interruptedBuildMarker(), error))
         timerdatabaseerror->start();
+    if (const QString damage = workspace_->databaseDamage(); !damage.isEmpty())
+        QTimer::singleShot(0, this, [this, damage] { warnOfDamagedDatabase(damage); });
+}
+
+void TImageForm::warnOfDamagedDatabase(const QString& damage) {
+    showWarning(this, damage + " " + messageString(MessageId::RebuildDatabaseWithMenu));
 }
 
 void TImageForm::nextClicked() {

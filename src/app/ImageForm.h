@@ -127,6 +127,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // Tells the user that the database just opened is damaged and how to rebuild it.
+    void warnOfDamagedDatabase(const QString& damage);
     bool FormCloseQuery();
     void FormClose();
     bool FormKeyDown(const QKeyEvent& event);

@@ -3,13 +3,13 @@
 #include "cli/Commands.h"
 #include "cli/GlyphOptions.h"
 #include "engine/common/MessageError.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/matching/GlyphComparer.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace glyphscope::cli {
 
@@ -22,8 +22,8 @@ struct CompareOptions : GlyphOptions {
 int runCompare(const CompareOptions& options) {
     const CompareSettings settings = compareSettingsFrom(options);
     const std::string& samplePath = options.samplePath;
-    if (!std::filesystem::is_regular_file(samplePath))
-        throw messageError(ErrorKind::Io, MessageId::CannotOpenFile, {samplePath});
+    if (const auto refusal = pathRefusal(samplePath, PathUse::File))
+        throw Error(ErrorKind::Io, *refusal);
     const Bitmap sample = LoadImageAsBitmap(samplePath);
     if (sample.empty())
         throw messageError(ErrorKind::InvalidArgument, MessageId::InvalidSample);

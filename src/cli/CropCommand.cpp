@@ -2,15 +2,13 @@
 // "Crop Chars" does and lists the files written.
 
 #include "cli/Commands.h"
-#include "engine/common/Messages.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/imaging/AspectFit.h"
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace glyphscope::cli {
 
@@ -27,11 +25,9 @@ int runCrop(const CropOptions& options) {
     const std::string& outputFolder = options.outputFolder;
 
     // The loader stands a red cross in for a missing file, which suits the window; here the
-    // user must hear that the file is not there.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(image, error)) {
-        std::fprintf(stderr, "glyphscope-cli crop: %s\n",
-                     formatMessage(MessageId::NoSuchImageFile, {image}).c_str());
+    // user must hear that the file is not there, or what it is instead.
+    if (const auto refusal = pathRefusal(image, PathUse::File)) {
+        std::fprintf(stderr, "glyphscope-cli crop: %s\n", refusal->c_str());
         return 1;
     }
 

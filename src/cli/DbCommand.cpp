@@ -2,13 +2,15 @@
 // listing, and the filter count.
 
 #include "cli/Commands.h"
+#include "cli/DamagedDatabase.h"
 #include "cli/OutputText.h"
 #include "engine/common/JobControl.h"
-#include "engine/common/MessageError.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/BuildMarker.h"
 #include "engine/fontdb/DatabaseBuilder.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/matching/MatchingRun.h"
 #include "platform/Error.h"
@@ -141,25 +143,27 @@ int runBuild(const BuildOptions& options) {
 }
 
 int runAdd(const fs::path& folder) {
-    if (!fs::is_directory(folder))
-        throw messageError(ErrorKind::InvalidArgument, MessageId::NotAFolder, {folder.string()});
+    if (const auto refusal = pathRefusal(folder, PathUse::Folder))
+        throw Error(ErrorKind::InvalidArgument, *refusal);
     DatabaseFile database = openDatabaseForWriting();
     FontRegistry registry;
     TerminalBuild window({});
-    AddFontscompdatabase(database, registry, folder.string(), window, window);
+    try {
+        AddFontscompdatabase(database, registry, folder.string(), window, window);
+    } catch (const DamagedDatabaseError& refusal) {
+        throw Error(refusal.kind(), withRebuildHint(refusal.what()));
+    }
     return 0;
 }
 
 int runList() {
     const DatabaseFile database = openDatabaseForReading();
-    const int count = database.recordCount();
-    for (int i = 0; i < count; ++i) {
-        const CompRecValues r = database.read(i);
+    const RecordTally tally = forEachSoundRecord(database, [](int, const CompRecValues& r) {
         std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", tsvCell(r.fontName).c_str(), r.family.c_str(),
                     r.style.c_str(), r.fontType.c_str(), r.weight.c_str(),
                     tsvCell(r.filePath).c_str());
-    }
-    return 0;
+    });
+    return reportDamagedDatabase("db list", database.path(), tally) ? 1 : 0;
 }
 
 // Unchecks the boxes of group named in list (captions for families and styles, type codes
@@ -199,8 +203,9 @@ int runCount(const CountOptions& options) {
     filter.selowChange(options.weightMin);
     const DatabaseFile database = openDatabaseForReading();
     UnattendedJob job;
-    std::puts(calculateNumberOfFonts(filter, database, job).c_str());
-    return 0;
+    const FontCount count = calculateNumberOfFonts(filter, database, job);
+    std::puts(count.text().c_str());
+    return reportDamagedDatabase("db count", database.path(), count.tally) ? 1 : 0;
 }
 
 int runDrives() {

@@ -2,12 +2,15 @@
 // the face name it renders under, its database classification and its naming table.
 
 #include "cli/Commands.h"
+#include "engine/common/Messages.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontfiles/FaceClassification.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "engine/fontfiles/hhTTFinfo.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -79,8 +82,27 @@ void printNamingTable(const std::string& path) {
     printLine("file attributes", std::to_string(record.FileAttribs));
 }
 
-// Returns false when the file could not be loaded.
+// The faces a loaded file has beyond those added: those past the collection limit, and those
+// that could not be read (a damaged file), each said as what it is.
+void printFacesNotAdded(long inFile, int added) {
+    const long taken = std::min(inFile, long(FontRegistry::kMaxCollectionFaces));
+    if (taken > added)
+        printLine("faces not read",
+                  formatMessage(MessageId::FacesNotRead,
+                                {std::to_string(taken - added), std::to_string(inFile)}));
+    if (inFile > taken)
+        printLine("faces left out", std::to_string(inFile - taken) + " (the file claims " +
+                                        std::to_string(inFile) + " faces; only the first " +
+                                        std::to_string(FontRegistry::kMaxCollectionFaces) +
+                                        " of a collection are taken)");
+}
+
+// Returns false when the file could not be loaded; says why on stderr.
 bool printFontInfo(const std::string& path) {
+    if (const auto refusal = pathRefusal(path, PathUse::File)) {
+        std::fprintf(stderr, "glyphscope-cli fontinfo: %s\n", refusal->c_str());
+        return false;
+    }
     FontRegistry registry;
     printLine("file", path);
     const std::string spec = fontResourceSpec(path);
@@ -90,12 +112,7 @@ bool printFontInfo(const std::string& path) {
         LoadedFont font(registry, spec);
         loaded = font.loaded();
         printLine("faces added", std::to_string(font.faces()));
-        if (const long inFile = registry.facesInFile(spec); inFile > font.faces())
-            printLine("faces left out", std::to_string(inFile - font.faces()) +
-                                            " (the file claims " + std::to_string(inFile) +
-                                            " faces; only the first " +
-                                            std::to_string(FontRegistry::kMaxCollectionFaces) +
-                                            " of a collection are taken)");
+        printFacesNotAdded(registry.facesInFile(spec), font.faces());
         if (loaded) {
             printLine("description", GetFontResourceDescription(registry, spec));
             std::string canvasFaceName;
@@ -112,6 +129,9 @@ bool printFontInfo(const std::string& path) {
         }
     }
     printNamingTable(path);
+    if (!loaded)
+        std::fprintf(stderr, "glyphscope-cli fontinfo: %s\n",
+                     formatMessage(MessageId::NotAFontFile, {path}).c_str());
     return loaded;
 }
 

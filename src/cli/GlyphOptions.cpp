@@ -2,6 +2,7 @@
 
 #include "cli/UsageError.h"
 #include "engine/common/MessageError.h"
+#include "engine/common/PathRefusal.h"
 #include "platform/Error.h"
 
 namespace glyphscope::cli {
@@ -44,9 +45,11 @@ CandidateFace::CandidateFace(FontRegistry& registry, const GlyphOptions& options
         name_ = options.faceName;
         return;
     }
+    if (const auto refusal = pathRefusal(options.fontFile, PathUse::File))
+        throw Error(ErrorKind::Io, *refusal);
     loaded_ = std::make_unique<LoadedFont>(registry, fontResourceSpec(options.fontFile));
     if (!loaded_->loaded())
-        throw messageError(ErrorKind::Decode, MessageId::FontFileNotLoaded, {options.fontFile});
+        throw messageError(ErrorKind::Decode, MessageId::NotAFontFile, {options.fontFile});
     GetFontNameFromFile(registry, options.fontFile, name_);
 }
 

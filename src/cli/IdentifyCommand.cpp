@@ -3,11 +3,13 @@
 // fits it to the sample box and runs the matching over a font source.
 
 #include "cli/Commands.h"
+#include "cli/DamagedDatabase.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
-#include "engine/common/UnreadableFolders.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/AutoClean.h"
 #include "engine/imaging/BackgroundClearing.h"
@@ -16,6 +18,7 @@
 #include "engine/imaging/ImageLoader.h"
 #include "engine/imaging/TextCut.h"
 #include "engine/search/SearchPipeline.h"
+#include "platform/Error.h"
 #include "platform/FontRegistry.h"
 #include "platform/Paths.h"
 #include "platform/Utf8Text.h"
@@ -198,10 +201,8 @@ int runIdentify(const IdentifyOptions& options) {
     if (symbols && source.kind == FontSource::System)
         throw UsageError(MessageId::SymbolsNeedFiles);
 
-    std::error_code error;
-    if (!fs::is_regular_file(imagePath, error)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::NoSuchImageFile, {imagePath}).c_str());
+    if (const auto refusal = pathRefusal(imagePath, PathUse::File)) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n", refusal->c_str());
         return kBadInput;
     }
     Bitmap picture;
@@ -266,12 +267,15 @@ int runIdentify(const IdentifyOptions& options) {
     const FontFilter filter;
     if (source.kind == FontSource::Database) {
         const fs::path file = paths::databaseFile();
+        std::error_code error;
         if (!fs::exists(file, error)) {
             std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                          formatMessage(MessageId::DatabaseFileMissing, {file.string()}).c_str());
             return kEmptySource;
         }
         database.emplace(file, DatabaseAccess::ReadOnly);
+        if (reportDamagedDatabase("identify", file, tallyRecords(*database)))
+            return kEmptySource;
         source.database = &*database;
         source.filter = &filter;
         source.filterActive = filter.computeFilterActive();
@@ -295,7 +299,14 @@ int runIdentify(const IdentifyOptions& options) {
     request.jobs = options.jobs;
     CommandLineJob job(samples.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
-    const SearchResult result = runSearch(request, job, job);
+    SearchResult result;
+    try {
+        result = runSearch(request, job, job);
+    } catch (const Error& failure) { // a source that cannot be read at all
+        job.finish();
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
+        return kEmptySource;
+    }
     job.finish();
     if (interrupted)
         return kInterrupted;
@@ -307,9 +318,9 @@ int runIdentify(const IdentifyOptions& options) {
     }
     printRows(result.rows, std::size_t(options.top), options.format == "json",
               request.settings.refine);
-    if (result.outcome.unreadableFolders.count > 0)
+    if (result.outcome.unreadableFolders.any())
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     unreadableFoldersText(result.outcome.unreadableFolders).c_str());
+                     result.outcome.unreadableFolders.text().c_str());
     return kFound;
 }
 

@@ -11,6 +11,7 @@
 #include "app/StatusPanels.h"
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
+#include "engine/fontdb/CompRec.h"
 #include "gui/imaging/CroppedList.h"
 #include "gui/imaging/CroppedPanel.h"
 #include "gui/imaging/ImagePage.h"
@@ -20,6 +21,7 @@
 #include "gui/widgets/RadioGroup.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/Paths.h"
+#include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
 #include "support/Watchdog.h"
 
@@ -481,6 +483,24 @@ private slots:
         ProgramRun run;
         QVERIFY(!run.settings().cbminimize->isChecked());
         QVERIFY(!run.form().Tray->isActive());
+    }
+
+    // A damaged database is said to be one when the window opens, once, with the menu that
+    // rebuilds it; the program runs on with it as it is.
+    void aDamagedDatabaseIsWarnedOfOnceWhenTheWindowOpens() {
+        fs::create_directories(paths::databaseFolder());
+        const std::string damaged(341 * TCompRec::kSize, '\xFF');
+        std::ofstream(paths::databaseFile(), std::ios::binary) << damaged;
+        testing::MessageBoxScript boxes({QMessageBox::Ok});
+        ProgramRun run;
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QCOMPARE(boxes.texts().front(),
+                 QString::fromStdString("The font database " + paths::databaseFile().string() +
+                                        " is damaged: 341 of 341 records cannot be read and are "
+                                        "skipped. Rebuild it with Options > Refresh database."));
+        idle();
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(fs::file_size(paths::databaseFile()), damaged.size());
     }
 
     void interruptedBuildMarkerStartsTheRecoveryTimer() {

@@ -7,6 +7,7 @@
 #include "platform/TextRenderer.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
+#include "support/UnlistableFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,20 @@ TEST_F(IdentifyCli, RecursiveSearchesTheSubfoldersToo) {
             << refused.output;
     }
     EXPECT_NE(runCli("identify --help").output.find("--recursive"), std::string::npos);
+}
+
+// Fonts left out of the search are not left out in silence: the folders the walk could not
+// read are named on stderr, the rows of the rest on stdout.
+TEST_F(IdentifyCli, FoldersTheSearchCannotReadAreNamed) {
+    const std::string name = makeUnlistableFolders(folder / "fonts");
+    ASSERT_FALSE(name.empty());
+    const CliRun run = runCliApart("identify " + pictureOf("DejaVu Sans", U"R") +
+                                   " --char R --refine off --fonts " + (folder / "fonts").string());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output.rfind("DejaVu Sans\t", 0), 0u) << run.output;
+    const std::string said = "glyphscope-cli identify: 1 folder could not be read: " +
+                             (folder / "fonts" / name / name).string();
+    EXPECT_EQ(run.errors.rfind(said, 0), 0u) << run.errors.substr(0, 300);
 }
 
 TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {

@@ -6,6 +6,7 @@ usage: db_cli_test.py GLYPHSCOPE_CLI
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -29,6 +30,68 @@ def run(env, *args, code=0):
 def expect(what, got, wanted):
     if got != wanted:
         sys.exit(f"{what}: got {got!r}, wanted {wanted!r}")
+
+
+def run_apart(env, *args):
+    """Exit code, stdout and stderr of glyphscope-cli ARGS."""
+    result = subprocess.run([CLI, *args], env=env, capture_output=True, text=True,
+                            errors="surrogateescape")
+    return result.returncode, result.stdout, result.stderr
+
+
+def damaged_databases(env, database, fonts):
+    """A damaged database is said to be one, with how many records were skipped and how to
+    rebuild it; readers use its sound records and fail when it has none; nothing is added to it.
+    A file cut in the middle of a record is not damaged."""
+    with open(database, "rb") as f:
+        good = f.read()  # three sound records
+    noise = random.Random(7).randbytes(341 * RECORD_SIZE)
+    rebuild = "Rebuild it with 'glyphscope-cli db build FOLDER...'."
+    sparse = 1 << 30
+    cases = (
+        # label, content (or the size of a sparse file), sound records, what stderr says
+        ("random bytes", noise, 0, "341 of 341 records cannot be read and are skipped."),
+        ("all 0xFF", b"\xff" * (20 * RECORD_SIZE), 0,
+         "20 of 20 records cannot be read and are skipped."),
+        ("a damaged record among sound ones",
+         good[:RECORD_SIZE] + b"x" * RECORD_SIZE + good[RECORD_SIZE:], 3,
+         "1 of 4 records cannot be read and are skipped."),
+        ("a sparse file of 1 GB", sparse, 0,
+         f"it holds {sparse // RECORD_SIZE} records, more than any font database (1000000 at "
+         "most), and is not read."),
+        ("a trailing partial record", good + good[:100], 3, None),
+    )
+    picture = os.path.join(os.path.dirname(__file__), "..", "..", "examples", "glyphscope.png")
+    for label, content, sound, said in cases:
+        with open(database, "wb") as f:
+            if isinstance(content, int):
+                f.truncate(content)
+            else:
+                f.write(content)
+        before = os.path.getsize(database)
+        warning = "" if said is None else \
+            f"The font database {database} is damaged: {said} {rebuild}"
+        failing = said is not None and sound == 0
+
+        code, out, err = run_apart(env, "db", "count")
+        expect(f"{label}: count", (code, out), (1 if failing else 0, f"{sound} of {sound}\n"))
+        expect(f"{label}: count says", warning in err and (said is not None) == bool(err), True)
+
+        code, out, err = run_apart(env, "db", "list")
+        expect(f"{label}: list", (code, len(out.splitlines())), (1 if failing else 0, sound))
+        expect(f"{label}: list says", warning in err and (said is not None) == bool(err), True)
+
+        code, out, err = run_apart(env, "identify", picture, "--char", "G", "--pick", "1",
+                                   "--database", "--refine", "off", "--mode", "7")
+        expect(f"{label}: identify", code, 5 if failing else 0)
+        expect(f"{label}: identify says {err!r}", warning in err, True)
+
+        if said is not None:
+            code, out, err = run_apart(env, "db", "add", fonts)
+            expect(f"{label}: add", (code, out), (1, ""))
+            expect(f"{label}: add says {err!r}",
+                   said in err and f"No fonts were added to it. {rebuild}" in err, True)
+            expect(f"{label}: size after add", os.path.getsize(database), before)
 
 
 def main():
@@ -78,6 +141,9 @@ def main():
         # A rebuild empties the database first.
         run(env, "build", os.path.join(fonts, "sub"))
         expect("rebuilt size", os.path.getsize(database), RECORD_SIZE)
+
+        run(env, "build", fonts)
+        damaged_databases(env, database, fonts)
 
 
 if __name__ == "__main__":

@@ -132,7 +132,6 @@ enum class MessageKind {
     /* the program */                                                                              \
     X(CloseProgram, Question, "", "Would you like to close the program?")                          \
     /* the command line */                                                                         \
-    X(NoSuchImageFile, Error, "", "%1: no such image file")                                        \
     X(NoInkToCut, Error, "",                                                                       \
       "%1: the picture holds no black ink to cut characters from (try --clean auto, --to-black "   \
       "or --background)")                                                                          \
@@ -144,9 +143,6 @@ enum class MessageKind {
     X(SourceHasNoFonts, Error, "", "the font source has no fonts")                                 \
     X(BuildStoppedOldKept, Warning, "",                                                            \
       "Database is not complete: the previous database was kept.")                                 \
-    X(CannotOpenFile, Error, "", "Cannot open %1.")                                                \
-    X(FontFileNotLoaded, Error, "", "The font file %1 cannot be loaded.")                          \
-    X(NotAFolder, Error, "", "not a folder: %1")                                                   \
     X(NoDriveToScan, Error, "", "no drive to scan: name the folders to build from")                \
     X(NoSuchField, Error, "", "--%1: no such field '%2'")                                          \
     X(FontOrFace, Error, "", "give either --font FILE or --face NAME")                             \
@@ -172,7 +168,31 @@ enum class MessageKind {
       "--recursive walks the subfolders of a font folder: use it with --fonts DIR or --source "    \
       "folders")                                                                                   \
     /* a face found at several paths */                                                            \
-    X(FacePathAndMore, Plain, "", "%1 (+%2 more)")
+    X(FacePathAndMore, Plain, "", "%1 (+%2 more)")                                                 \
+    /* paths that cannot be opened, named with what stands in the way */                           \
+    X(NoSuchFile, Error, "", "%1: no such file")                                                   \
+    X(NoSuchFolder, Error, "", "%1: no such folder")                                               \
+    X(PathIsAFolder, Error, "", "%1: is a folder, not a file")                                     \
+    X(PathIsNotAFolder, Error, "", "%1: is not a folder")                                          \
+    X(PathIsNotARegularFile, Error, "",                                                            \
+      "%1: is not a regular file (a FIFO, a device or a socket)")                                  \
+    X(PathLinkLoop, Error, "", "%1: too many levels of symbolic links")                            \
+    X(PathUnreadable, Error, "", "%1: cannot be read: %2")                                         \
+    X(NotAFontFile, Error, "", "%1: is not a font file FreeType can read")                         \
+    X(FacesNotRead, Warning, "",                                                                   \
+      "%1 of the %2 faces the file claims cannot be read: the file is damaged")                    \
+    /* a damaged font database */                                                                  \
+    X(DatabaseRecordsDamaged, Warning, "",                                                         \
+      "The font database %1 is damaged: %2 of %3 records cannot be read and are skipped.")         \
+    X(DatabaseTooLarge, Warning, "",                                                               \
+      "The font database %1 is damaged: it holds %2 records, more than any font database (%3 at "  \
+      "most), and is not read.")                                                                   \
+    X(NoFontsAddedToDamagedDatabase, Error, "", "No fonts were added to it.")                      \
+    X(RebuildDatabaseWithCommand, Information, "",                                                 \
+      "Rebuild it with 'glyphscope-cli db build FOLDER...'.")                                      \
+    X(RebuildDatabaseWithMenu, Information, "", "Rebuild it with Options > Refresh database.")     \
+    X(CreateDatabaseInsteadOfDamaged, Question, "",                                                \
+      "%1\nWould you like to create a new font database now?")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -1,7 +1,7 @@
 #pragma once
 
-// The folders a walk could not read (locked, vanished, a path too long): how many, and the
-// first few by name, so that a message can name them without growing with a disk full of them.
+// The folders a walk over font files could not read, kept so that a message can name them: a
+// count alone ("1 folders could not be read") leaves the user to guess which.
 
 #include <cstddef>
 #include <string>
@@ -9,21 +9,17 @@
 
 namespace glyphscope {
 
-inline constexpr std::size_t kNamedUnreadableFolders = 10;
-
 struct UnreadableFolders {
+    // How many are named; the rest are only counted.
+    static constexpr std::size_t kNamed = 10;
+
     int count = 0;
-    std::vector<std::string> names; // the first kNamedUnreadableFolders, in the order met
+    std::vector<std::string> names; // the first kNamed, without the walk's trailing "/"
 
-    // Counts folder, and names it while there is room; a walk's own trailing slash is dropped.
     void note(std::string folder);
+    bool any() const { return count > 0; }
+    // "1 folder could not be read: /a", "12 folders could not be read: /a, /b, ... and 2 more".
+    std::string text() const;
 };
-
-// "1 folder could not be read: /a", "2 folders could not be read: /a, /b", and how many more
-// were not named.
-std::string unreadableFoldersText(int count, const std::vector<std::string>& names);
-inline std::string unreadableFoldersText(const UnreadableFolders& folders) {
-    return unreadableFoldersText(folders.count, folders.names);
-}
 
 } // namespace glyphscope

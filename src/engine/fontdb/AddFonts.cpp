@@ -2,6 +2,7 @@
 
 #include "engine/common/Messages.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontRecord.h"
 #include "platform/FileSystem.h"
 
@@ -38,15 +39,16 @@ std::string lowerAscii(std::string text) {
     return text;
 }
 
-// The recorded paths inside folder, lower-cased for the comparison.
+// The recorded paths inside folder, lower-cased for the comparison. DamagedDatabaseError when
+// a record cannot be read: its path might be one of them.
 std::set<std::string> recordedPathsIn(const DatabaseFile& database, const std::string& folder) {
     std::set<std::string> paths;
-    const int count = database.recordCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string path = database.read(i).filePath;
-        if (folderPart(path) == folder)
-            paths.insert(lowerAscii(path));
-    }
+    const RecordTally tally = forEachSoundRecord(database, [&](int, const CompRecValues& record) {
+        if (folderPart(record.filePath) == folder)
+            paths.insert(lowerAscii(record.filePath));
+    });
+    if (tally.anyDamaged())
+        throw DamagedDatabaseError(database.path(), tally);
     return paths;
 }
 
@@ -69,6 +71,8 @@ AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
                                const std::string& folder, JobControl& job,
                                DatabaseBuildView& view) {
     AddResult result;
+    const std::string path = normalFolder(folder);
+    const std::set<std::string> recorded = recordedPathsIn(database, path);
     const auto finish = [&] {
         view.showAddResult(addResultMessage(result));
         view.showProgress(ProgressLabel::RecordsCount,
@@ -76,8 +80,6 @@ AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
     };
     try {
         view.showProgress(ProgressLabel::RecordsCount, "Processing..");
-        const std::string path = normalFolder(folder);
-        const std::set<std::string> recorded = recordedPathsIn(database, path);
         const std::string prefix = path == "/" ? path : path + "/";
         for (const FolderEntry& entry : listFolder(prefix)) {
             if (job.stopRequested())

@@ -27,7 +27,8 @@ std::string addResultMessage(const AddResult& result);
 // without regard to case) and fits a record. The result message, with the number of records
 // truly written, goes to view.showAddResult however the add ends; an error (a failed write,
 // which leaves no part of a record behind) ends the scan and is then passed on. A stop ends the
-// scan as well and keeps what was added.
+// scan as well and keeps what was added. A database that cannot be read, or is damaged
+// (DamagedDatabaseError), is refused before anything is written or said.
 AddResult AddFontscompdatabase(DatabaseFile& database, FontRegistry& registry,
                                const std::string& folder, JobControl& job, DatabaseBuildView& view);
 

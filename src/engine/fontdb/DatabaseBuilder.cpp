@@ -53,21 +53,12 @@ DatabaseBuilder::DatabaseBuilder(DatabaseFile& database, FontRegistry& registry,
 
 DatabaseBuilder::~DatabaseBuilder() = default;
 
-namespace {
-
-std::string unreadableFoldersText(const BuildResult& result) {
-    return glyphscope::unreadableFoldersText(result.unreadableFolders,
-                                             result.unreadableFolderNames);
-}
-
-} // namespace
-
 std::string emptyBuildMessage(const BuildResult& result, bool rootsChosen) {
     if (!rootsChosen)
         return std::string(messageText(MessageId::DatabaseKeptNothingChosen));
     std::string text(messageText(MessageId::DatabaseKeptNoFonts));
-    if (result.unreadableFolders > 0)
-        text += "\n" + unreadableFoldersText(result);
+    if (result.unreadableFolders.any())
+        text += "\n" + result.unreadableFolders.text();
     return text;
 }
 
@@ -75,8 +66,8 @@ std::string buildResultMessage(const BuildResult& result) {
     std::string text = std::string(messageText(MessageId::DatabaseCreated)) + "\n" +
                        formatMessage(MessageId::BuildCounts, {std::to_string(result.records),
                                                               std::to_string(result.files)});
-    if (result.unreadableFolders > 0)
-        text += "\n" + unreadableFoldersText(result);
+    if (result.unreadableFolders.any())
+        text += "\n" + result.unreadableFolders.text();
     if (result.refusedPaths > 0)
         text += "\n" + formatMessage(MessageId::PathsTooLong,
                                      {std::to_string(result.refusedPaths),
@@ -87,7 +78,7 @@ std::string buildResultMessage(const BuildResult& result) {
 BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::path>& roots) {
     records_ = 0;
     files_ = 0;
-    unreadable_ = {};
+    unreadableFolders_ = {};
     refusedPaths_ = 0;
     BuildResult result;
     database_.deletecompareDatabase();
@@ -95,13 +86,12 @@ BuildResult DatabaseBuilder::buildDatabase(const std::vector<std::filesystem::pa
         if (DiskInDrive(root))
             CreateCompdatabase(root.string(), true);
         else
-            unreadable_.note(root.string());
+            unreadableFolders_.note(root.string());
         result.files += files_;
         files_ = 0;
     }
     result.records = records_;
-    result.unreadableFolders = unreadable_.count;
-    result.unreadableFolderNames = unreadable_.names;
+    result.unreadableFolders = unreadableFolders_;
     result.refusedPaths = refusedPaths_;
     return result;
 }
@@ -170,7 +160,8 @@ void DatabaseBuilder::scanFolder(std::string path, bool subDirFlag) {
     bool readable = false;
     const std::vector<FolderEntry> entries = listFolder(path, &readable);
     if (!readable)
-        unreadable_.note(path); // a folder that vanished, is locked or whose path is too long
+        unreadableFolders_.note(
+            path); // a folder that vanished, is locked or whose path is too long
     for (const FolderEntry& entry : entries) {
         try {
             if (job_.stopRequested()) {

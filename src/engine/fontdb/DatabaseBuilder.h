@@ -21,12 +21,10 @@ class DatabaseFile;
 class FontRegistry;
 
 struct BuildResult {
-    int records = 0;           // records written
-    int files = 0;             // files examined on all roots (folders not counted)
-    int unreadableFolders = 0; // folders (roots included) that could not be listed
-    int refusedPaths = 0;      // candidates whose path is too long for a record
-    // The first kNamedUnreadableFolders of them, so that a message can name them.
-    std::vector<std::string> unreadableFolderNames;
+    int records = 0;                     // records written
+    int files = 0;                       // files examined on all roots (folders not counted)
+    UnreadableFolders unreadableFolders; // folders (roots included) that could not be listed
+    int refusedPaths = 0;                // candidates whose path is too long for a record
 };
 
 // "Database created successfully!" and the counts of a finished build, one per line; the
@@ -80,7 +78,7 @@ private:
     std::string root_; // the root being scanned, as the caller gave it
     int records_ = 0;
     int files_ = 0;
-    UnreadableFolders unreadable_;
+    UnreadableFolders unreadableFolders_;
     int refusedPaths_ = 0;
     std::vector<std::unique_ptr<FontRegistry>> registries_; // one per worker
     std::unique_ptr<OrderedWorkers<std::string, CompRecValues>> workers_;

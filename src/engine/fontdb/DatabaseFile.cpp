@@ -2,10 +2,12 @@
 
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,7 +93,8 @@ int DatabaseFile::recordCount() const {
     struct stat info {};
     if (::fstat(checkedFd(), &info) != 0)
         fail("read the size of");
-    return static_cast<int>(info.st_size / kRecordSize);
+    return static_cast<int>(
+        std::min<off_t>(info.st_size / kRecordSize, std::numeric_limits<int>::max()));
 }
 
 CompRecValues DatabaseFile::read(int n) const {
@@ -110,6 +113,29 @@ CompRecValues DatabaseFile::read(int n) const {
     if (got != static_cast<ssize_t>(TCompRec::kSize))
         throw outside();
     return record.values();
+}
+
+int DatabaseFile::readRecords(int first, std::span<TCompRec::Bytes> out) const {
+    static_assert(sizeof(TCompRec::Bytes) == TCompRec::kSize, "records lie end to end in out");
+    if (first < 0 || absent_ || out.empty())
+        return 0;
+    const int fd = checkedFd();
+    const off_t start = static_cast<off_t>(first) * kRecordSize;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
+    const std::size_t wanted = out.size() * TCompRec::kSize;
+    std::size_t got = 0;
+    while (got < wanted) {
+        const ssize_t read =
+            ::pread(fd, bytes + got, wanted - got, start + static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            fail("read");
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    return static_cast<int>(got / TCompRec::kSize);
 }
 
 void DatabaseFile::WriteNewCompRec(const CompRecValues& values) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace glyphscope {
 
@@ -36,10 +37,14 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Whole records in the file; a trailing partial record is not counted.
+    // Whole records in the file; a trailing partial record is not counted. A file of more
+    // records than an int holds (a huge sparse file) counts as INT_MAX.
     int recordCount() const;
     // Record n (0-based); n outside 0..recordCount()-1 is an Io error.
     CompRecValues read(int n) const;
+    // Reads the raw bytes of up to out.size() whole records from record first on into out;
+    // returns how many it read (fewer at the end of the file).
+    int readRecords(int first, std::span<TCompRec::Bytes> out) const;
     // Appends a record made from values at recordCount() * 293, so a trailing partial
     // record is overwritten rather than shifting every later record. A failed write cuts the
     // file back to its whole records and throws DatabaseWriteError.

@@ -166,24 +166,27 @@ std::optional<std::string> FontFilter::closeQuestion() const {
     return formatMessage(MessageId::FilterStillActive, {std::to_string(excluded), tail});
 }
 
-std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
-                                   JobControl& job) {
+std::string FontCount::text() const {
+    return std::to_string(passed) + " of " + std::to_string(tally.sound());
+}
+
+FontCount calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
+                                 JobControl& job) {
     const int total = database.recordCount();
     job.progressRange(total);
     const int step = std::max(1, total / 10);
-    int passed = 0;
-    for (int i = 0; i < total; ++i) {
+    FontCount count;
+    count.tally = forEachSoundRecord(database, [&](int i, const CompRecValues& record) {
         if (job.stopRequested())
             throw OperationAborted();
         if (i % step == 0)
             job.progressPosition(i);
-        const CompRecValues record = database.read(i);
         std::error_code error;
         if (filter.CompareFontFromDatabase(record) &&
             std::filesystem::exists(record.filePath, error))
-            ++passed;
-    }
-    return std::to_string(passed) + " of " + std::to_string(total);
+            ++count.passed;
+    });
+    return count;
 }
 
 } // namespace glyphscope

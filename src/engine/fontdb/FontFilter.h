@@ -5,6 +5,7 @@
 
 #include "engine/common/JobControl.h"
 #include "engine/fontdb/CompRec.h"
+#include "engine/fontdb/DatabaseRecords.h"
 
 #include <array>
 #include <optional>
@@ -110,10 +111,18 @@ private:
     int selow_ = kWeightMin;
 };
 
-// "Calculate number of fonts": records whose file exists and that pass the filter, as
-// "N of M". The range is the record count and the position moves every tenth of it; a stop
-// asked for before a record is read throws OperationAborted.
-std::string calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
-                                   JobControl& job);
+// What "Calculate number of fonts" found: the records whose file exists and that pass the
+// filter, of the records that could be read.
+struct FontCount {
+    int passed = 0;
+    RecordTally tally;        // damaged records are skipped: they count in neither number
+    std::string text() const; // "N of M", M the sound records
+};
+
+// "Calculate number of fonts" over the sound records. The range is the record count and the
+// position moves every tenth of it; a stop asked for before a record is read throws
+// OperationAborted.
+FontCount calculateNumberOfFonts(const FontFilter& filter, const DatabaseFile& database,
+                                 JobControl& job);
 
 } // namespace glyphscope

@@ -2,7 +2,9 @@
 
 #include "engine/common/MessageError.h"
 #include "engine/common/OrderedWorkers.h"
+#include "engine/common/PathRefusal.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "engine/imaging/Arithmetic.h"
@@ -33,7 +35,7 @@ int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& sour
     case FontSource::Folders:
         return GetNumberoffiles(source.folder, source.includeSubfolders);
     case FontSource::Database:
-        return source.database ? source.database->recordCount() : 0;
+        return source.database ? tallyRecords(*source.database).sound() : 0;
     }
     return 0;
 }
@@ -79,6 +81,10 @@ public:
     // Without a gauge the count is left out; the workers would only wait for it. Both walks
     // give the host its turn at every folder, so a tree of many folders can be stopped.
     void runFolders() {
+        // A folder that is not there or cannot be read is no folder without fonts: the user
+        // hears what stands in the way.
+        if (const auto refusal = pathRefusal(source_.folder, PathUse::Folder))
+            throw Error(ErrorKind::Io, *refusal);
         if (!host_.showsProgress()) {
             if (CompareFolderFonts() == 0)
                 host_.noFontFiles(source_.folder);
@@ -95,22 +101,22 @@ public:
         CompareFolderFonts();
     }
 
+    // Damaged records are skipped: the window and the command line say so when they open the
+    // database.
     void runDatabase() {
         DatabaseFile& database = *source_.database;
         database.reopenIfReplaced(); // a build elsewhere may have put a new file in its place
-        const int n = database.recordCount();
-        const int range = n + 1;
+        const int range = std::min(database.recordCount(), kMaxDatabaseRecords) + 1;
         host_.progressRange(range);
         int step = int(roundHalfEven(range / 100.0));
         if (source_.filterActive)
             host_.databaseFilterActive();
-        for (int i = 0; i < n; ++i) {
+        forEachSoundRecord(database, [&](int i, const CompRecValues& record) {
+            if (i >= step) {
+                host_.progressPosition(i);
+                step = i + std::max(range / 100, 1);
+            }
             try {
-                const CompRecValues record = database.read(i);
-                if (i == step) {
-                    host_.progressPosition(i);
-                    step += range / 100;
-                }
                 const std::string& path = record.filePath;
                 std::error_code error;
                 if (fs::exists(path, error) &&
@@ -119,10 +125,10 @@ public:
             } catch (const OperationAborted&) {
                 throw;
             } catch (const std::exception&) {
-                continue; // this record is skipped; the run goes on with the next
+                return; // this record is skipped; the run goes on with the next
             }
             giveHostItsTurn();
-        }
+        });
     }
 
     // Takes the results of every candidate handed out, also after a stop: what was handed out
@@ -147,7 +153,7 @@ private:
                 }
                 handOut(file);
             },
-            &outcome_.unreadable);
+            &outcome_.unreadableFolders);
         return counter;
     }
 

@@ -65,15 +65,16 @@ struct MatchingRunSource {
 struct MatchingRunOutcome {
     bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
-    int candidatesCompared = 0;   // candidates drawn and measured
-    UnreadableFolders unreadable; // "Folders": folders of the tree that could not be read
+    int candidatesCompared = 0;          // candidates drawn and measured
+    UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders
 // when asked; 0 when the folder cannot be listed.
 int GetNumberoffiles(const std::string& folder, bool includeSubfolders);
 
-// Number of candidates a source offers, as the source label shows it.
+// Number of candidates a source offers, as the source label shows it: for the database its
+// sound records.
 int countSourceFonts(const FontRegistry& registry, const MatchingRunSource& source);
 
 class MatchingRun {

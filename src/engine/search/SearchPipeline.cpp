@@ -133,9 +133,9 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
         const MatchingRunOutcome passOutcome =
             run.run(request.characters[i].fitted, request.source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
-        // Every character's pass walks the same folders.
-        if (passOutcome.unreadable.count > outcome.unreadableFolders.count)
-            outcome.unreadableFolders = passOutcome.unreadable;
+        // Every pass walks the same tree: the one that met the most unreadable folders names them.
+        if (passOutcome.unreadableFolders.count > outcome.unreadableFolders.count)
+            outcome.unreadableFolders = passOutcome.unreadableFolders;
         found.listedCounts.push_back(rows.size());
         outcome.stopped = passOutcome.stopped;
         if (outcome.stopped || outcome.noFontFiles)

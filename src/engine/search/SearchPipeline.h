@@ -9,6 +9,7 @@
 // is one row with all its paths (see OneRowPerFace.h).
 
 #include "engine/common/JobControl.h"
+#include "engine/common/UnreadableFolders.h"
 #include "engine/matching/MatchList.h"
 #include "engine/search/SearchRequest.h"
 
@@ -55,8 +56,9 @@ struct SearchResult {
 // not re-scored to the settings' threshold.
 int roughThreshold(const SearchSettings& settings, std::size_t characters);
 
-// Runs the search; per-candidate failures are skipped, a source that cannot be read at all
-// throws glyphscope::Error. No worker thread outlives the call.
+// Runs the search; per-candidate failures are skipped, a source that cannot be read at all (a
+// font folder that is missing or locked) throws glyphscope::Error that names it and says why.
+// No worker thread outlives the call.
 SearchResult runSearch(const SearchRequest& request, JobControl& control, SearchSink& sink);
 
 } // namespace glyphscope

@@ -3,6 +3,7 @@
 #include "engine/fontdb/AddFonts.h"
 #include "engine/fontdb/DatabaseBuilder.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/matching/MatchingRun.h"
 #include "gui/fontdb/DatabaseBuildRelay.h"
 #include "gui/widgets/BackgroundJob.h"
@@ -309,7 +310,13 @@ void TDatabaseform::addFonts(const QString& folder) {
     failure_.clear();
     job_->start([view = relay_, database, path = folder.toStdString()](JobControl& control) {
         FontRegistry registry;
-        AddFontscompdatabase(*database, registry, path, control, *view);
+        try {
+            AddFontscompdatabase(*database, registry, path, control, *view);
+        } catch (const DamagedDatabaseError& refusal) {
+            throw Error(refusal.kind(),
+                        std::string(refusal.what()) + " " +
+                            std::string(messageText(MessageId::RebuildDatabaseWithMenu)));
+        }
     });
 }
 

@@ -313,7 +313,7 @@ void Tformfilter::JvXPButton1Click() {
     // The filter as it is now: a box clicked during the count does not change it half-way.
     counting_->start([this, job = counting_, filter = filter_, database](JobControl& control) {
         const std::string total =
-            database ? calculateNumberOfFonts(filter, *database, control) : "0 of 0";
+            database ? calculateNumberOfFonts(filter, *database, control).text() : "0 of 0";
         job->deliver([this, text = QString::fromStdString(total)] { countTotal_ = text; });
     });
 }

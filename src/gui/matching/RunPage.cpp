@@ -2,6 +2,7 @@
 
 #include "engine/common/UnreadableFolders.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/fontfiles/FontFiles.h"
 #include "gui/matching/CompareImagePanel.h"
@@ -71,12 +72,12 @@ constexpr std::array<SpeedModeNote, 4> kSpeedModeNotes{{
     {7, MessageId::SpeedMode7},
 }};
 
-// The records of the database as it stands on disk: a build run elsewhere (the command line)
-// may have put a new file in its place since it was opened.
+// The sound records of the database as it stands on disk: a build run elsewhere (the command
+// line) may have put a new file in its place since it was opened.
 int databaseRecords(Workspace& workspace) {
     try {
         workspace.followReplacedDatabase();
-        return workspace.database() ? workspace.database()->recordCount() : 0;
+        return workspace.database() ? tallyRecords(*workspace.database()).sound() : 0;
     } catch (const Error&) {
         return 0;
     }
@@ -468,11 +469,10 @@ void RunPage::runEnded() {
     }
     endOfRun(runClock_);
     // Said once, so that fonts left out of the search are not left out in silence.
-    if (result && result->outcome.unreadableFolders.count > 0)
-        host_.showBalloonAt(
-            sources, balloonTitle(MessageId::FoldersUnreadableNamed),
-            QString::fromStdString(unreadableFoldersText(result->outcome.unreadableFolders)),
-            kUnreadableBalloonMs);
+    if (result && result->outcome.unreadableFolders.any())
+        host_.showBalloonAt(sources, balloonTitle(MessageId::FoldersUnreadableNamed),
+                            QString::fromStdString(result->outcome.unreadableFolders.text()),
+                            kUnreadableBalloonMs);
     if (startAfterUnwind_) {
         startAfterUnwind_ = false;
         QTimer::singleShot(0, this, &RunPage::btnstartstopClick);
@@ -520,10 +520,17 @@ void RunPage::sespeedChange(int mode) {
 }
 
 void RunPage::cbsysytemClick() {
-    if (source() == FontSource::Database && databaseRecords(workspace_) == 0 &&
-        showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
-        host_.openWindow(Window::DatabaseWizard);
+    // A database with nothing to search, empty or damaged throughout, is offered to be made.
+    if (source() == FontSource::Database && databaseRecords(workspace_) == 0) {
+        const QString damage = workspace_.databaseDamage();
+        const auto answer =
+            damage.isEmpty()
+                ? showMessage(this, MessageId::DatabaseEmpty, QMessageBox::Yes | QMessageBox::No)
+                : showMessage(this, MessageId::CreateDatabaseInsteadOfDamaged,
+                              QMessageBox::Yes | QMessageBox::No, {damage});
+        if (answer == QMessageBox::Yes)
+            host_.openWindow(Window::DatabaseWizard);
+    }
     Updateinfo();
     model_->clear();
     if (source() == FontSource::System)

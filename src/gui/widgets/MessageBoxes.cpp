@@ -61,6 +61,10 @@ QMessageBox::StandardButton showMessage(QWidget* parent, MessageId id,
     return box.standardButton(box.clickedButton());
 }
 
+void showWarning(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+}
+
 void showError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
 }

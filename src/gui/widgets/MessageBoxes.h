@@ -25,6 +25,8 @@ showMessage(QWidget* parent, MessageId id, QMessageBox::StandardButtons buttons 
             const QStringList& values = {},
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// A warning with its text, button OK: the work goes on, but the user should know.
+void showWarning(QWidget* parent, const QString& text);
 // An error with its text (the system's text for platform failures), button OK.
 void showError(QWidget* parent, const QString& text);
 // The text of a failure, button OK; the user's own stop (ErrorKind::Aborted) is never shown.

@@ -1,6 +1,7 @@
 #include "gui/workspace/Workspace.h"
 
 #include "engine/fontdb/DatabaseFile.h"
+#include "engine/fontdb/DatabaseRecords.h"
 #include "gui/workspace/MatchListModel.h"
 
 namespace glyphscope {
@@ -201,6 +202,23 @@ void Workspace::setPreviewFonts(const QStringList& specs) {
 void Workspace::setDatabase(std::unique_ptr<DatabaseFile> database) {
     database_ = std::move(database);
     emit databaseChanged();
+    checkOpenedDatabase();
+}
+
+void Workspace::checkOpenedDatabase() {
+    databaseDamage_.clear();
+    if (!database_)
+        return;
+    RecordTally tally;
+    try {
+        tally = tallyRecords(*database_);
+    } catch (const Error&) {
+        return; // a file that cannot be read says so to whoever reads it next
+    }
+    if (!tally.anyDamaged())
+        return;
+    databaseDamage_ = QString::fromStdString(damagedDatabaseText(database_->path(), tally));
+    emit damagedDatabaseOpened(databaseDamage_);
 }
 
 void Workspace::updateDatabase(const std::function<void(DatabaseFile&)>& update) {
@@ -216,8 +234,10 @@ void Workspace::databaseWritten() {
 }
 
 void Workspace::followReplacedDatabase() {
-    if (database_ && database_->reopenIfReplaced())
+    if (database_ && database_->reopenIfReplaced()) {
         emit databaseChanged();
+        checkOpenedDatabase();
+    }
 }
 
 MatchingRunSource Workspace::searchSource(FontSource kind, const std::string& folder,

@@ -114,6 +114,9 @@ public:
     // The open database follows a file a build elsewhere (the command line) put in its place;
     // databaseChanged when it did. Throws Error when the new file cannot be opened.
     void followReplacedDatabase();
+    // What is wrong with the open database, as found when it was opened (the engine's words,
+    // without how to rebuild it); empty for a sound one.
+    const QString& databaseDamage() const { return databaseDamage_; }
     // A run's font source of this kind, with the open database, its filter and the list's
     // decimal separator. The run reads the database on its own thread, and follows a file put
     // in its place there as well.
@@ -151,12 +154,18 @@ signals:
     void previewFontsChanged();
     // Another database was opened, or the open one was written.
     void databaseChanged();
+    // A damaged database was opened (at the start, or put in place of the open one): sent once
+    // for each such file, after databaseChanged, with databaseDamage().
+    void damagedDatabaseOpened(const QString& damage);
     void databaseFilterChanged();
     void settingsChanged();
     void storedSettingsRestored();
     void storedSettingsChanged();
 
 private:
+    // Reads the database just opened through and announces its damage.
+    void checkOpenedDatabase();
+
     ImageModel images_;
     MatchListModel* matchList_;
     MatchListSortState sortState_;
@@ -167,6 +176,7 @@ private:
     QColor sampleBackColour_ = Qt::white;
     QStringList previewFonts_;
     std::unique_ptr<DatabaseFile> database_;
+    QString databaseDamage_;
     FontFilter databaseFilter_;
     GSSettingsValues settings_;
     ImageFormSettings storedSettings_;

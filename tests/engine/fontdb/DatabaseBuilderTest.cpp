@@ -372,9 +372,8 @@ TEST(EmptyBuild, SaysWhyTheDatabaseWasKept) {
     EXPECT_EQ(emptyBuildMessage({}, false),
               "No drive or folder was chosen to scan: the database was left as it was.");
     BuildResult unreadable;
-    unreadable.unreadableFolders = 12;
-    for (std::size_t i = 0; i < kNamedUnreadableFolders; ++i)
-        unreadable.unreadableFolderNames.push_back("/f" + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+        unreadable.unreadableFolders.note("/f" + std::to_string(i));
     EXPECT_EQ(emptyBuildMessage(unreadable, true),
               "No font file was found: the database was left as it was.\n12 folders could not be "
               "read: /f0, /f1, /f2, /f3, /f4, /f5, /f6, /f7, /f8, /f9 and 2 more");
@@ -474,7 +473,7 @@ TEST_F(DatabaseBuild, UnreadableFoldersAndOverLongPathsAreCountedNotStored) {
 
     const BuildResult result = build({fonts.path()});
     EXPECT_EQ(result.records, 1);
-    EXPECT_EQ(result.unreadableFolders, 1);
+    EXPECT_EQ(result.unreadableFolders.count, 1);
     EXPECT_EQ(result.refusedPaths, 1);
     EXPECT_EQ(recordedPaths(), std::vector<std::string>{(fonts / "a" / "kept.ttf").string()});
     EXPECT_EQ(buildResultMessage(result),

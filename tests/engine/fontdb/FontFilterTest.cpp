@@ -182,7 +182,7 @@ TEST(FontFilter, CountTakesRecordsWhoseFileExistsAndThatPass) {
     DatabaseFile database(folder / "CBase.DAT");
     FontFilter filter;
     UnattendedJob unattended;
-    EXPECT_EQ(calculateNumberOfFonts(filter, database, unattended), "0 of 0");
+    EXPECT_EQ(calculateNumberOfFonts(filter, database, unattended).text(), "0 of 0");
 
     CompRecValues passing = record("3", "Swiss", "Regular", "400");
     passing.filePath = existing.string();
@@ -205,7 +205,7 @@ TEST(FontFilter, CountTakesRecordsWhoseFileExistsAndThatPass) {
         void progressPosition(long long position) override { positions.push_back(position); }
     };
     Count whole;
-    EXPECT_EQ(calculateNumberOfFonts(filter, database, whole), "2 of 4");
+    EXPECT_EQ(calculateNumberOfFonts(filter, database, whole).text(), "2 of 4");
     EXPECT_EQ(whole.range, 4);
     EXPECT_EQ(whole.positions, (std::vector<long long>{0, 1, 2, 3}));
 

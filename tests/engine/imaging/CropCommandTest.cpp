@@ -46,7 +46,7 @@ TEST(CropCommand, RefusesMissingImagesAndBadArguments) {
     };
     const Case cases[] = {
         {"crop " + quoted(scratch.file("absent.png")) + " " + quoted(scratch.file("out")), 1,
-         "no such image file"},
+         scratch.file("absent.png") + ": no such file"},
         {"crop " + quoted(scratch.file("absent.png")), 2, "usage"},
         {"crop a.png out extra", 2, "usage"},
         {"crop a.png out --to-white", 2, "not expected: --to-white"},

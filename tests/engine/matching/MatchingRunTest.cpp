@@ -454,9 +454,10 @@ TEST_F(MatchingRunTest, FoldersThatCannotBeReadAreNamed) {
     };
     const MatchingRunOutcome outcome =
         run.run(drawnCharacter(registry, "DejaVu Sans", U'R'), folderSource(), host, rows);
-    EXPECT_EQ(outcome.unreadable.count, 1);
-    EXPECT_EQ(outcome.unreadable.names, std::vector<std::string>{(folder / "vanishing").string()});
-    EXPECT_EQ(unreadableFoldersText(outcome.unreadable),
+    EXPECT_EQ(outcome.unreadableFolders.count, 1);
+    EXPECT_EQ(outcome.unreadableFolders.names,
+              std::vector<std::string>{(folder / "vanishing").string()});
+    EXPECT_EQ(outcome.unreadableFolders.text(),
               "1 folder could not be read: " + (folder / "vanishing").string());
     EXPECT_EQ(outcome.candidatesCompared, 4);
 }

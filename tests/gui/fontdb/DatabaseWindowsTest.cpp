@@ -233,6 +233,32 @@ private slots:
         }
     }
 
+    // Fonts are not added among damaged records: the refusal says what is wrong and how to
+    // rebuild the database in the window, and the file stays as it was.
+    void addToADamagedDatabaseIsRefusedAndChangesNothing() {
+        testing::TempHome home;
+        testing::TempFolder folder;
+        const fs::path database = folder / "CBase.DAT";
+        const std::string damaged(4 * TCompRec::kSize, '\xFF');
+        testing::writeFile(database, damaged);
+        fs::create_directories(folder / "fonts");
+        fs::copy_file(kDejaVu / "DejaVuSans.ttf", folder / "fonts" / "DejaVuSans.ttf");
+        Workspace workspace;
+        workspace.setDatabase(std::make_unique<DatabaseFile>(database));
+        testing::TestPageHost host;
+        TDatabaseform form(workspace, host);
+        MessageBoxScript script({Ok});
+        QSignalSpy ended(&form, &TDatabaseform::workFinished);
+        form.addFonts(QString::fromStdString((folder / "fonts").string()));
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(script.texts(),
+                 QStringList{QString::fromStdString(
+                     "The font database " + database.string() +
+                     " is damaged: 4 of 4 records cannot be read and are skipped. No fonts were "
+                     "added to it. Rebuild it with Options > Refresh database.")});
+        QVERIFY(testing::readFile(database) == damaged);
+    }
+
     void addFontsBalloonFollowsTheMouse() {
         DatabaseHome home;
         TDatabaseform form(home.workspace, home.host);

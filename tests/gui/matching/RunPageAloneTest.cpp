@@ -14,9 +14,11 @@
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
+#include "support/UnlistableFolder.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,10 +29,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <climits>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fstream>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -84,19 +84,8 @@ private slots:
         const fs::path fonts = home.path().toStdString() + "/fonts";
         fs::create_directories(fonts);
         fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", fonts / "DejaVuSans.ttf");
-        // A folder whose path is longer than any path the system opens: it is there, but the
-        // walk cannot list it (permissions would not stop a test that runs as root).
-        int parent = ::open(fonts.c_str(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(parent >= 0);
-        const std::string name(200, 'd');
-        for (int depth = 0; depth < 25; ++depth) {
-            QCOMPARE(::mkdirat(parent, name.c_str(), 0755), 0);
-            const int child = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
-            ::close(parent);
-            parent = child;
-            QVERIFY(parent >= 0);
-        }
-        ::close(parent);
+        const std::string name = testing::makeUnlistableFolders(fonts);
+        QVERIFY(!name.empty());
         FontRegistry registry;
         QVERIFY(registry.add((fonts / "DejaVuSans.ttf").string()) > 0);
 
@@ -125,6 +114,30 @@ private slots:
         fs::remove_all(fonts);
     }
 
+    // A font folder that cannot be opened is no folder without fonts: the page says which
+    // folder and what stands in the way.
+    void aFontFolderThatCannotBeOpenedIsNamedWithTheReason() {
+        testing::TempHome home;
+        FontRegistry registry;
+        QVERIFY(registry.add("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") > 0);
+        const std::string missing = home.path().toStdString() + "/gone";
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.setSearchFolder(QString::fromStdString(missing));
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        workspace.chooseSample(testing::drawnCharacter(registry, "DejaVu Sans", U'R'),
+                               workspace.settings().rgresize);
+        testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('R');
+        testing::MessageBoxScript boxes({QMessageBox::Ok});
+        testing::part<SearchSettingsPanel>(page)->btnstartstop->click();
+        QTRY_VERIFY(!page.runInProgress());
+        QTRY_COMPARE(boxes.texts(),
+                     QStringList{QString::fromStdString(missing + ": no such folder")});
+        QVERIFY(!workspace.matchRunning());
+    }
+
     // The page learns of a write to the database from the workspace, whoever wrote it.
     void theDatabaseSourceCountsTheRecordsAWriteLeaves() {
         testing::TempHome home;
@@ -144,6 +157,30 @@ private slots:
 
         addRecord("Second");
         QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 2"));
+    }
+
+    // The "Database" source offers the sound records only; a database without one is offered
+    // to be made anew, with what is wrong with it.
+    void theDatabaseSourceOffersOnlySoundRecordsOfADamagedDatabase() {
+        testing::TempHome home;
+        const std::string path = home.path().toStdString() + "/CBase.DAT";
+        std::ofstream(path, std::ios::binary) << std::string(2 * TCompRec::kSize, '\xFF');
+        Workspace workspace;
+        workspace.setDatabase(std::make_unique<DatabaseFile>(path));
+        testing::TestPageHost host;
+        RunPage page(workspace, host);
+        testing::MessageBoxScript boxes({QMessageBox::Yes});
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
+        QCOMPARE(boxes.texts(), QStringList{workspace.databaseDamage() +
+                                            "\nWould you like to create a new font database now?"});
+        QVERIFY(workspace.databaseDamage().contains("2 of 2 records"));
+        QCOMPARE(host.openedWindows, std::vector<Window>{Window::DatabaseWizard});
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
+
+        workspace.updateDatabase([](DatabaseFile& database) {
+            database.WriteNewCompRec({"Face", "Swiss", "Regular", "/f/face.ttf", "3", "400"});
+        });
+        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
     }
 
     // What the user asks of the preview page leaves the page as an intent with what it needs:

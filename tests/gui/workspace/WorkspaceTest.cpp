@@ -4,12 +4,14 @@
 
 #include "gui/workspace/Workspace.h"
 
+#include "engine/fontdb/CompRec.h"
 #include "engine/fontdb/DatabaseFile.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -201,6 +203,36 @@ private slots:
             }));
         QCOMPARE(log.emitted(), QStringList{"databaseChanged x1"});
         QCOMPARE(workspace.database()->recordCount(), 1);
+    }
+
+    // A damaged database is announced once for each file opened, with what is wrong with it;
+    // a sound file put in its place clears it without a word.
+    void aDamagedDatabaseIsAnnouncedOnceForEachFileOpened() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string path = folder.filePath("CBase.DAT").toStdString();
+        std::ofstream(path, std::ios::binary) << std::string(3 * TCompRec::kSize, '\xFF');
+        Workspace workspace;
+        const SignalLog log(workspace);
+        workspace.setDatabase(std::make_unique<DatabaseFile>(path, DatabaseAccess::ReadOnly));
+        const QStringList opened{"databaseChanged x1", "damagedDatabaseOpened x1"};
+        QCOMPARE(log.emitted(), opened);
+        QCOMPARE(workspace.databaseDamage(),
+                 QString::fromStdString("The font database " + path +
+                                        " is damaged: 3 of 3 records cannot be read and are "
+                                        "skipped."));
+        workspace.followReplacedDatabase(); // the same file: nothing new to say
+        QCOMPARE(log.emitted(), opened);
+
+        {
+            DatabaseReplacement rebuilt(path);
+            rebuilt.database().WriteNewCompRec(
+                {"Face", "Swiss", "Regular", "/f/face.ttf", "3", "400"});
+            rebuilt.commit();
+        }
+        workspace.followReplacedDatabase();
+        QCOMPARE(log.emitted(), (QStringList{"databaseChanged x2", "damagedDatabaseOpened x1"}));
+        QVERIFY(workspace.databaseDamage().isEmpty());
     }
 };
 
