@@ -82,6 +82,14 @@ void Workspace::adjustColours(const ColourPositions& positions) {
     emit modifiedImageChanged();
 }
 
+void Workspace::startColourMove(ColourSlider slider) {
+    images_.startColourMove(slider);
+}
+
+void Workspace::endColourRun() {
+    images_.endColourRun();
+}
+
 void Workspace::applyTool(ModifiedImageTool tool) {
     const bool wasEmpty = images_.modifiedImage.empty();
     const bool wasBlack = images_.ToBlackApplied;

@@ -52,6 +52,11 @@ public:
     void restoreOriginal();
     void applyDefault();
     void adjustColours(const ColourPositions& positions);
+    // The user moves a colour slider, before adjustColours shows the move: the first move of
+    // the slider's run keeps an undo entry, so the run undoes in one step; no picture changes.
+    // endColourRun: the handle was let go, the next move starts a new step.
+    void startColourMove(ColourSlider slider);
+    void endColourRun();
     // Throws Error when the tool refuses the picture (its undo entry stays).
     void applyTool(ModifiedImageTool tool);
     // Ctrl+Z on the modified image.

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <fstream>
 
@@ -72,6 +74,25 @@ QPoint firstInk(const Bitmap& b) {
             if (b.pixel(x, y) == kBlack)
                 return {x, y};
     return {-1, -1};
+}
+
+// The user takes the slider's handle, moves it right by pixels in a few moves and lets go.
+void dragSlider(QSlider* slider, int pixels) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle =
+        slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    for (int moved = 1; moved <= 4; ++moved)
+        QTest::mouseMove(slider, handle + QPoint(pixels * moved / 4, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(pixels, 0));
 }
 
 } // namespace
@@ -190,6 +211,52 @@ private slots:
         QCOMPARE(run.images().ModifiedUndo.size(), std::size_t(1));
         idle();
         QVERIFY(run.form().actions().acUndoModified->isEnabled());
+    }
+
+    // Every step undoes on its own: a slider's drag, or its run of key presses, is one step that
+    // undo takes back to the picture just before it, and the steps before it stay undoable.
+    void everyStepUndoesOnItsOwnASliderRunAsOne() {
+        ImagePageRun run;
+        ToolColumn& t = run.tools();
+        run.openFile(ImagePageRun::samplePath("sample_brown.bmp"));
+        const Bitmap original = run.images().modifiedImage;
+        click(t.btnautoclean);
+        const Bitmap cleaned = run.images().modifiedImage;
+        const std::size_t stepsBefore = run.images().ModifiedUndo.size();
+
+        t.roBrightness->setCollapsed(false);
+        idle();
+        dragSlider(t.tbbrightness, 40);
+        QVERIFY(t.tbbrightness->value() > 0);
+        run.page().settle();
+        const Bitmap brightened = run.images().modifiedImage;
+        QVERIFY(brightened != cleaned);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(t.tbcontrast, Qt::Key_PageUp);
+        run.page().settle();
+        const Bitmap contrasted = run.images().modifiedImage;
+        QVERIFY(contrasted != brightened);
+        QCOMPARE(run.images().ModifiedUndo.size(), stepsBefore + 2);
+
+        idle();
+        QTest::keyClick(t.btntoblack, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(run.images().modifiedImage, brightened);
+        // The picture shown is the base again: every colour slider reads 0 from it.
+        for (QSlider* slider : t.colourSliders())
+            QCOMPARE(slider->value(), 0);
+        click(t.btnUndoModified);
+        QCOMPARE(run.images().modifiedImage, cleaned);
+        // The brightness undone stays undone when another slider moves on and back.
+        QTest::keyClick(t.tbcontrast, Qt::Key_PageUp);
+        QTest::keyClick(t.tbcontrast, Qt::Key_PageDown);
+        run.page().settle();
+        QCOMPARE(run.images().modifiedImage, cleaned);
+
+        click(t.btnUndoModified); // the contrast's move and back
+        click(t.btnUndoModified);
+        QCOMPARE(run.images().modifiedImage, original);
+        idle();
+        QVERIFY(run.form().actions().acUndoModified->isEnabled()); // the entry of "Open"
     }
 
     void backgroundMinusStopsAtZeroAndToBlackHidesTheButtons() {

@@ -136,6 +136,10 @@ private slots:
              loaded,
              [](Workspace& w) { w.chooseSample(lettering(), w.settings().rgresize); },
              {"sampleChosen x1"}},
+            {"a colour slider's move starts: an undo step, no picture changes",
+             loaded,
+             [](Workspace& w) { w.startColourMove(ColourSlider::Hue); },
+             {}},
             {"stored value changed",
              nothing,
              [](Workspace& w) {
