@@ -167,7 +167,16 @@ enum class MessageKind {
     X(NotAWholeNumber, Error, "", "%1 must be a whole number from %2 to %3, not '%4'")             \
     X(NoSuchCommand, Error, "", "no command named '%1'")                                           \
     X(UnknownCommand, Error, "", "unknown command '%1'")                                           \
-    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")
+    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")                                 \
+    /* cutting characters */                                                                       \
+    X(CharactersAlreadyCut, Information, "",                                                       \
+      "These characters are already cut: the picture has not changed since the last "              \
+      "\"Crop Chars\".")                                                                           \
+    X(NoCharacterFound, Information, "",                                                           \
+      "No character was found: the picture holds no black ink to cut.")                            \
+    X(NoCharacterCleanFirst, Question, "",                                                         \
+      "No character was found. Characters must be black on white.\nClean the picture "             \
+      "automatically and cut again?")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,
