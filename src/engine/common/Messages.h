@@ -176,7 +176,12 @@ enum class MessageKind {
       "No character was found: the picture holds no black ink to cut.")                            \
     X(NoCharacterCleanFirst, Question, "",                                                         \
       "No character was found. Characters must be black on white.\nClean the picture "             \
-      "automatically and cut again?")
+      "automatically and cut again?")                                                              \
+    /* the character to search */                                                                  \
+    X(NoSearchCharacter, Plain, "", "none")                                                        \
+    X(GiveSearchCharacter, Information, "",                                                        \
+      "Which character is the sample? Type it in the box beside \"Codepoint\", then press "        \
+      "\"Find\".")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -155,8 +155,19 @@ void Workspace::keepSampleSource() {
 }
 
 void Workspace::chooseSample(const Bitmap& chosen, int resizeSetting) {
+    // The sample as matching compares it tells whether the user chose the same one again.
+    const Bitmap before = images_.sampleBitmap;
     images_.chooseSample(chosen, resizeSetting);
+    if (images_.sampleBitmap != before)
+        setSearchCharacter(0);
     emit sampleChosen();
+}
+
+void Workspace::setSearchCharacter(char32_t character) {
+    if (character == searchCharacter_)
+        return;
+    searchCharacter_ = character;
+    emit searchCharacterChanged(character);
 }
 
 void Workspace::sortMatchList(MatchColumn clickedHeader) {
