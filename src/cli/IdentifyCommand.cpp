@@ -131,7 +131,7 @@ struct IdentifyOptions {
     int codepoint = 0;
     std::string character;
     std::string text;
-    int pick = 0; // 0: the last character
+    int pick = 0; // 0: not given, the first character
     std::string clean;
     bool toBlack = false;
     int background = -1; // -1: not cleared
@@ -245,7 +245,7 @@ int runIdentify(const IdentifyOptions& options) {
         for (std::size_t i = 0; i < codes.size(); ++i)
             samples.push_back({std::move(characters[i]), codes[i]});
     } else {
-        const int pick = options.pick == 0 ? int(characters.size()) : options.pick;
+        const int pick = options.pick == 0 ? 1 : options.pick;
         if (pick > int(characters.size()))
             throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
@@ -347,7 +347,7 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
     command
         ->add_option("--pick", o->pick,
                      "which cut character is the sample, from 1 (default: "
-                     "the last)")
+                     "the first, as \"Crop Chars\" selects it)")
         ->check(CLI::PositiveNumber);
     command
         ->add_option("--clean", o->clean,

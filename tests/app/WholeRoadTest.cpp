@@ -73,13 +73,15 @@ private slots:
         QCOMPARE(run.cropped().thumb->count(), 5);
         QCOMPARE(run.cropped().lbthumbcount->text(), QString("5"));
 
-        // "Next" takes the selected (last) character to the Run page as the sample.
+        // "Next" takes the selected (first) character to the Run page as the sample, and the
+        // user says which character it is.
         click(form.Wizard->NextButton);
         QCOMPARE(form.activePage(), Page::Run);
         QVERIFY(run.images().sampleBitmap.width() > 0);
+        RunPage& runPage = *form.runPage();
+        QTest::keyClicks(testing::part<SearchSettingsPanel>(runPage)->editchar, "B");
 
         // "Find" over the folder of copied fonts, every font listed whatever its likeness.
-        RunPage& runPage = *form.runPage();
         // On its round button: the radio takes clicks on its button and caption only.
         click(testing::part<FontSourceGroup>(runPage)->cbfolders,
               QPoint(8, testing::part<FontSourceGroup>(runPage)->cbfolders->height() / 2));

@@ -63,8 +63,9 @@ protected:
 
 TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
     const std::string picture = pictureOf("Liberation Serif", U"Hamburg");
-    // The last character cut is the "g", the default pick; --pick 1 takes the "H".
-    for (const std::string& choice : {std::string("--char g"), std::string("--char H --pick 1")}) {
+    // The first character cut, the "H", is the default pick, as "Crop Chars" selects it;
+    // --pick 7 takes the "g".
+    for (const std::string& choice : {std::string("--char H"), std::string("--char g --pick 7")}) {
         const CliRun outcome =
             identify(picture + " " + choice + " --clean none --refine off --fonts " +
                      (folder / "fonts").string());
@@ -75,7 +76,7 @@ TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
             << choice;
     }
     const CliRun json =
-        identify(picture + " --char g --top 1 --format json --clean none --refine off --fonts " +
+        identify(picture + " --char H --top 1 --format json --clean none --refine off --fonts " +
                  (folder / "fonts").string());
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),

@@ -192,7 +192,21 @@ enum class MessageKind {
       "Rebuild it with 'glyphscope-cli db build FOLDER...'.")                                      \
     X(RebuildDatabaseWithMenu, Information, "", "Rebuild it with Options > Refresh database.")     \
     X(CreateDatabaseInsteadOfDamaged, Question, "",                                                \
-      "%1\nWould you like to create a new font database now?")
+      "%1\nWould you like to create a new font database now?")                                     \
+    /* cutting characters */                                                                       \
+    X(CharactersAlreadyCut, Information, "",                                                       \
+      "These characters are already cut: the picture has not changed since the last "              \
+      "\"Crop Chars\".")                                                                           \
+    X(NoCharacterFound, Information, "",                                                           \
+      "No character was found: the picture holds no black ink to cut.")                            \
+    X(NoCharacterCleanFirst, Question, "",                                                         \
+      "No character was found. Characters must be black on white.\nClean the picture "             \
+      "automatically and cut again?")                                                              \
+    /* the character to search */                                                                  \
+    X(NoSearchCharacter, Plain, "", "none")                                                        \
+    X(GiveSearchCharacter, Information, "",                                                        \
+      "Which character is the sample? Type it in the box beside \"Codepoint\", then press "        \
+      "\"Find\".")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

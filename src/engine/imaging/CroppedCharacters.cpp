@@ -5,6 +5,7 @@
 #include "engine/imaging/InkRuns.h"
 #include "platform/Error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <system_error>
@@ -64,6 +65,27 @@ std::vector<CroppedFile> SaveCroppedCharacters(const Bitmap& bitmap, const fs::p
         written.push_back({name, character.width(), character.height()});
     }
     return written;
+}
+
+void LastCut::remember(const Bitmap& picture, const fs::path& folder,
+                       const std::vector<CroppedFile>& written) {
+    picture_ = picture;
+    files_.clear();
+    for (const CroppedFile& file : written)
+        files_.push_back(folder / file.name);
+}
+
+void LastCut::forget() {
+    picture_.clear();
+    files_.clear();
+}
+
+bool LastCut::alreadyCut(const Bitmap& picture) const {
+    if (files_.empty() || picture != picture_)
+        return false;
+    std::error_code error;
+    return std::all_of(files_.begin(), files_.end(),
+                       [&error](const fs::path& file) { return fs::is_regular_file(file, error); });
 }
 
 CroppedFile saveAddedImage(const Bitmap& bitmap, const fs::path& folder) {

@@ -28,6 +28,21 @@ std::vector<CroppedFile> SaveCroppedCharacters(const Bitmap& bitmap,
                                                const std::filesystem::path& folder,
                                                const std::string& prefix);
 
+// The last cut of a picture into the cropped folder. Cutting the same picture again while its
+// characters are all still there would only add copies of them.
+class LastCut {
+public:
+    void remember(const Bitmap& picture, const std::filesystem::path& folder,
+                  const std::vector<CroppedFile>& written);
+    void forget();
+    // The picture is the one cut last, and every file that cut wrote is still in its folder.
+    bool alreadyCut(const Bitmap& picture) const;
+
+private:
+    Bitmap picture_;
+    std::vector<std::filesystem::path> files_;
+};
+
 // Saves the whole bitmap as the next free "imgmod_<nnn>.BMP" of the folder (created when
 // missing), numbered as SaveCroppedCharacters numbers.
 CroppedFile saveAddedImage(const Bitmap& bitmap, const std::filesystem::path& folder);

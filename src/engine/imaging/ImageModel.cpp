@@ -24,6 +24,7 @@ void ImageModel::setNewPicture(const Bitmap& picture) {
     ModifiedBase = defaultImage;
     modifiedImage = defaultImage;
     ToBlackApplied = false;
+    endColourRun();
 }
 
 void ImageModel::clearPictures() {
@@ -31,6 +32,7 @@ void ImageModel::clearPictures() {
                       &ModifiedBase})
         b->clear();
     ToBlackApplied = false;
+    endColourRun();
 }
 
 void ImageModel::restartModifiedUndo() {
@@ -45,11 +47,13 @@ void ImageModel::takeScreenCrop(const Bitmap& captured) {
         modifiedImage = ModifiedBase;
     }
     ToBlackApplied = false;
+    endColourRun();
 }
 
 bool ImageModel::resizeDefault(int scalePercent, int angleDegrees) {
     if (RotatedBitmap.empty() || OpenedBitmap.empty() || ModifiedBase.empty())
         return false;
+    endColourRun(); // the base the run's moves start from changes
     if (angleDegrees != 0)
         RotatedBitmap = rotatedAtFullSize(OpenedBitmap, angleDegrees);
     defaultImage =
@@ -61,6 +65,7 @@ bool ImageModel::resizeDefault(int scalePercent, int angleDegrees) {
 bool ImageModel::rotateDefault(int angleDegrees, int scalePercent) {
     if (RotatedBitmap.empty() || OpenedBitmap.empty() || ModifiedBase.empty())
         return false;
+    endColourRun();
     ScaledBitmap = scaledUnrotated(OpenedBitmap, scalePercent);
     defaultImage = ApplyRotation(OpenedBitmap, ScaledBitmap, angleDegrees, scalePercent);
     ModifiedBase = defaultImage;
@@ -69,9 +74,12 @@ bool ImageModel::rotateDefault(int angleDegrees, int scalePercent) {
 
 void ImageModel::restoreOriginal() {
     defaultImage = OpenedBitmap;
+    endColourRun();
 }
 
 void ImageModel::applyDefault() {
+    if (!modifiedImage.empty())
+        PushModifiedUndo();
     modifiedImage = defaultImage;
     ModifiedBase = defaultImage;
     FWhiteback = 255;
@@ -81,6 +89,13 @@ void ImageModel::applyDefault() {
 void ImageModel::adjustColours(const ColourPositions& p) {
     modifiedImage =
         ApplyColorAdjustments(ModifiedBase, p.hue, p.saturation, p.value, p.brightness, p.contrast);
+}
+
+void ImageModel::startColourMove(ColourSlider slider) {
+    if (colourRun_ == slider || modifiedImage.empty())
+        return;
+    PushModifiedUndo();
+    colourRun_ = slider;
 }
 
 void ImageModel::toBlack() {
@@ -120,6 +135,7 @@ void ImageModel::grayscale() {
 void ImageModel::edgeDetect() {
     if (modifiedImage.empty())
         return;
+    PushModifiedUndo();
     modifiedImage = Convolve3x3(modifiedImage, EdgeDetectKernel, 0);
     rebase();
 }
@@ -127,6 +143,7 @@ void ImageModel::edgeDetect() {
 void ImageModel::antiAlias() {
     if (modifiedImage.empty())
         return;
+    PushModifiedUndo();
     AntiAlias(modifiedImage);
     rebase();
 }
@@ -139,6 +156,7 @@ void ImageModel::enterBackgroundButton() {
 bool ImageModel::backgroundMinus() {
     if (modifiedImage.empty())
         return false;
+    endColourRun();
     FWhiteback = std::uint8_t(std::max(0, FWhiteback - 5));
     modifiedImage = ClearBackground(ModifiedBase, FWhiteback);
     return true;
@@ -147,6 +165,7 @@ bool ImageModel::backgroundMinus() {
 bool ImageModel::backgroundPlus() {
     if (modifiedImage.empty())
         return false;
+    endColourRun();
     FWhiteback = std::uint8_t(std::min(255, FWhiteback + 5));
     modifiedImage = ClearBackground(ModifiedBase, FWhiteback);
     return true;
@@ -174,13 +193,16 @@ void ImageModel::grab(GrabTarget target, int x, int y, int rangePosition,
     FWhiteback = 255;
 }
 
+// A new undo entry is a step of its own: a colour slider's run ends before it.
 void ImageModel::PushModifiedUndo() {
+    endColourRun();
     ModifiedUndo.push_back(modifiedImage);
 }
 
 bool ImageModel::PopModifiedUndo() {
     if (ModifiedUndo.empty())
         return false;
+    endColourRun();
     ToBlackApplied = false;
     modifiedImage = std::move(ModifiedUndo.back());
     ModifiedUndo.pop_back();
@@ -209,6 +231,7 @@ void ImageModel::rebase() {
 }
 
 void ImageModel::keepSampleSource() {
+    endColourRun();
     SampleSource = modifiedImage;
     modifiedImage =
         DisplayAspectBitmap(SampleSource, modifiedImage.width(), modifiedImage.height());

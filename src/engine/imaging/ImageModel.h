@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ColourPositions {
     int contrast = 0;
     bool operator==(const ColourPositions&) const = default;
 };
+
+// The colour sliders, each of which the user moves in runs of its own.
+enum class ColourSlider { Hue, Saturation, Value, Brightness, Contrast };
 
 // Which picture a grab was started on.
 enum class GrabTarget { DefaultImage, ModifiedImage };
@@ -68,16 +72,24 @@ public:
     bool rotateDefault(int angleDegrees, int scalePercent);
     // "Restore original image": the default image as opened. The sliders' own reset does the rest.
     void restoreOriginal();
-    // "Apply": the default image becomes the modified image and its base; the background
-    // threshold and "To Black" start over.
+    // "Apply": the default image becomes the modified image and its base (one undo entry); the
+    // background threshold and "To Black" start over.
     void applyDefault();
 
     // The colour sliders: the modified image recomputed from the base for these positions.
     void adjustColours(const ColourPositions& positions);
+    // The user moves a colour slider (before adjustColours shows the move). A run of moves of
+    // one slider is one undo step: its first move keeps the modified image as it is on the undo
+    // stack, the moves after it add nothing. The run ends with endColourRun() (the handle let
+    // go) and with every other change of the pictures; nothing is kept on an empty picture.
+    void startColourMove(ColourSlider slider);
+    void endColourRun() { colourRun_.reset(); }
+    // The slider whose run is going on, if any.
+    std::optional<ColourSlider> colourRun() const { return colourRun_; }
 
-    // The modified-image buttons. Each does nothing on an empty modified image ("To Black" still
-    // marks itself applied). "Invert colors" and "Gray scale" keep their undo entry when the
-    // operation refuses the picture (Error).
+    // The modified-image buttons, one undo entry each. Each does nothing on an empty modified
+    // image ("To Black" still marks itself applied). "Invert colors" and "Gray scale" keep
+    // their undo entry when the operation refuses the picture (Error).
     void toBlack();
     // "Auto clean": the modified image made black on white from its own histogram (light
     // lettering turned dark, specks dropped); one undo entry, and it becomes the base. It keeps
@@ -111,7 +123,8 @@ public:
     bool PopModifiedUndo();
     void PushDefaultUndo();
     bool PopDefaultUndo();
-    // Undo on the modified image: the last entry back, and it becomes the base.
+    // Undo on the modified image: the last entry back, and it becomes the base, so the colour
+    // sliders start from it at 0.
     void undo();
     // The base becomes a copy of the modified image.
     void rebase();
@@ -124,6 +137,9 @@ public:
     void chooseSample(const Bitmap& chosen, int resizeSetting);
     // Matching needs a sample at least one pixel wide and high.
     bool sampleUsable() const { return !sampleBitmap.empty(); }
+
+private:
+    std::optional<ColourSlider> colourRun_;
 };
 
 } // namespace glyphscope

@@ -92,6 +92,19 @@ InkRun withInkRows(const Bitmap& bitmap, int left, int right) {
 
 } // namespace
 
+bool isBlackOnWhite(const Bitmap& bitmap) {
+    const int bpp = bitmap.bytesPerPixel();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const std::uint8_t* p = bitmap.row(y);
+        for (int x = 0; x < bitmap.width(); ++x, p += bpp) {
+            const bool white = (p[0] & p[1] & p[2]) == 0xFF;
+            if (!white && !isInk(p))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::optional<InkRun> NextInkRun(const Bitmap& bitmap, int start) {
     const int width = bitmap.width();
     start = std::max(start, 0);

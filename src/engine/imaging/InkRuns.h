@@ -22,6 +22,10 @@ struct InkRun {
     bool operator==(const InkRun&) const = default;
 };
 
+// Whether every pixel is exactly black or exactly white: the pictures the scan is made for. On
+// any other picture a scan that finds no ink may only need the picture cleaned first.
+bool isBlackOnWhite(const Bitmap& bitmap);
+
 // The first ink run whose left column is at or after column start; none when no column from
 // start on holds ink. A run touching the right or bottom edge ends at the width or height.
 std::optional<InkRun> NextInkRun(const Bitmap& bitmap, int start);

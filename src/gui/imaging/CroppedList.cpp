@@ -115,6 +115,12 @@ std::filesystem::path CroppedList::fileAt(int row) const {
     return folder_ / entry->text().toStdString();
 }
 
+int CroppedList::rowOf(const std::string& fileName) const {
+    const QList<QListWidgetItem*> found =
+        findItems(QString::fromStdString(fileName), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : row(found.first());
+}
+
 int CroppedList::selectedRow() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <filesystem>
+#include <string>
 
 namespace glyphscope {
 
@@ -26,6 +27,8 @@ public:
 
     // The file of the entry; empty for no entry.
     std::filesystem::path fileAt(int row) const;
+    // The row of the entry of the file name; -1 for none.
+    int rowOf(const std::string& fileName) const;
     // The selected entry's row, -1 when none is selected.
     int selectedRow() const;
     void selectRow(int row);

@@ -2,6 +2,7 @@
 
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/ImageLoader.h"
+#include "engine/imaging/InkRuns.h"
 #include "engine/imaging/TextCut.h"
 #include "gui/imaging/CroppedList.h"
 #include "gui/widgets/MessageBoxes.h"
@@ -86,34 +87,70 @@ void CroppedPanel::showCount() {
     lbthumbcount->setText(QString::number(thumb->count()));
 }
 
-bool CroppedPanel::saveFromModifiedImage(const std::function<void(const Bitmap&)>& save) {
+bool CroppedPanel::modifiedImageReady() {
     emit aboutToReadModifiedImage();
-    if (model().modifiedImage.empty())
-        return false;
+    return !model().modifiedImage.empty();
+}
+
+bool CroppedPanel::saveModifiedImage(const std::function<void(const Bitmap&)>& save) {
     workspace_.keepSampleSource();
+    bool saved = true;
     try {
         save(model().modifiedImage);
     } catch (const Error& error) {
         showFailure(this, error);
+        saved = false;
     }
     reloadList();
-    return true;
+    showCount();
+    return saved;
 }
 
 void CroppedPanel::cropChars() {
-    const bool cropped = saveFromModifiedImage([](const Bitmap& picture) {
-        SaveCroppedCharacters(picture, paths::croppedFolder(), "imgmod");
-    });
-    if (!cropped)
+    cutModifiedImage(true);
+}
+
+void CroppedPanel::cutModifiedImage(bool offerCleaning) {
+    if (!modifiedImageReady())
         return;
-    thumb->selectRow(thumb->count() - 1);
-    showCount();
+    if (lastCut_.alreadyCut(model().modifiedImage)) {
+        showMessage(this, MessageId::CharactersAlreadyCut);
+        return;
+    }
+    const fs::path folder = paths::croppedFolder();
+    std::vector<CroppedFile> written;
+    if (!saveModifiedImage([&written, &folder](const Bitmap& picture) {
+            written = SaveCroppedCharacters(picture, folder, "imgmod");
+        }))
+        return;
+    if (!written.empty()) {
+        lastCut_.remember(model().modifiedImage, folder, written);
+        // The first character of this cut, wherever its name sorts among the earlier ones.
+        thumb->selectRow(thumb->rowOf(written.front().name));
+        return;
+    }
+    // The cut takes exactly black ink only: a picture not yet made black on white may hold
+    // characters all the same.
+    if (!offerCleaning || isBlackOnWhite(model().modifiedImage)) {
+        showMessage(this, MessageId::NoCharacterFound);
+        return;
+    }
+    if (showMessage(this, MessageId::NoCharacterCleanFirst, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    try {
+        workspace_.applyTool(ModifiedImageTool::AutoClean);
+    } catch (const Error& error) {
+        showFailure(this, error);
+        return;
+    }
+    cutModifiedImage(false);
 }
 
 void CroppedPanel::addModified() {
-    if (saveFromModifiedImage(
-            [](const Bitmap& picture) { saveAddedImage(picture, paths::croppedFolder()); }))
-        showCount();
+    if (modifiedImageReady())
+        saveModifiedImage(
+            [](const Bitmap& picture) { saveAddedImage(picture, paths::croppedFolder()); });
 }
 
 void CroppedPanel::deleteOne() {
@@ -138,6 +175,7 @@ void CroppedPanel::deleteAll() {
 }
 
 void CroppedPanel::wipe() {
+    lastCut_.forget();
     thumb->clear();
     const fs::path folder = paths::croppedFolder();
     std::error_code error;

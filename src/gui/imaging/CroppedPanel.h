@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/imaging/CroppedCharacters.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -8,7 +10,6 @@ class QPushButton;
 
 namespace glyphscope {
 
-class Bitmap;
 class CroppedList;
 class ImageModel;
 class PageHost;
@@ -27,6 +28,8 @@ public:
     QPushButton* btndeletechar;
     QPushButton* btndeleteall;
 
+    // "Crop Chars": the modified image cut into characters added to the list, the first of them
+    // selected. A picture cut just before adds nothing; one that gives no character says so.
     void cropChars();
     void addModified();
     void deleteOne();
@@ -45,9 +48,14 @@ signals:
 
 private:
     const ImageModel& model() const;
-    // Lets waiting slider work land, keeps the sample source and hands the modified image to
-    // save; false when there is no modified image. The list is reloaded afterwards.
-    bool saveFromModifiedImage(const std::function<void(const Bitmap&)>& save);
+    // Lets waiting slider work land; false when there is no modified image.
+    bool modifiedImageReady();
+    // Keeps the sample source and hands the modified image to save; false when saving failed
+    // (the failure was shown). The list and its count are shown again afterwards.
+    bool saveModifiedImage(const std::function<void(const Bitmap&)>& save);
+    // offerCleaning: a picture not yet black on white that gives no character may be cleaned
+    // ("Auto clean") and cut again.
+    void cutModifiedImage(bool offerCleaning);
     void applyTitlePlacement();
     void reloadList();
     void showCount();
@@ -56,6 +64,7 @@ private:
 
     Workspace& workspace_;
     PageHost& host_;
+    LastCut lastCut_;
 };
 
 } // namespace glyphscope

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 
 namespace glyphscope {
 
@@ -141,8 +142,19 @@ void ImagePage::connectTools() {
     connect(t.trlight, &QSlider::valueChanged, this, [this](int position) {
         tools_->lbrange->setText(QString::fromUtf8("Color range ±%1%").arg(position - 100));
     });
-    for (QSlider* slider : t.colourSliders())
+    constexpr std::array<ColourSlider, 5> kColourSliders{
+        ColourSlider::Hue, ColourSlider::Saturation, ColourSlider::Value, ColourSlider::Brightness,
+        ColourSlider::Contrast};
+    for (std::size_t i = 0; i < kColourSliders.size(); ++i) {
+        QSlider* slider = t.colourSliders()[i];
         connect(slider, &QSlider::valueChanged, this, &ImagePage::colourSliderChanged);
+        // Only the user's moves trigger actions: positions set from code keep no undo step.
+        connect(slider, &QSlider::actionTriggered, this,
+                [this, slider, moved = kColourSliders[i]] { colourSliderMoving(slider, moved); });
+        // A drag of the handle is one step, from the press to the release.
+        connect(slider, &QSlider::sliderPressed, &workspace_, &Workspace::endColourRun);
+        connect(slider, &QSlider::sliderReleased, &workspace_, &Workspace::endColourRun);
+    }
 
     connect(t.btnRestoreImage1, &QPushButton::clicked, this, &ImagePage::restoreOriginal);
     connect(t.btnapply, &QPushButton::clicked, this, &ImagePage::apply);
@@ -282,6 +294,15 @@ void ImagePage::colourSliderChanged() {
         colourChange_->schedule();
 }
 
+void ImagePage::colourSliderMoving(QSlider* slider, ColourSlider moved) {
+    // An action at the end of the slider's range moves nothing.
+    if (slider->sliderPosition() == slider->value() || model().colourRun() == moved)
+        return;
+    // The move of another slider still waiting lands first: it belongs to the picture kept.
+    settle();
+    workspace_.startColourMove(moved);
+}
+
 void ImagePage::updateColourLabels() {
     const ToolColumn& t = *tools_;
     t.lbhue->setText(QString("Hue  %1").arg(t.tbhue->value()));
@@ -334,7 +355,15 @@ void ImagePage::runModifiedTool(ModifiedImageTool tool) {
 
 void ImagePage::undo() {
     settle();
+    if (model().ModifiedUndo.empty())
+        return;
     workspace_.undoModified();
+    // The picture brought back is the base now: the colour sliders read 0 from it, so that the
+    // next move does not lay the positions of the undone moves on it again.
+    recomputeOnSliders_ = false;
+    for (QSlider* slider : tools_->colourSliders())
+        setPosition(slider, 0);
+    recomputeOnSliders_ = true;
 }
 
 void ImagePage::backgroundButtonEntered() {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+class QSlider;
 class QTimer;
 
 namespace glyphscope {
@@ -71,6 +72,8 @@ private:
     void geometryChanged(bool resize);
     void runGeometryChange();
     void colourSliderChanged();
+    // The user moves a colour slider (a position set from code is no move).
+    void colourSliderMoving(QSlider* slider, ColourSlider moved);
     void updateColourLabels();
     void restoreOriginal();
     void apply();

@@ -171,18 +171,26 @@ void RunPage::connectControls() {
     connect(search->btnstartstop, &QPushButton::clicked, this, &RunPage::btnstartstopClick);
     connect(search->sepercentage, &QSpinBox::valueChanged, this, &RunPage::sepercentageChange);
     connect(search->sespeed, &QSpinBox::valueChanged, this, &RunPage::sespeedChange);
-    // The stored values follow the controls, so the window stores what they show.
-    connect(search->secodepoint, &QSpinBox::valueChanged, this, [this](int value) {
-        workspace_.updateStoredSettings(
-            [value](ImageFormSettings& stored) { stored.secodepoint = value; });
+    // The character to search is the workspace's: the field gives it and shows it.
+    connect(search->secodepoint, &QSpinBox::valueChanged, this,
+            [this] { workspace_.setSearchCharacter(search->character()); });
+    connect(&workspace_, &Workspace::searchCharacterChanged, this, [this](char32_t character) {
+        search->showCharacter(character);
+        updateRunSettings();
+        // The stored values follow the controls, so the window stores what they show; a
+        // character not given yet leaves the one stored last.
+        if (character != 0)
+            workspace_.updateStoredSettings(
+                [character](ImageFormSettings& stored) { stored.secodepoint = int(character); });
     });
+    search->showCharacter(workspace_.searchCharacter());
     connect(search->cbrefine, &QCheckBox::toggled, this, [this](bool checked) {
         workspace_.updateStoredSettings(
             [checked](ImageFormSettings& stored) { stored.cbrefine = checked; });
         updateRunSettings();
     });
     // Every control a run reads keeps the run's snapshot current.
-    for (QSpinBox* field : {search->secodepoint, search->sespeed, search->sepercentage})
+    for (QSpinBox* field : {search->sespeed, search->sepercentage})
         connect(field, &QSpinBox::valueChanged, this, &RunPage::updateRunSettings);
     for (QToolButton* toggle : {search->chrbold, search->chritalic, search->cbsymbols})
         connect(toggle, &QToolButton::toggled, this, &RunPage::updateRunSettings);
@@ -265,7 +273,7 @@ void RunPage::hideEvent(QHideEvent* event) {
 void RunPage::restoreStoredSettings() {
     // Copied first: setting a control writes its value back into the stored values.
     const ImageFormSettings stored = workspace_.storedSettings();
-    search->secodepoint->setValue(stored.secodepoint);
+    workspace_.setSearchCharacter(char32_t(stored.secodepoint));
     search->sespeed->setValue(stored.sespeed);
     search->sepercentage->setValue(stored.sepercentage);
     search->cbrefine->setChecked(stored.cbrefine);
@@ -321,6 +329,12 @@ void RunPage::btnstartstopClick() {
         host_.showBalloonAt(search->btnstartstop, MessageId::InvalidSample, kNoSampleBalloonMs);
         return;
     }
+    // A character is never guessed: searched as another one, no font would match.
+    if (!workspace_.matchRunning() && workspace_.searchCharacter() == 0) {
+        host_.showBalloonAt(search->editchar, MessageId::GiveSearchCharacter, kNoSampleBalloonMs);
+        search->editchar->setFocus();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
     sampleText->setTitle("Sample");
@@ -358,7 +372,7 @@ SearchSettings RunPage::searchSettings() const {
 }
 
 void RunPage::updateRunSettings() {
-    runSettings_.set(searchSettings(), char32_t(search->secodepoint->value()));
+    runSettings_.set(searchSettings(), workspace_.searchCharacter());
 }
 
 SearchRequest RunPage::searchRequest() const {
@@ -368,7 +382,7 @@ SearchRequest RunPage::searchRequest() const {
     const Bitmap& fitted = workspace_.images().sampleBitmap;
     const Bitmap& whole = workspace_.images().SampleSource;
     request.characters.push_back(
-        {fitted, whole.empty() ? fitted : whole, char32_t(search->secodepoint->value())});
+        {fitted, whole.empty() ? fitted : whole, workspace_.searchCharacter()});
     request.source = sourceForRun();
     request.settings = searchSettings();
     request.liveSettings = &runSettings_;

@@ -20,15 +20,16 @@ public:
         const std::lock_guard lock(mutex_);
         return settings_;
     }
-    char32_t codepoint(char32_t /*requested*/) const override {
+    // A character cleared while a search goes on leaves the search its own.
+    char32_t codepoint(char32_t requested) const override {
         const std::lock_guard lock(mutex_);
-        return codepoint_;
+        return codepoint_ != 0 ? codepoint_ : requested;
     }
 
 private:
     mutable std::mutex mutex_;
     SearchSettings settings_;
-    char32_t codepoint_ = 65;
+    char32_t codepoint_ = 0; // none given
 };
 
 } // namespace glyphscope

@@ -1,6 +1,7 @@
 #include "gui/matching/SearchSettingsPanel.h"
 
 #include "gui/widgets/DigitsOnlyKeys.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,7 +40,8 @@ QSpinBox* spin(const char* name, int minimum, int maximum, int value, QWidget* p
 
 SearchSettingsPanel::SearchSettingsPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("SearchSettings");
-    secodepoint = spin("secodepoint", kCodepointMin, kCodepointMax, 65, this);
+    secodepoint = spin("secodepoint", kNoCodepoint, kCodepointMax, 65, this);
+    secodepoint->setSpecialValueText(messageString(MessageId::NoSearchCharacter));
     secodepoint->setToolTip(
         "Character codepoint (e.g. A - 65). You can add any unicode character codepoint!");
     DigitsOnlyKeys::install(secodepoint);
@@ -108,9 +110,18 @@ void SearchSettingsPanel::chritalicClick(bool systemSource) {
         cbsymbols->setChecked(false);
 }
 
-void SearchSettingsPanel::secodepointChange(int value) {
-    const char32_t code = char32_t(value);
-    editchar->setText(QString::fromUcs4(&code, 1));
+char32_t SearchSettingsPanel::character() const {
+    const int value = secodepoint->value();
+    return value == kNoCodepoint ? 0 : char32_t(value);
+}
+
+void SearchSettingsPanel::showCharacter(char32_t character) {
+    secodepoint->setValue(character == 0 ? kNoCodepoint : int(character));
+}
+
+void SearchSettingsPanel::secodepointChange() {
+    const char32_t code = character();
+    editchar->setText(code == 0 ? QString() : QString::fromUcs4(&code, 1));
 }
 
 bool SearchSettingsPanel::editcharKeyPress(const QString& typed) {

@@ -13,14 +13,20 @@ namespace glyphscope {
 
 // What a run reads for every candidate: the codepoint (`secodepoint`, with the character in
 // `editchar`), the style toggles, the speed mode and the threshold; and the "Find"/"Stop" button
-// with the number of rows found.
+// with the number of rows found. One step below the lowest code the codepoint reads as no
+// character given, and the character box is empty.
 class SearchSettingsPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kCodepointMin = 33;
     static constexpr int kCodepointMax = 100000;
+    static constexpr int kNoCodepoint = kCodepointMin - 1;
 
     explicit SearchSettingsPanel(QWidget* parent = nullptr);
+
+    // The character the fields show: 0 for none.
+    char32_t character() const;
+    void showCharacter(char32_t character);
 
     QSpinBox* secodepoint;
     QLineEdit* editchar;
@@ -39,7 +45,7 @@ public:
     void chritalicClick(bool systemSource);
 
 private:
-    void secodepointChange(int value);
+    void secodepointChange();
     bool editcharKeyPress(const QString& typed);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -83,6 +83,14 @@ void Workspace::adjustColours(const ColourPositions& positions) {
     emit modifiedImageChanged();
 }
 
+void Workspace::startColourMove(ColourSlider slider) {
+    images_.startColourMove(slider);
+}
+
+void Workspace::endColourRun() {
+    images_.endColourRun();
+}
+
 void Workspace::applyTool(ModifiedImageTool tool) {
     const bool wasEmpty = images_.modifiedImage.empty();
     const bool wasBlack = images_.ToBlackApplied;
@@ -148,8 +156,19 @@ void Workspace::keepSampleSource() {
 }
 
 void Workspace::chooseSample(const Bitmap& chosen, int resizeSetting) {
+    // The sample as matching compares it tells whether the user chose the same one again.
+    const Bitmap before = images_.sampleBitmap;
     images_.chooseSample(chosen, resizeSetting);
+    if (images_.sampleBitmap != before)
+        setSearchCharacter(0);
     emit sampleChosen();
+}
+
+void Workspace::setSearchCharacter(char32_t character) {
+    if (character == searchCharacter_)
+        return;
+    searchCharacter_ = character;
+    emit searchCharacterChanged(character);
 }
 
 void Workspace::sortMatchList(MatchColumn clickedHeader) {

@@ -52,6 +52,11 @@ public:
     void restoreOriginal();
     void applyDefault();
     void adjustColours(const ColourPositions& positions);
+    // The user moves a colour slider, before adjustColours shows the move: the first move of
+    // the slider's run keeps an undo entry, so the run undoes in one step; no picture changes.
+    // endColourRun: the handle was let go, the next move starts a new step.
+    void startColourMove(ColourSlider slider);
+    void endColourRun();
     // Throws Error when the tool refuses the picture (its undo entry stays).
     void applyTool(ModifiedImageTool tool);
     // Ctrl+Z on the modified image.
@@ -69,8 +74,13 @@ public:
     void restoreDefaultAfterGrab();
     // Before "Crop Chars" and add image: the modified image kept whole as the sample source.
     void keepSampleSource();
-    // The chosen cropped character becomes the sample (sampleChosen).
+    // The chosen cropped character becomes the sample (sampleChosen). The character to search
+    // was given for the sample before: it is cleared unless the very same sample is chosen again.
     void chooseSample(const Bitmap& chosen, int resizeSetting);
+    // The character the sample shows, which a search looks for (the Run page's codepoint); 0
+    // while the user has not given it for this sample.
+    char32_t searchCharacter() const { return searchCharacter_; }
+    void setSearchCharacter(char32_t character);
 
     // The match list of the last run: its rows and their sorting. It is a Qt model and tells
     // its views of every change itself.
@@ -147,6 +157,8 @@ signals:
     void modifiedImageChanged();
     // A new sample was chosen (images().sampleBitmap).
     void sampleChosen();
+    // searchCharacter() changed.
+    void searchCharacterChanged(char32_t character);
     void matchRunningChanged(bool running);
     // The face, colours or text of the previews changed.
     void previewLookChanged();
@@ -167,6 +179,7 @@ private:
     void checkOpenedDatabase();
 
     ImageModel images_;
+    char32_t searchCharacter_ = 0;
     MatchListModel* matchList_;
     MatchListSortState sortState_;
     bool matchRunning_ = false;

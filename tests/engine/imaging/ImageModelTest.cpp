@@ -182,10 +182,10 @@ TEST(ImageModel, UndoEntriesComeOnlyFromTheToolsThatPush) {
         {"Gray scale", [](ImageModel& m) { m.grayscale(); }, 1},
         {"entering a background button", [](ImageModel& m) { m.enterBackgroundButton(); }, 1},
         {"grab", [](ImageModel& m) { m.grab(GrabTarget::DefaultImage, 4, 3, 125); }, 1},
-        {"Edge detect", [](ImageModel& m) { m.edgeDetect(); }, 0},
-        {"AntiAlias", [](ImageModel& m) { m.antiAlias(); }, 0},
-        {"Apply", [](ImageModel& m) { m.applyDefault(); }, 0},
-        {"colour sliders",
+        {"Edge detect", [](ImageModel& m) { m.edgeDetect(); }, 1},
+        {"AntiAlias", [](ImageModel& m) { m.antiAlias(); }, 1},
+        {"Apply", [](ImageModel& m) { m.applyDefault(); }, 1},
+        {"colour sliders set from code",
          [](ImageModel& m) {
              m.adjustColours({10, 5, 5, 5, 5});
          },
@@ -206,6 +206,48 @@ TEST(ImageModel, UndoEntriesComeOnlyFromTheToolsThatPush) {
             EXPECT_EQ(model.ModifiedUndo.back(), before) << k.tool;
         }
     }
+}
+
+// A run of one colour slider's moves is one undo step. Moving another slider, letting the
+// handle go or any other change of the pictures starts the next run.
+TEST(ImageModel, AColourSliderRunIsOneUndoStep) {
+    struct Case {
+        const char* between; // what happens between two moves of the brightness slider
+        std::function<void(ImageModel&)> run;
+        bool newStep;      // the second move starts a run of its own
+        std::size_t steps; // the undo entries both moves and what is between them leave
+    };
+    const Case cases[] = {
+        {"nothing", [](ImageModel&) {}, false, 1},
+        {"sliders set from code", [](ImageModel& m) { m.adjustColours({}); }, false, 1},
+        {"the handle let go", [](ImageModel& m) { m.endColourRun(); }, true, 2},
+        {"another slider moved",
+         [](ImageModel& m) {
+             m.startColourMove(ColourSlider::Contrast);
+             m.adjustColours({0, 0, 0, 20, 30});
+         },
+         true, 3},
+        {"background clearing", [](ImageModel& m) { m.backgroundMinus(); }, true, 2},
+        {"resize", [](ImageModel& m) { m.resizeDefault(80, 0); }, true, 2},
+        {"a tool", [](ImageModel& m) { m.invertColours(); }, true, 3},
+        {"undo", [](ImageModel& m) { m.undo(); }, true, 1},
+    };
+    for (const Case& k : cases) {
+        ImageModel model = opened();
+        const Bitmap before = model.modifiedImage;
+        model.startColourMove(ColourSlider::Brightness);
+        model.adjustColours({0, 0, 0, 20, 0});
+        k.run(model);
+        const Bitmap beforeSecondMove = model.modifiedImage;
+        model.startColourMove(ColourSlider::Brightness);
+        model.adjustColours({0, 0, 0, 40, 0});
+        ASSERT_EQ(model.ModifiedUndo.size(), 1 + k.steps) << k.between;
+        // Undo goes back to the picture just before the run.
+        EXPECT_EQ(model.ModifiedUndo.back(), k.newStep ? beforeSecondMove : before) << k.between;
+    }
+    ImageModel empty;
+    empty.startColourMove(ColourSlider::Hue);
+    EXPECT_TRUE(empty.ModifiedUndo.empty()) << "nothing to keep on an empty picture";
 }
 
 TEST(ImageModel, UndoBringsBackThePushedPicturesInTurnAndClearsToBlack) {

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(images.ModifiedUndo.size(), std::size_t(2));
         QVERIFY(images.modifiedImage == images.defaultImage);
 
-        // "Crop Chars", the last character as the sample, and "Find" over the fonts folder.
+        // "Crop Chars", its character as the sample, and "Find" over the fonts folder.
         testing::part<ToolColumn>(imagePage(run))->btnCropchars->click();
         QCOMPARE(testing::part<CroppedPanel>(imagePage(run))->thumb->count(), 1);
         run.form().Wizard->NextButton->click();

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(run.cropped().thumb->count(), 5);
         idle();
 
-        // The page as a user sees it after cropping: the sample is the last character.
+        // The page as a user sees it after cropping: the first character is selected.
         const QByteArray screenshot = qgetenv("GLYPHSCOPE_SCREENSHOT");
         if (!screenshot.isEmpty()) {
             idle();

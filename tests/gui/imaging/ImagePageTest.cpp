@@ -6,6 +6,7 @@
 #include "../../app/AppTestSupport.h"
 #include "ImagePageTestSupport.h"
 #include "app/StatusPanels.h"
+#include "engine/imaging/BmpWriter.h"
 #include "engine/imaging/ImageLoader.h"
 #include "gui/imaging/Magnifier.h"
 #include "gui/matching/RunPage.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <fstream>
 
@@ -72,6 +75,25 @@ QPoint firstInk(const Bitmap& b) {
             if (b.pixel(x, y) == kBlack)
                 return {x, y};
     return {-1, -1};
+}
+
+// The user takes the slider's handle, moves it right by pixels in a few moves and lets go.
+void dragSlider(QSlider* slider, int pixels) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    const QPoint handle =
+        slider->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+            .center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    for (int moved = 1; moved <= 4; ++moved)
+        QTest::mouseMove(slider, handle + QPoint(pixels * moved / 4, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(pixels, 0));
 }
 
 } // namespace
@@ -145,22 +167,22 @@ private slots:
         CroppedList& list = *run.cropped().thumb;
         QCOMPARE(list.count(), letters);
         QCOMPARE(run.cropped().lbthumbcount->text(), QString::number(letters));
-        QCOMPARE(list.selectedRow(), letters - 1);
+        QCOMPARE(list.selectedRow(), 0);
 
         QSignalSpy chosen(&run.form().workspace(), &Workspace::sampleChosen);
         click(run.form().Wizard->NextButton);
         QCOMPARE(run.form().Wizard->activePageIndex(), int(WizardPages::RunPage));
         QCOMPARE(chosen.count(), 1);
         QVERIFY(testing::part<QTimer>(*run.form().runPage(), "PickTmr")->isActive());
-        // The rightmost character, cut from the black-on-white picture, fitted to 70 x 70.
-        const Bitmap last = LoadImageAsBitmap(list.fileAt(letters - 1).string());
-        QCOMPARE(run.images().SampleSource, last);
+        // The leftmost character, cut from the black-on-white picture, fitted to 70 x 70.
+        const Bitmap first = LoadImageAsBitmap(list.fileAt(0).string());
+        QCOMPARE(run.images().SampleSource, first);
         const Bitmap& sample = run.images().sampleBitmap;
         QVERIFY(sample.width() > 0 && sample.height() > 0);
         QVERIFY(sample.width() <= 70 && sample.height() <= 70);
         QVERIFY(inkOfBlackOnWhite(sample) > 0);
-        if (last.width() <= 70 && last.height() <= 70)
-            QCOMPARE(sample, last);
+        if (first.width() <= 70 && first.height() <= 70)
+            QCOMPARE(sample, first);
         else
             QVERIFY(sample.width() == 70 || sample.height() == 70);
     }
@@ -190,6 +212,52 @@ private slots:
         QCOMPARE(run.images().ModifiedUndo.size(), std::size_t(1));
         idle();
         QVERIFY(run.form().actions().acUndoModified->isEnabled());
+    }
+
+    // Every step undoes on its own: a slider's drag, or its run of key presses, is one step that
+    // undo takes back to the picture just before it, and the steps before it stay undoable.
+    void everyStepUndoesOnItsOwnASliderRunAsOne() {
+        ImagePageRun run;
+        ToolColumn& t = run.tools();
+        run.openFile(ImagePageRun::samplePath("sample_brown.bmp"));
+        const Bitmap original = run.images().modifiedImage;
+        click(t.btnautoclean);
+        const Bitmap cleaned = run.images().modifiedImage;
+        const std::size_t stepsBefore = run.images().ModifiedUndo.size();
+
+        t.roBrightness->setCollapsed(false);
+        idle();
+        dragSlider(t.tbbrightness, 40);
+        QVERIFY(t.tbbrightness->value() > 0);
+        run.page().settle();
+        const Bitmap brightened = run.images().modifiedImage;
+        QVERIFY(brightened != cleaned);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(t.tbcontrast, Qt::Key_PageUp);
+        run.page().settle();
+        const Bitmap contrasted = run.images().modifiedImage;
+        QVERIFY(contrasted != brightened);
+        QCOMPARE(run.images().ModifiedUndo.size(), stepsBefore + 2);
+
+        idle();
+        QTest::keyClick(t.btntoblack, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(run.images().modifiedImage, brightened);
+        // The picture shown is the base again: every colour slider reads 0 from it.
+        for (QSlider* slider : t.colourSliders())
+            QCOMPARE(slider->value(), 0);
+        click(t.btnUndoModified);
+        QCOMPARE(run.images().modifiedImage, cleaned);
+        // The brightness undone stays undone when another slider moves on and back.
+        QTest::keyClick(t.tbcontrast, Qt::Key_PageUp);
+        QTest::keyClick(t.tbcontrast, Qt::Key_PageDown);
+        run.page().settle();
+        QCOMPARE(run.images().modifiedImage, cleaned);
+
+        click(t.btnUndoModified); // the contrast's move and back
+        click(t.btnUndoModified);
+        QCOMPARE(run.images().modifiedImage, original);
+        idle();
+        QVERIFY(run.form().actions().acUndoModified->isEnabled()); // the entry of "Open"
     }
 
     void backgroundMinusStopsAtZeroAndToBlackHidesTheButtons() {
@@ -297,6 +365,95 @@ private slots:
         QVERIFY(croppedFiles().isEmpty());
         QVERIFY(fs::is_directory(paths::croppedFolder()));
         QCOMPARE(panel.lbthumbcount->text(), "0");
+    }
+
+    // "Crop Chars" on the picture it has just cut adds nothing and says so. A picture a tool
+    // changed, or a cut whose characters were deleted, is cut again; each cut that adds
+    // characters selects the first of them.
+    void cropCharsCutsAPictureOnceAndSelectsTheFirstNewCharacter() {
+        ImagePageRun run;
+        ToolColumn& t = run.tools();
+        CroppedPanel& panel = run.cropped();
+        run.openSample("sample_brown.bmp");
+        click(t.btnautoclean);
+        click(t.btnCropchars);
+        QCOMPARE(panel.thumb->count(), 5);
+        QCOMPARE(panel.thumb->selectedRow(), 0);
+
+        panel.thumb->selectRow(3);
+        {
+            MessageBoxAnswerer ok(QMessageBox::Ok);
+            click(t.btnCropchars);
+            QCOMPARE(ok.text(), messageString(MessageId::CharactersAlreadyCut));
+        }
+        QCOMPARE(croppedFiles().size(), 5);
+        QCOMPARE(panel.thumb->count(), 5);
+        QCOMPARE(panel.thumb->selectedRow(), 3);
+        click(t.btntoblack); // leaves a black-on-white picture as it was
+        {
+            MessageBoxAnswerer ok(QMessageBox::Ok);
+            click(t.btnCropchars);
+            QCOMPARE(ok.count(), 1);
+        }
+        QCOMPARE(panel.thumb->count(), 5);
+
+        panel.thumb->selectRow(0);
+        click(panel.btndeletechar);
+        click(t.btnCropchars); // the deleted character is back, with the others again
+        QCOMPARE(croppedFiles().size(), 9);
+        QCOMPARE(panel.thumb->selectedRow(), 4);
+        QCOMPARE(panel.thumb->fileAt(4).filename().string(), std::string("imgmod_006.BMP"));
+
+        click(t.btnantialias);
+        click(t.btnCropchars);
+        QVERIFY(panel.thumb->count() > 9);
+        QCOMPARE(panel.thumb->fileAt(panel.thumb->selectedRow()).filename().string(),
+                 std::string("imgmod_011.BMP"));
+    }
+
+    // A cut that finds no character says so. On a picture that is not yet black on white it
+    // offers "Auto clean"; Yes cleans the picture (a step undo takes back) and cuts again.
+    void cropCharsThatFindsNothingSaysSoAndOffersToClean_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("letters");
+        QTest::newRow("white, nothing to clean")
+            << "white.bmp" << int(QMessageBox::Ok) << int(MessageId::NoCharacterFound) << 0;
+        QTest::newRow("colour, not cleaned") << "sample_pink.bmp" << int(QMessageBox::No)
+                                             << int(MessageId::NoCharacterCleanFirst) << 0;
+        QTest::newRow("colour, cleaned") << "sample_pink.bmp" << int(QMessageBox::Yes)
+                                         << int(MessageId::NoCharacterCleanFirst) << 4;
+    }
+    void cropCharsThatFindsNothingSaysSoAndOffersToClean() {
+        QFETCH(QString, file);
+        QFETCH(int, answer);
+        QFETCH(int, message);
+        QFETCH(int, letters);
+        ImagePageRun run;
+        const QString white = QDir::tempPath() + "/white.bmp"; // inside the test's home
+        Bitmap blank(80, 40);
+        blank.fill(kWhite);
+        saveBmp(blank, white.toStdString());
+        run.openFile(file == "white.bmp" ? white : ImagePageRun::samplePath(qPrintable(file)));
+        const Bitmap opened = run.images().modifiedImage;
+        const std::size_t steps = run.images().ModifiedUndo.size();
+
+        MessageBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
+        click(run.tools().btnCropchars);
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.text(), messageString(MessageId(message)));
+        QCOMPARE(run.cropped().thumb->count(), letters);
+        QCOMPARE(croppedFiles().size(), letters);
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(inkOfBlackOnWhite(run.images().modifiedImage) > 100, true);
+            QCOMPARE(run.cropped().thumb->selectedRow(), 0);
+            click(run.tools().btnUndoModified);
+            QCOMPARE(run.images().modifiedImage, opened);
+        } else {
+            QCOMPARE(run.images().modifiedImage, opened);
+            QCOMPARE(run.images().ModifiedUndo.size(), steps);
+        }
     }
 
     // Uncut, a picture of one character is the sample as it is.

@@ -10,6 +10,7 @@
 #include "gui/matching/SampleTextGroup.h"
 #include "gui/matching/SearchSettingsPanel.h"
 #include "gui/widgets/HoverLabel.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -217,6 +219,39 @@ private slots:
         QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(copy.count(), 1);
         QCOMPARE(copy.at(0).at(0).value<std::vector<int>>(), std::vector<int>{1});
+    }
+
+    // The character to search belongs to the sample it was given for: choosing another sample
+    // clears it, and "Find" then asks for it instead of searching for the one before.
+    void anotherSampleClearsTheCharacterToSearch() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        host.page = Page::Run;
+        RunPage page(workspace, host);
+        page.show();
+        SearchSettingsPanel& search = *testing::part<SearchSettingsPanel>(page);
+        Bitmap bar(12, 30);
+        for (int y = 2; y < 28; ++y)
+            for (int x = 4; x < 8; ++x)
+                bar.setPixel(x, y, kBlack);
+        Bitmap block = bar;
+        block.setPixel(9, 2, kBlack);
+
+        workspace.chooseSample(bar, workspace.settings().rgresize);
+        QTest::keyClicks(search.editchar, "l");
+        QCOMPARE(search.secodepoint->value(), int('l'));
+        workspace.chooseSample(bar, workspace.settings().rgresize); // the very sample again
+        QCOMPARE(search.editchar->text(), QString("l"));
+
+        workspace.chooseSample(block, workspace.settings().rgresize);
+        QCOMPARE(search.editchar->text(), QString());
+        QCOMPARE(search.secodepoint->text(), messageString(MessageId::NoSearchCharacter));
+        search.btnstartstop->click();
+        QCOMPARE(host.balloons.size(), std::size_t(1));
+        QCOMPARE(host.balloons.front().text, messageString(MessageId::GiveSearchCharacter));
+        QVERIFY(!workspace.matchRunning());
+        QVERIFY(!page.runInProgress());
     }
 
     void findWithoutASampleSaysSoInABalloon() {

@@ -65,7 +65,7 @@ private:
 };
 
 // The Run page alone, set to search the folder for the character the command line cuts from
-// the picture (the last one, fitted to the default sample box).
+// the picture (the first one, fitted to the default sample box).
 struct PageOnFolder {
     explicit PageOnFolder(const SearchFolders& folders, bool refine, int threshold) {
         host.page = Page::Run;
@@ -73,7 +73,7 @@ struct PageOnFolder {
         page.chooseSource(FontSource::Folders);
         const std::vector<Bitmap> cut =
             cutCharacterPictures(LoadImageAsBitmap(folders.picture()), 1);
-        workspace.chooseSample(cut.back(), 0);
+        workspace.chooseSample(cut.front(), 0);
         testing::part<SearchSettingsPanel>(page)->secodepoint->setValue('g');
         testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(threshold);
         testing::part<SearchSettingsPanel>(page)->cbrefine->setChecked(refine);

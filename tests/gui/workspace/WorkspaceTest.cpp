@@ -66,6 +66,12 @@ void loaded(Workspace& w) {
     w.loadImage(lettering(), "/pictures/word.png", true);
 }
 void nothing(Workspace&) {}
+// The sample chosen and its character given.
+void withCharacterGiven(Workspace& w) {
+    loaded(w);
+    w.chooseSample(lettering(), w.settings().rgresize);
+    w.setSearchCharacter(U'H');
+}
 
 } // namespace
 
@@ -138,6 +144,22 @@ private slots:
              loaded,
              [](Workspace& w) { w.chooseSample(lettering(), w.settings().rgresize); },
              {"sampleChosen x1"}},
+            {"choose another sample: its character is not known",
+             withCharacterGiven,
+             [](Workspace& w) { w.chooseSample(Bitmap(3, 9), w.settings().rgresize); },
+             {"sampleChosen x1", "searchCharacterChanged x1"}},
+            {"choose the very sample again: its character stays",
+             withCharacterGiven,
+             [](Workspace& w) { w.chooseSample(lettering(), w.settings().rgresize); },
+             {"sampleChosen x1"}},
+            {"give the character to search",
+             nothing,
+             [](Workspace& w) { w.setSearchCharacter(U'k'); },
+             {"searchCharacterChanged x1"}},
+            {"a colour slider's move starts: an undo step, no picture changes",
+             loaded,
+             [](Workspace& w) { w.startColourMove(ColourSlider::Hue); },
+             {}},
             {"stored value changed",
              nothing,
              [](Workspace& w) {
