@@ -109,6 +109,21 @@ bool holdsRed(const QImage& image) {
     return false;
 }
 
+// The first and last rows of a cell's sample area (below its header) that hold dark ink;
+// {-1, -1} when none does.
+std::pair<int, int> sampleInkRows(const QImage& cell) {
+    int first = -1;
+    int last = -1;
+    for (int y = kPreviewColumnSampleTop; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (qGray(cell.pixel(x, y)) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 } // namespace
 
 class PreviewPageTest : public QObject {
@@ -140,6 +155,31 @@ private slots:
         testing::part<PreviewFontList>(on.page)->viewport()->repaint();
         QTRY_VERIFY(on.cell(0).height() != 6);
         QVERIFY(on.cell(0).height() > kPreviewDrawnRowExtra);
+    }
+
+    // A face whose line is taller than a fixed row drew its letters below the cell (nothing
+    // showed), or cut them at the cell's bottom: the sample is fitted into the cell.
+    void tallLinesFitTheirCell_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("columns");
+        for (const int columns : {2, 4, 8}) {
+            QTest::addRow("maths line, %d columns", columns)
+                << QString::fromStdString(testfonts::tallLine()) << columns;
+            QTest::addRow("deep line, %d columns", columns)
+                << QString::fromStdString(testfonts::deepLine()) << columns;
+        }
+    }
+    void tallLinesFitTheirCell() {
+        QFETCH(QString, file);
+        QFETCH(int, columns);
+        PageOnScreen on;
+        on.viewMatches({matchRow("Tall", "98.00", file.toStdString()),
+                        matchRow("DejaVu Sans", "91.50", testfonts::kDejaVuSans)});
+        on.chooseColumns(columns);
+        const QImage cell = on.cellImage(0);
+        const auto [first, last] = sampleInkRows(cell);
+        QVERIFY2(first > kPreviewColumnSampleTop, "no sample drawn, or cut at its top");
+        QVERIFY2(last < cell.height() - 1, "the sample runs past the cell's bottom");
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
