@@ -80,7 +80,10 @@ private slots:
         const QRect cell = testing::part<PreviewFontList>(page)->visualRect(
             testing::part<PreviewFontList>(page)->rows().index(0, 0));
         QCOMPARE(cell.height(), fixedRowHeight(25));
-        QCOMPARE(cell.width(), testing::part<PreviewFontList>(page)->viewport()->width() / 4);
+        const QRect fourth = testing::part<PreviewFontList>(page)->visualRect(
+            testing::part<PreviewFontList>(page)->rows().index(3, 0));
+        QCOMPARE(fourth.top(), cell.top()); // the four columns across the first line
+        QCOMPARE(fourth.left(), 3 * cell.width());
 
         const QRect window(form.mapToGlobal(QPoint(0, 0)), form.size());
         const QImage shot =

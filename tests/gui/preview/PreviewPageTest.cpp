@@ -142,7 +142,7 @@ private slots:
 
         on.chooseColumns(4);
         QCOMPARE(on.cell(0).height(), 63);
-        QCOMPARE(on.cell(1).top(), on.cell(0).bottom() + 1); // down the first column
+        QCOMPARE(on.cell(1).top(), on.cell(0).top()); // across the first line
         testing::part<QSlider>(on.page, "SliderFont")->setValue(50);
         QCOMPARE(testing::part<QLabel>(on.page, "lbFontSize")->text(), QString("50"));
         QCOMPARE(on.cell(0).height(), 102);
@@ -180,6 +180,38 @@ private slots:
         const auto [first, last] = sampleInkRows(cell);
         QVERIFY2(first > kPreviewColumnSampleTop, "no sample drawn, or cut at its top");
         QVERIFY2(last < cell.height() - 1, "the sample runs past the cell's bottom");
+    }
+
+    // Rows that ran down each column filled only as many columns as they needed: 20 rows in
+    // eight columns took two. They run across the columns chosen, line by line, and a line
+    // keeps its columns when the list grows a scroll bar.
+    void theGridUsesTheColumnsChosen_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("2 columns") << 2 << 20;
+        QTest::newRow("5 columns") << 5 << 20;
+        QTest::newRow("8 columns") << 8 << 20;
+        QTest::newRow("8 columns, scrolling") << 8 << 200;
+    }
+    void theGridUsesTheColumnsChosen() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        PageOnScreen on;
+        std::vector<MatchRow> matches;
+        for (int i = 0; i < rows; ++i)
+            matches.push_back(matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans));
+        on.viewMatches(matches);
+        on.chooseColumns(columns);
+        const QWidget* viewport = testing::part<PreviewFontList>(on.page)->viewport();
+        const int width = on.cell(0).width();
+        QVERIFY(columns * width >= viewport->width() - columns); // the line fills the list
+        for (int row = 0; row < 2 * columns; ++row) {
+            const QRect cell = on.cell(row);
+            QCOMPARE(cell.width(), width);
+            QCOMPARE(cell.left(), row % columns * width);
+            QCOMPARE(cell.top(), row / columns * cell.height());
+            QVERIFY(cell.right() < viewport->width());
+        }
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
