@@ -167,7 +167,10 @@ enum class MessageKind {
     X(NotAWholeNumber, Error, "", "%1 must be a whole number from %2 to %3, not '%4'")             \
     X(NoSuchCommand, Error, "", "no command named '%1'")                                           \
     X(UnknownCommand, Error, "", "unknown command '%1'")                                           \
-    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")
+    X(SeeUsage, Information, "", "Run '%1 --help' for the usage.")                                 \
+    /* the preview page's picture pane */                                                          \
+    X(PicturePaneTitle, Plain, "", "Reference picture")                                            \
+    X(PicturePaneMoveHint, Plain, "", "Drag the title to move the panel over the list")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

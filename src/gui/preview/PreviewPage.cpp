@@ -66,17 +66,16 @@ PreviewPage::PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent)
     auto* sizeColumn = new QVBoxLayout;
     sizeColumn->addWidget(lbFontSize);
     sizeColumn->addWidget(SliderFont, 1, Qt::AlignHCenter);
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(fontbox, 1);
-    listRow->addLayout(sizeColumn);
+    listRow_ = new QHBoxLayout;
+    listRow_->addWidget(fontbox, 1);
+    listRow_->addLayout(sizeColumn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(createScrollPanel());
-    layout->addLayout(listRow, 1);
+    layout->addLayout(listRow_, 1);
 
     pan = new PicturePane(this);
-    pan->move(480, 60);
-    pan->raise();
+    dockPane();
 
     Popcopy = new QMenu(this);
     Popcopy->setObjectName("Popcopy");
@@ -148,6 +147,7 @@ void PreviewPage::connectControls() {
     connect(fontbox, &PreviewFontList::mouseMovedTo, this, &PreviewPage::followMouse);
     connect(mnselectall, &QAction::triggered, this, &PreviewPage::selectAllRows);
 
+    connect(pan, &PicturePane::dragStarted, this, &PreviewPage::floatPane);
     connect(picktmr2, &QTimer::timeout, pan, &PicturePane::pickColourUnderCursor);
     connect(pan, &PicturePane::textColourPicked, &workspace_, &Workspace::setSampleTextColour);
     connect(pan, &PicturePane::backColourPicked, &workspace_, &Workspace::setSampleBackColour);
@@ -174,8 +174,14 @@ void PreviewPage::connectActions() {
     connect(actions.accopy, &QAction::triggered, this, &PreviewPage::accopyExecute);
     connect(actions.accustom, &QAction::triggered, this, &PreviewPage::accustomExecute);
     connect(actions.acnames, &QAction::toggled, fontbox->viewport(), qOverload<>(&QWidget::update));
-    connect(actions.acpane, &QAction::triggered, this,
-            [this] { pan->setVisible(pan->isHidden()); });
+    connect(actions.acpane, &QAction::triggered, this, [this] {
+        if (!pan->isHidden()) {
+            pan->hide();
+            return;
+        }
+        dockPane();
+        pan->show();
+    });
     connect(actions.Windowsfonts1, &QAction::triggered, this, &PreviewPage::Windowsfonts1Click);
     connect(actions.mnbrowse, &QAction::triggered, this, &PreviewPage::mnbrowseClick);
     host_.reportActionState([this](ActionInputs& inputs) {
@@ -359,10 +365,26 @@ void PreviewPage::accustomExecute() {
 void PreviewPage::followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers) {
     if (!pan->follows() || (modifiers & Qt::ControlModifier))
         return;
+    floatPane();
     const QPoint at = fontbox->mapTo(this, position);
     const PanePlace place =
         followingPanePlace(at.x(), at.y(), pan->width(), pan->height(), width(), height());
     pan->move(place.left, place.top);
+}
+
+void PreviewPage::dockPane() {
+    if (paneDocked_)
+        return;
+    listRow_->insertWidget(1, pan, 0, Qt::AlignTop);
+    paneDocked_ = true;
+}
+
+void PreviewPage::floatPane() {
+    if (!paneDocked_)
+        return;
+    listRow_->removeWidget(pan);
+    paneDocked_ = false;
+    pan->raise();
 }
 
 void PreviewPage::loadPanePicture() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -30,10 +31,11 @@ class Tmanagedlg;
 class Workspace;
 
 // Page 3 of the main window (`Multipreview`): many fonts side by side in the list `fontbox`,
-// one to eight columns (`col1` .. `col8`), the sample size (`SliderFont`), and the floating
-// picture pane. The list is filled from the match list ("View filtered fonts") or with the font
-// files of a folder ("Fonts Preview" menu). Each visible cell loads its font file privately
-// while it is drawn. The page also holds the font file commands and their dialogs.
+// one to eight columns (`col1` .. `col8`), the sample size (`SliderFont`), and the picture pane,
+// which stands beside the list, where it covers no cell, until the user drags it over it. The list
+// is filled from the match list ("View filtered fonts") or with the font files of a folder ("Fonts
+// Preview" menu). Each visible cell loads its font file privately while it is drawn. The page also
+// holds the font file commands and their dialogs.
 class PreviewPage : public QWidget {
     Q_OBJECT
 public:
@@ -84,6 +86,9 @@ private:
     void relayout();
     void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);
     void loadPanePicture();
+    // The pane beside the list, in the page's layout; or out of it, where the user puts it.
+    void dockPane();
+    void floatPane();
     PreviewPaintSettings paintSettings() const;
     QString percentageOfRow(int row) const;
 
@@ -92,6 +97,7 @@ private:
     QWidget* ScrollPanel1;
     std::array<QToolButton*, 8> col;
     QButtonGroup* columnButtons;
+    QHBoxLayout* listRow_; // the list, the docked pane and the size slider
     QSlider* SliderFont;
     QLabel* lbFontSize;
     PreviewFontList* fontbox;
@@ -107,6 +113,7 @@ private:
     PreviewCellPainter cells_;
     PreviewCellDelegate* delegate_;
     bool systemRows_ = false;
+    bool paneDocked_ = false;
     BackgroundJob* listing_;
     QStringList listedFiles_; // what the folder listing found
 };

@@ -1,6 +1,7 @@
 // The preview page in the real program on a real X server (run under xvfb-run): "System fonts"
-// lists a fonts folder of Debian's fonts in four columns, two rows selected, the pane showing a
-// line of lettering. Saves the window as a screenshot where GLYPHSCOPE_SCREENSHOT says.
+// lists a fonts folder of Debian's fonts in four columns, two rows selected, the pane beside
+// them showing a line of lettering. Saves the window as a screenshot where
+// GLYPHSCOPE_SCREENSHOT says.
 
 #include "app/AppTestSupport.h"
 #include "app/HintDispatcher.h"
@@ -69,9 +70,6 @@ private slots:
         Bitmap picture(extent.width + 16, extent.height + 16);
         text.draw(picture.view(), 8, 8, font, lettering);
         testing::part<PicturePane>(page)->setPicture(bitmapPicture(picture));
-        testing::part<PicturePane>(page)->move(
-            page.width() - testing::part<PicturePane>(page)->width() - 60,
-            page.height() - testing::part<PicturePane>(page)->height() - 40);
 
         QCursor::setPos(form.frameGeometry().bottomRight() + QPoint(40, 40));
         form.hints->balloon().hideBalloon();

@@ -8,7 +8,9 @@
 #include "gui/preview/CustomTextForm.h"
 #include "gui/preview/FontFileActions.h"
 #include "gui/preview/ManageDialog.h"
+#include "gui/preview/PicturePane.h"
 #include "gui/preview/PreviewFontList.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MainActions.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
@@ -21,8 +23,10 @@
 #include "support/TestPageHost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -212,6 +216,61 @@ private slots:
             QCOMPARE(cell.top(), row / columns * cell.height());
             QVERIFY(cell.right() < viewport->width());
         }
+    }
+
+    // The picture pane floated over the list without a word of what it was, covering cells.
+    // It has a title and stands beside the grid; dragged by its title it floats where it is
+    // dropped, and shown again it goes back beside the grid.
+    void picturePaneIsTitledAndCoversNoCell() {
+        PageOnScreen on;
+        std::vector<MatchRow> matches(60, matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans));
+        on.viewMatches(matches);
+        const PicturePane& pane = *testing::part<PicturePane>(on.page);
+        const QLabel& title = *testing::part<QLabel>(pane, "lbmove");
+        QVERIFY(pane.isVisible() && title.isVisible());
+        QCOMPARE(title.text(), messageString(MessageId::PicturePaneTitle));
+        QVERIFY(title.geometry().top() < pane.height() / 2); // a title, above the picture
+
+        const PreviewFontList& list = *testing::part<PreviewFontList>(on.page);
+        const auto coveredCells = [&] {
+            int covered = 0;
+            for (int row = 0; row < list.rowCount(); ++row) {
+                const QRect cell = on.cell(row).intersected(list.viewport()->rect());
+                if (!cell.isEmpty() &&
+                    QRect(list.viewport()->mapTo(&on.page, cell.topLeft()), cell.size())
+                        .intersects(pane.geometry()))
+                    ++covered;
+            }
+            return covered;
+        };
+        for (const int columns : {1, 4, 8}) {
+            on.chooseColumns(columns);
+            QCOMPARE(coveredCells(), 0);
+        }
+
+        // Dragged by its title, it stays where it is dropped.
+        QWidget& handle = *testing::part<QLabel>(pane, "lbmove");
+        const QPoint start = handle.rect().center();
+        const QPoint shift(-300, 200);
+        QTest::mousePress(&handle, Qt::LeftButton, {}, start);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(start + shift),
+                         QPointF(handle.mapToGlobal(start + shift)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&handle, &drag);
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, start + shift);
+        const QPoint dropped = pane.pos();
+        on.page.resize(1010, 700); // the page lays itself out again
+        QTest::qWait(50);
+        QCOMPARE(pane.pos(), dropped);
+        QVERIFY(coveredCells() > 0);
+
+        // Closed and shown again, it is back beside the grid.
+        testing::part<QToolButton>(pane, "Panel10")->click();
+        QVERIFY(pane.isHidden());
+        on.host.actions().acpane->trigger();
+        QVERIFY(pane.isVisible());
+        QTest::qWait(50);
+        QCOMPARE(coveredCells(), 0);
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
