@@ -36,6 +36,10 @@ inline std::string tallLine() {
 inline std::string deepLine() {
     return fixture("deepline.ttf");
 }
+// "GS Digits Only": digits and the space, no letter.
+inline std::string digitsOnly() {
+    return fixture("digitsonly.ttf");
+}
 // Metrics in a PFM/ folder below the outlines; face "Nimbus Sans", bold.
 inline std::string nimbusBoldSpec() {
     return fixture("type1/PFM/NimbusSans-Bold.pfm") + "|" + fixture("type1/NimbusSans-Bold.PFB");

@@ -3,6 +3,7 @@
 #include "engine/imaging/ImageLoader.h"
 #include "engine/preview/FontFolderListing.h"
 #include "engine/preview/PreviewRowHeights.h"
+#include "engine/preview/PreviewRowOrder.h"
 #include "engine/preview/PreviewTexts.h"
 #include "gui/preview/CustomTextForm.h"
 #include "gui/preview/FontFileActions.h"
@@ -213,20 +214,24 @@ PreviewPaintSettings PreviewPage::paintSettings() const {
 }
 
 QString PreviewPage::percentageOfRow(int row) const {
-    const std::vector<MatchRow>& matches = workspace_.matchList().rows();
-    // Rows go by position; a preview row past the end of the match list shows none.
-    if (row < 0 || std::size_t(row) >= matches.size())
+    if (row < 0 || std::size_t(row) >= matchRows_.size())
+        return {};
+    // A match row that is gone since (the threshold pruned the list) shows none.
+    const std::size_t match = matchRows_[std::size_t(row)];
+    if (match >= workspace_.matchList().rows().size())
         return {};
     // The score the list is ranked by: a re-scored row's refined score, else its match.
-    return QString::fromStdString(workspace_.matchList().rankingScoreText(row)) + "%";
+    return QString::fromStdString(workspace_.matchList().rankingScoreText(int(match))) + "%";
 }
 
 void PreviewPage::relayout() {
     fontbox->relayout(columnCount(), SliderFont->value());
 }
 
-void PreviewPage::fillRows(const QStringList& rows, bool systemRows) {
+void PreviewPage::fillRows(const QStringList& rows, bool systemRows,
+                           std::vector<std::size_t> matchRows) {
     systemRows_ = systemRows;
+    matchRows_ = std::move(matchRows);
     fontbox->setUpdatesEnabled(false);
     fontbox->rows().setStringList(rows);
     relayout();
@@ -243,13 +248,48 @@ void PreviewPage::copyFonts(const std::vector<int>& matchRows) {
 
 void PreviewPage::lbviewallClick(bool systemSource) {
     picktmr2->start();
-    QStringList rows;
+    std::vector<std::string> rows;
     for (const MatchRow& match : workspace_.matchList().rows())
-        rows.append(QString::fromStdString(systemSource ? match.faceName : match.path));
+        rows.push_back(systemSource ? match.faceName : match.path);
     host_.showPage(Page::Preview);
-    fillRows(rows, systemSource);
-    host_.setStatusText(StatusPanel::Progress,
-                        QString::fromStdString(previewCountText(rows.size(), systemSource)));
+    fillRows({}, systemSource);
+    // Whether each font has the sample's characters is read from its file, beside the window;
+    // the list is filled once all are read. A view asked for meanwhile replaces this one.
+    stopOrdering();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* job = new BackgroundJob(this);
+    ordering_ = job;
+    // A replaced job's last signals may still arrive: only the current one's count.
+    connect(job, &BackgroundJob::finished, this, [this, job] {
+        if (ordering_ == job)
+            stopOrdering();
+    });
+    job->start([this, job, rows = std::move(rows), systemSource,
+                text = workspace_.sampleText().toStdString()](JobControl& control) {
+        std::vector<std::size_t> order =
+            rowsThatDrawTheTextFirst(rows, systemSource, text, control);
+        QStringList ordered;
+        for (const std::size_t row : order)
+            ordered.append(QString::fromStdString(rows[row]));
+        job->deliver([this, job, ordered = std::move(ordered), order = std::move(order),
+                      systemSource]() mutable {
+            if (ordering_ != job)
+                return;
+            fillRows(ordered, systemSource, std::move(order));
+            host_.setStatusText(StatusPanel::Progress, QString::fromStdString(previewCountText(
+                                                           ordered.size(), systemSource)));
+        });
+    });
+}
+
+void PreviewPage::stopOrdering() {
+    if (!ordering_)
+        return;
+    // Its work ends at the next row; deleting the job waits for that.
+    ordering_->requestStop();
+    ordering_->deleteLater();
+    ordering_ = nullptr;
+    QApplication::restoreOverrideCursor();
 }
 
 void PreviewPage::Windowsfonts1Click() {
@@ -274,6 +314,7 @@ void PreviewPage::mnbrowseClick() {
 void PreviewPage::listFontFolder(const std::filesystem::path& folder, bool subfolders) {
     if (listing_->running())
         return;
+    stopOrdering();
     host_.hideBalloons();
     host_.setBackEnabled(Page::Preview, false);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -46,7 +46,8 @@ public:
     std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
 
     // View filtered fonts: the match list's rows, face names when the search was over the
-    // installed fonts (systemSource), else their files.
+    // installed fonts (systemSource), else their files; the fonts that can draw the sample
+    // text first, those that lack its characters after them.
     void lbviewallClick(bool systemSource);
     // "Save filtered fonts": the match list written to a file the user names.
     void saveMatchList();
@@ -69,6 +70,9 @@ public:
     void accustomExecute();
 
     int columnCount() const;
+    // The score a row's header shows: the one its match row is ranked by, "87.50%"; empty for
+    // a row of a folder listing.
+    QString percentageOfRow(int row) const;
     // Whether the rows are face names of installed fonts.
     bool systemRows() const { return systemRows_; }
 
@@ -81,7 +85,10 @@ private:
     void connectControls();
     void connectActions();
     void restoreStoredSettings();
-    void fillRows(const QStringList& rows, bool systemRows);
+    // matchRows: the match row each row shows (none for a folder listing).
+    void fillRows(const QStringList& rows, bool systemRows,
+                  std::vector<std::size_t> matchRows = {});
+    void stopOrdering();
     void listingEnded();
     void relayout();
     void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);
@@ -90,7 +97,6 @@ private:
     void dockPane();
     void floatPane();
     PreviewPaintSettings paintSettings() const;
-    QString percentageOfRow(int row) const;
 
     Workspace& workspace_;
     PageHost& host_;
@@ -115,7 +121,9 @@ private:
     bool systemRows_ = false;
     bool paneDocked_ = false;
     BackgroundJob* listing_;
-    QStringList listedFiles_; // what the folder listing found
+    QStringList listedFiles_;            // what the folder listing found
+    BackgroundJob* ordering_ = nullptr;  // the match rows' order being worked out
+    std::vector<std::size_t> matchRows_; // the match row each row shows
 };
 
 } // namespace glyphscope

@@ -71,6 +71,8 @@ struct PageOnScreen {
         for (const MatchRow& row : rows)
             workspace.matchList().append(row);
         page.lbviewallClick(systemSource);
+        // The list is filled once every font was looked at, beside the window.
+        QTRY_COMPARE(testing::part<PreviewFontList>(page)->rowCount(), int(rows.size()));
     }
     void chooseColumns(int columns) {
         testing::part<QToolButton>(page, QString("col%1").arg(columns))->click();
@@ -271,6 +273,35 @@ private slots:
         QVERIFY(pane.isVisible());
         QTest::qWait(50);
         QCOMPARE(coveredCells(), 0);
+    }
+
+    // Fonts without the sample's letters drew only boxes, yet filled the first cells when they
+    // scored well: they come after the fonts that draw the text, with their own scores.
+    void fontsLackingTheSampleComeLast() {
+        const std::string digits = testfonts::digitsOnly();
+        PageOnScreen on;
+        on.viewMatches({matchRow("GS Digits Only", "98.00", digits),
+                        matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans),
+                        matchRow("GS Digits Only", "50.00", digits),
+                        matchRow("DejaVu Serif", "40.00", testfonts::kDejaVuSerif)});
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(),
+                 (QStringList{testfonts::kDejaVuSans.c_str(), testfonts::kDejaVuSerif.c_str(),
+                              digits.c_str(), digits.c_str()}));
+        const QStringList scores{on.page.percentageOfRow(0), on.page.percentageOfRow(1),
+                                 on.page.percentageOfRow(2), on.page.percentageOfRow(3)};
+        QCOMPARE(scores, (QStringList{"90.00%", "40.00%", "98.00%", "50.00%"}));
+        QCOMPARE(on.host.status[1], QString("4 font file(s)"));
+        QTRY_VERIFY(!QApplication::overrideCursor());
+
+        // Asked again before the first view is filled, the last view is the one shown.
+        on.page.lbviewallClick(false);
+        on.workspace.matchList().clear();
+        on.workspace.matchList().append(matchRow("GS Digits Only", "70.00", digits));
+        on.page.lbviewallClick(false);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QTest::qWait(50);
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{digits.c_str()});
+        QCOMPARE(on.page.percentageOfRow(0), QString("70.00%"));
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
