@@ -56,7 +56,6 @@ constexpr int kUnreadableBalloonMs = 6000;
 constexpr int kSpeedBalloonMs = 4000;
 constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
-constexpr int kNoViewerBalloonMs = 6000;
 
 // The balloons of the four offered speed modes.
 struct SpeedModeNote {
@@ -587,8 +586,7 @@ void RunPage::acviewfontExecute() {
     const std::optional<int> selected = sampleText->ListView->selectedRow();
     if (!selected)
         return;
-    if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
-        host_.showBalloonAt(sampleText->btnviewfont, MessageId::NoFontViewer, kNoViewerBalloonMs);
+    openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path), this);
 }
 
 } // namespace glyphscope

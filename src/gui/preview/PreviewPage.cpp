@@ -378,7 +378,7 @@ void PreviewPage::fontboxDblClick() {
     const QModelIndex current = fontbox->currentIndex();
     if (systemRows_ || !current.isValid() || !fontbox->selectionModel()->isSelected(current))
         return;
-    openInFontViewer(current.data().toString());
+    openInFontViewer(current.data().toString(), this);
 }
 
 void PreviewPage::selectAllRows() {

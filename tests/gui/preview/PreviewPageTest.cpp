@@ -18,6 +18,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
+#include "support/ProgramsOnPath.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -302,6 +303,22 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{digits.c_str()});
         QCOMPARE(on.page.percentageOfRow(0), QString("70.00%"));
+    }
+
+    // A double-click with no font viewer installed did nothing a user could see.
+    void doubleClickWithoutAFontViewerSaysWhichProgramsAreMissing() {
+        testing::ProgramsOnPath none;
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans)});
+        testing::MessageBoxAnswerer ok(QMessageBox::Ok);
+        // A double-click as the window system sends it: a click, then the second press.
+        QWidget* cells = testing::part<PreviewFontList>(on.page)->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTRY_COMPARE(ok.count(), 1);
+        for (const char* said :
+             {"gnome-font-viewer", "font-manager", "xdg-open", testfonts::kDejaVuSans.c_str()})
+            QVERIFY2(ok.text().contains(said), qPrintable(ok.text()));
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
