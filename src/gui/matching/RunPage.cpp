@@ -236,7 +236,6 @@ void RunPage::connectWindow() {
             qOverload<>(&QWidget::update));
     host_.reportActionState([this](ActionInputs& inputs) {
         inputs.matchRowSelected = sampleText->ListView->selectedRow().has_value();
-        inputs.systemSourceSelected = source() == FontSource::System;
     });
     // The window restores its stored values when it is first shown; the controls follow then.
     connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
@@ -578,8 +577,7 @@ void RunPage::PaintBox2Paint() {
 }
 
 void RunPage::ListViewDblClick() {
-    if (source() != FontSource::System)
-        acviewfontExecute();
+    acviewfontExecute();
 }
 
 void RunPage::acviewfontExecute() {

@@ -213,15 +213,22 @@ PreviewPaintSettings PreviewPage::paintSettings() const {
     return settings;
 }
 
-QString PreviewPage::percentageOfRow(int row) const {
+std::optional<std::size_t> PreviewPage::matchOfRow(int row) const {
     if (row < 0 || std::size_t(row) >= matchRows_.size())
-        return {};
-    // A match row that is gone since (the threshold pruned the list) shows none.
+        return std::nullopt;
+    // A match row that is gone since (the threshold pruned the list) is none.
     const std::size_t match = matchRows_[std::size_t(row)];
     if (match >= workspace_.matchList().rows().size())
+        return std::nullopt;
+    return match;
+}
+
+QString PreviewPage::percentageOfRow(int row) const {
+    const std::optional<std::size_t> match = matchOfRow(row);
+    if (!match)
         return {};
     // The score the list is ranked by: a re-scored row's refined score, else its match.
-    return QString::fromStdString(workspace_.matchList().rankingScoreText(int(match))) + "%";
+    return QString::fromStdString(workspace_.matchList().rankingScoreText(int(*match))) + "%";
 }
 
 void PreviewPage::relayout() {
@@ -376,9 +383,17 @@ void PreviewPage::fontboxClick() {
 
 void PreviewPage::fontboxDblClick() {
     const QModelIndex current = fontbox->currentIndex();
-    if (systemRows_ || !current.isValid() || !fontbox->selectionModel()->isSelected(current))
+    if (!current.isValid() || !fontbox->selectionModel()->isSelected(current))
         return;
-    openInFontViewer(current.data().toString(), this);
+    // A face name row shows an installed font, whose file its match row names.
+    QString file = current.data().toString();
+    if (systemRows_) {
+        const std::optional<std::size_t> match = matchOfRow(current.row());
+        if (!match)
+            return;
+        file = QString::fromStdString(workspace_.matchList().rows()[*match].path);
+    }
+    openInFontViewer(file, this);
 }
 
 void PreviewPage::selectAllRows() {

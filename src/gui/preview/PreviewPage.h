@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -89,6 +90,8 @@ private:
     void fillRows(const QStringList& rows, bool systemRows,
                   std::vector<std::size_t> matchRows = {});
     void stopOrdering();
+    // The match row a row shows, while it is there.
+    std::optional<std::size_t> matchOfRow(int row) const;
     void listingEnded();
     void relayout();
     void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);

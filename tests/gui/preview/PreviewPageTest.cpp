@@ -449,9 +449,16 @@ private slots:
         QCOMPARE(on.host.status[1], QString("3 of 3 font(s) copied"));
     }
 
-    void faceNameRowsAreNotCopied() {
+    // Rows of installed faces show their names; the viewer shows their files, which the match
+    // rows name (a double-click on them did nothing).
+    void faceNameRowsOpenTheirFileInTheViewerButAreNotCopied() {
+        testing::ProgramsOnPath path;
+        TempFolder notes;
+        path.add("gnome-font-viewer", "printf '%s' \"$1\" > '" + notes.file("shown") + "'");
         PageOnScreen on;
-        on.viewMatches({matchRow("DejaVu Sans", "98.00", kSystemFontPath)}, true);
+        MatchRow installed = matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans);
+        installed.installed = true;
+        on.viewMatches({installed}, true);
         QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{"DejaVu Sans"});
         QCOMPARE(on.host.status[1], QString("1 font(s)"));
         bool asked = false;
@@ -465,6 +472,11 @@ private slots:
         on.host.actions().accopy->trigger();
         QVERIFY(ok.text().startsWith("You cannot copy system fonts"));
         QVERIFY(!asked);
+
+        QWidget* cells = testing::part<PreviewFontList>(on.page)->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTRY_COMPARE(testing::readFile(notes / "shown"), testfonts::kDejaVuSans);
     }
 
     void savedListHoldsTheDateLineAndTheRows() {
