@@ -46,8 +46,15 @@ std::vector<std::size_t> rowsThatDrawTheTextFirst(const std::vector<std::string>
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (control.stopRequested())
             throw OperationAborted();
-        (drawsText(registry, renderer, rows[row], systemSource, characters) ? drawing : lacking)
-            .push_back(row);
+        bool draws = false;
+        try {
+            draws = drawsText(registry, renderer, rows[row], systemSource, characters);
+        } catch (const std::exception&) {
+            // As in its cell: a font FreeType fails on draws nothing, and the others go on.
+        }
+        (draws ? drawing : lacking).push_back(row);
+        // An installed face is asked once: it is not kept open for the rest of the list.
+        registry.closeInstalledFaces();
     }
     drawing.insert(drawing.end(), lacking.begin(), lacking.end());
     return drawing;
