@@ -212,4 +212,10 @@ std::vector<std::string> FontRegistry::installedFamilies() const {
     return impl_->installed().families();
 }
 
+std::string FontRegistry::installedFile(std::string_view name) const {
+    const InstalledFonts& fonts = impl_->installed();
+    const std::vector<std::size_t>& faces = fonts.facesNamed(name);
+    return faces.empty() ? std::string() : fonts.faces()[faces.front()].path;
+}
+
 } // namespace glyphscope

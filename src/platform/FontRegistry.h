@@ -85,6 +85,9 @@ public:
     // pseudo-face among them: it would only repeat the default sans family under a name that
     // tells the user nothing (drawing an unknown name falls back to that family anyway).
     std::vector<std::string> installedFamilies() const;
+    // The file of the installed face a drawing under name takes first (a family's regular
+    // style); empty when no installed face has the name.
+    std::string installedFile(std::string_view name) const;
 
     struct Impl;
     Impl& impl() const { return *impl_; }

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(form.activePage(), Page::Preview);
         click(testing::part<QToolButton>(preview, "col3"));
         PreviewFontList& fontbox = *testing::part<PreviewFontList>(preview);
-        QCOMPARE(fontbox.rowCount(), rows.rowCount());
+        QTRY_COMPARE(fontbox.rowCount(), rows.rowCount()); // each font is looked at first
         QCOMPARE(form.statusText(StatusPanel::Progress),
                  QString("%1 font file(s)").arg(rows.rowCount()));
         const QRect cell0 = fontbox.visualRect(fontbox.rows().index(0, 0));

@@ -28,6 +28,18 @@ inline std::string twinCollection() {
 inline std::string semilight() {
     return fixture("weight350.ttf");
 }
+// "GS Tall Line": a maths face's line, its baseline 2.4 em below the line's top.
+inline std::string tallLine() {
+    return fixture("tallline.ttf");
+}
+// "GS Deep Line": letters 1.5 em below the line's top, lower than in a Latin face.
+inline std::string deepLine() {
+    return fixture("deepline.ttf");
+}
+// "GS Digits Only": digits and the space, no letter.
+inline std::string digitsOnly() {
+    return fixture("digitsonly.ttf");
+}
 // Metrics in a PFM/ folder below the outlines; face "Nimbus Sans", bold.
 inline std::string nimbusBoldSpec() {
     return fixture("type1/PFM/NimbusSans-Bold.pfm") + "|" + fixture("type1/NimbusSans-Bold.PFB");

@@ -37,9 +37,6 @@ enum class MessageKind {
     X(SymbolFontsOnly, Information, "Information about filtered fonts",                            \
       "List contain only Symbol fonts!\nUncheck \"Search for symbol fonts\" button to include "    \
       "all fons in search.")                                                                       \
-    X(NoFontViewer, Information, "Font viewer",                                                    \
-      "No font viewer is installed. Install gnome-font-viewer or font-manager to view font "       \
-      "files.")                                                                                    \
     X(SpeedMode1, Information, "Mode 1", "Slowest, but the most accurate mode. Recommended.")      \
     X(SpeedMode3, Information, "Mode 3", "30% faster mode, good accuracy")                         \
     X(SpeedMode5, Information, "Mode 5", "30% faster mode, changeable accuracy")                   \
@@ -206,7 +203,19 @@ enum class MessageKind {
     X(NoSearchCharacter, Plain, "", "none")                                                        \
     X(GiveSearchCharacter, Information, "",                                                        \
       "Which character is the sample? Type it in the box beside \"Codepoint\", then press "        \
-      "\"Find\".")
+      "\"Find\".")                                                                                 \
+    /* the preview page's picture pane */                                                          \
+    X(PicturePaneTitle, Plain, "", "Reference picture")                                            \
+    X(PicturePaneMoveHint, Plain, "", "Drag the title to move the panel over the list")            \
+    /* the font viewer: what became of each program tried */                                       \
+    X(NoFontViewerCouldShow, Warning, "",                                                          \
+      "No font viewer could show %1.\n%2\nInstall a font viewer such as gnome-font-viewer (or "    \
+      "font-manager) to view font files.")                                                         \
+    X(ProgramNotInstalled, Plain, "", "%1: not installed")                                         \
+    X(ProgramNotStarted, Plain, "", "%1: could not be started")                                    \
+    X(DesktopOpenerFailed, Plain, "",                                                              \
+      "%1: no program is set up for font files, or the one set up is missing (it ended with "      \
+      "code %2)")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

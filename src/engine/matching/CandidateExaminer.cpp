@@ -60,6 +60,7 @@ Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& ca
         return examination;
     MatchRow row{faceName, result.percentage, candidate.path};
     row.candidateScore = result.candidateScore;
+    row.installed = candidate.installed;
     (result.matched ? examination.row : examination.kept) = std::move(row);
     return examination;
 }

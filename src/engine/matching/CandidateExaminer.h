@@ -20,14 +20,15 @@ class FontRegistry;
 // Everything a candidate's examination reads, taken from the run's host when the candidate is
 // handed out, so that a change made during a run reaches the candidates that follow.
 struct Candidate {
-    std::string path;     // the font file, or kSystemFontPath for an installed face
+    std::string path;     // the font file; for an installed face, the file it is drawn from
     std::string faceName; // the installed face; a file's face name is read from the file
     CompareSettings settings;
     bool symbolFontsWanted = false; // files: compared only when their symbol test equals this
     // Kept below the threshold only with a candidate score of at least this: the host's bound
     // when the candidate was handed out, which can only have risen since.
     double keptScoreBound = std::numeric_limits<double>::lowest();
-    bool isFile() const { return path != kSystemFontPath; }
+    bool installed = false; // compared by faceName as installed, not loaded from path
+    bool isFile() const { return !installed; }
 };
 
 struct Examination {

@@ -29,25 +29,28 @@ struct FaceIdentity {
     }
 };
 
-// One matched candidate: caption = face name, then the percentage and the path ("System font"
-// for an installed face). Views show the scores with two decimals.
+// One matched candidate: caption = face name, then the percentage and the font file. Views show
+// the scores with two decimals.
 struct MatchRow {
     std::string faceName;
     double percentage = 0;
+    // The font file; for an installed face, the file it is drawn from (installed fonts are
+    // files too: the viewer can show them and the list names them).
     std::string path;
     // The refined measure's score 0..100 when the row was among those re-scored, else -1.
     double refinedScore = -1;
     // How the refined stage chooses the rows it re-scores: the percentage, or for a candidate
     // kept below the threshold a rough score of its own (see CompareResult::candidateScore).
     double candidateScore = 0;
+    // An installed face, compared as it is installed (by its name, its family's other styles at
+    // hand), not loaded from path.
+    bool installed = false;
     // The face drawn from the font file (not known for an installed face).
     FaceIdentity face{};
     // The other paths of the same face (the file's hard links and copies, and files of the same
     // face identity), sorted; path is the first of them all. Empty for a face found once.
     std::vector<std::string> otherPaths{};
 };
-
-inline constexpr const char* kSystemFontPath = "System font";
 
 // "87.50" style text of a percentage with the given decimal separator.
 std::string formatPercentage(double percentage, char decimalSeparator = '.');

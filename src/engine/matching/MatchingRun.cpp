@@ -62,7 +62,8 @@ public:
     }
 
     void runSystem() {
-        const std::vector<std::string> names = installedFamilies();
+        const FontRegistry installed;
+        const std::vector<std::string> names = installed.installedFamilies();
         const int range = int(names.size()) + 1;
         host_.progressRange(range);
         int step = int(roundHalfEven(range / 10.0));
@@ -72,7 +73,8 @@ public:
                 step += range / 10;
             }
             giveHostItsTurn();
-            handOut(kSystemFontPath, names[std::size_t(i)]);
+            const std::string& name = names[std::size_t(i)];
+            handOut(installed.installedFile(name), name);
         }
     }
 
@@ -157,15 +159,12 @@ private:
         return counter;
     }
 
-    // The installed list is one per process, whichever registry reads it.
-    static std::vector<std::string> installedFamilies() {
-        return FontRegistry().installedFamilies();
-    }
-
     // The candidate goes to the workers with the settings of this moment, unless the host
-    // knows its file already; results that are due are taken on the way.
+    // knows its file already; results that are due are taken on the way. A face name makes it
+    // an installed face.
     void handOut(const std::string& path, const std::string& faceName = {}) {
         Candidate candidate{path, faceName, {}, false};
+        candidate.installed = !faceName.empty();
         if (candidate.isFile() && host_.isCopyOfEarlierFile(path))
             return;
         candidate.settings = host_.candidateSettings();

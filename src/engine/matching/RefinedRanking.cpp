@@ -29,7 +29,7 @@ void scoreRows(std::vector<MatchRow>& rows, std::size_t count, std::atomic<std::
             return;
         MatchRow& row = rows[index];
         std::unique_ptr<LoadedFont> font;
-        if (row.path != kSystemFontPath)
+        if (!row.installed)
             font = std::make_unique<LoadedFont>(registry, fontResourceSpec(row.path));
         double sum = 0;
         if (!font || font->loaded())

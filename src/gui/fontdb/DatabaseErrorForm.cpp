@@ -114,7 +114,7 @@ std::filesystem::path TDatabaseerror::recordedFile() const {
 
 void TDatabaseerror::btnviewClick() {
     if (const auto file = recordedFile(); !file.empty())
-        openInFontViewer(QString::fromStdString(file.string()));
+        openInFontViewer(QString::fromStdString(file.string()), this);
 }
 
 void TDatabaseerror::btndeleteClick() {

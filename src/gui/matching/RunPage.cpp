@@ -58,7 +58,6 @@ constexpr int kUnreadableBalloonMs = 6000;
 constexpr int kSpeedBalloonMs = 4000;
 constexpr int kNoSampleBalloonMs = 4000;
 constexpr int kFilterBalloonMs = 3000;
-constexpr int kNoViewerBalloonMs = 6000;
 
 // The balloons of the four offered speed modes.
 struct SpeedModeNote {
@@ -252,7 +251,6 @@ void RunPage::connectWindow() {
             qOverload<>(&QWidget::update));
     host_.reportActionState([this](ActionInputs& inputs) {
         inputs.matchRowSelected = sampleText->ListView->selectedRow().has_value();
-        inputs.systemSourceSelected = source() == FontSource::System;
     });
     // The window restores its stored values when it is first shown; the controls follow then.
     connect(&workspace_, &Workspace::storedSettingsRestored, this, &RunPage::restoreStoredSettings);
@@ -611,16 +609,14 @@ void RunPage::PaintBox2Paint() {
 }
 
 void RunPage::ListViewDblClick() {
-    if (source() != FontSource::System)
-        acviewfontExecute();
+    acviewfontExecute();
 }
 
 void RunPage::acviewfontExecute() {
     const std::optional<int> selected = sampleText->ListView->selectedRow();
     if (!selected)
         return;
-    if (!openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path)))
-        host_.showBalloonAt(sampleText->btnviewfont, MessageId::NoFontViewer, kNoViewerBalloonMs);
+    openInFontViewer(QString::fromStdString(model_->rows()[std::size_t(*selected)].path), this);
 }
 
 } // namespace glyphscope

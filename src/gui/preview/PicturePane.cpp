@@ -1,6 +1,7 @@
 #include "gui/preview/PicturePane.h"
 
 #include "gui/widgets/ColourSwatch.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/ScreenReader.h"
 
 #include <QCursor>
@@ -45,9 +46,19 @@ PicturePane::PicturePane(QWidget* parent) : QFrame(parent) {
     immove->setAlignment(Qt::AlignCenter);
     immove->setMinimumSize(1, 1);
     immove->installEventFilter(this);
-    lbmove = new QLabel("Press here to move panel", this);
+    // The title says what the pane is and is where it is dragged from.
+    lbmove = new QLabel(messageString(MessageId::PicturePaneTitle), this);
     lbmove->setObjectName("lbmove");
+    lbmove->setToolTip(messageString(MessageId::PicturePaneMoveHint));
     lbmove->setAlignment(Qt::AlignCenter);
+    lbmove->setMargin(2);
+    QFont bold = lbmove->font();
+    bold.setBold(true);
+    lbmove->setFont(bold);
+    lbmove->setAutoFillBackground(true);
+    QPalette titleColours = lbmove->palette();
+    titleColours.setColor(QPalette::Window, QColor(225, 228, 234));
+    lbmove->setPalette(titleColours);
     lbmove->installEventFilter(this);
 
     Panel10 = stripButton("Panel10", "X", this);
@@ -82,10 +93,14 @@ PicturePane::PicturePane(QWidget* parent) : QFrame(parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addWidget(immove, 0, 0);
-    layout->addWidget(lbmove, 1, 0);
-    layout->addLayout(strip, 0, 1, 2, 1);
-    layout->setRowStretch(0, 1);
+    layout->addWidget(lbmove, 0, 0, 1, 2);
+    layout->addWidget(immove, 1, 0);
+    layout->addLayout(strip, 1, 1);
+    layout->setRowStretch(1, 1);
+}
+
+QSize PicturePane::sizeHint() const {
+    return size();
 }
 
 void PicturePane::setPicture(const QImage& picture) {
@@ -153,6 +168,7 @@ bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (dragging_) {
             const auto* move = static_cast<QMouseEvent*>(event);
+            emit dragStarted();
             this->move(move->globalPosition().toPoint() - dragStart_);
             return true;
         }

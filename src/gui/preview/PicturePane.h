@@ -11,11 +11,11 @@ namespace glyphscope {
 
 class ColourSwatch;
 
-// `pan`: a floating pane over the preview list with a reference picture (`immove`), dragged by
-// its picture area and resized from its corner. Its strip on the right holds the close box
-// `Panel10`, the follow toggle `btnmove`, the picture menu button `imimages` and the swatch
-// `Magpnl2` of the colour under the mouse. A left click on the picture takes the swatch colour
-// as the sample text colour, a right click as the background.
+// `pan`: a pane beside the preview list with a reference picture (`immove`) under its title
+// (`lbmove`), dragged by its title or its picture area and resized from its corner. Its strip on
+// the right holds the close box `Panel10`, the follow toggle `btnmove`, the picture menu button
+// `imimages` and the swatch `Magpnl2` of the colour under the mouse. A left click on the picture
+// takes the swatch colour as the sample text colour, a right click as the background.
 class PicturePane : public QFrame {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
     explicit PicturePane(QWidget* parent = nullptr);
 
     QLabel* immove;
-    QLabel* lbmove; // "Press here to move panel"
+    QLabel* lbmove; // the title
     QToolButton* Panel10;
     QToolButton* btnmove;
     QToolButton* imimages;
@@ -40,8 +40,12 @@ public:
     // Reads the colour under the mouse into the swatch (`picktmr2`).
     void pickColourUnderCursor();
     bool follows() const;
+    // Its own size: the pane keeps the size it has, beside the list or over it.
+    QSize sizeHint() const override;
 
 signals:
+    // The user has begun to drag the pane: from now on it stays where it is put.
+    void dragStarted();
     void textColourPicked(const QColor& colour);
     void backColourPicked(const QColor& colour);
 

@@ -3,6 +3,7 @@
 #include "engine/imaging/Bitmap.h"
 #include "engine/preview/PreviewCell.h"
 #include "engine/preview/PreviewRowHeights.h"
+#include "engine/preview/PreviewSampleFit.h"
 #include "platform/TextRenderer.h"
 
 #include <QFont>
@@ -104,14 +105,16 @@ int PreviewCellPainter::paintSample(QPainter& painter, const QRect& area, const 
                                     QColor backColour) {
     std::u32string codes = text.toStdU32String();
     const LogicalFont font{face.toStdString(), pixelHeightForPoints(points), false, false};
-    const TextExtent extent = text_.extent(font, codes);
-    const int width = std::min(area.width(), extent.width);
-    const int height = std::min(area.height(), extent.height);
+    // A row of one column grows to the line's own height, whatever the fit draws.
+    const int lineHeight = text_.extent(font, codes).height;
+    const SampleFit fit = fitSampleInArea(text_, font, codes, area.height());
+    const int width = std::min(area.width(), fit.extent.width);
+    const int height = area.height(); // letters may reach past their line
     if (width <= 0 || height <= 0 || codes.empty())
-        return extent.height;
+        return lineHeight;
 
     Bitmap canvas(width, height);
-    text_.draw(canvas.view(), 0, 0, font, codes);
+    text_.draw(canvas.view(), 0, fit.lineTop, fit.font, codes);
     // One colour per grey level of the drawing.
     std::array<QRgb, 256> colours;
     for (int paper = 0; paper < 256; ++paper)
@@ -127,7 +130,7 @@ int PreviewCellPainter::paintSample(QPainter& painter, const QRect& area, const 
             line[x] = colours[source[3 * x + 1]]; // the green byte
     }
     painter.drawImage(area.topLeft(), image);
-    return extent.height;
+    return lineHeight;
 }
 
 void PreviewCellPainter::paintErrorCell(QPainter& painter, const QRect& cell, const QString& row,

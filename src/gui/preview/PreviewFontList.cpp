@@ -18,11 +18,10 @@ PreviewFontList::PreviewFontList(PreviewCellDelegate& cells, QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(true);
-    setFlow(QListView::TopToBottom);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int PreviewFontList::rowCount() const {
@@ -48,7 +47,8 @@ int PreviewFontList::selectedCount() const {
 }
 
 int PreviewFontList::columnWidth() const {
-    return std::max(1, viewport()->width() / columns_);
+    // The list starts a new line where a cell would end right at its edge: one pixel is kept.
+    return std::max(1, (viewport()->width() - 1) / columns_);
 }
 
 void PreviewFontList::relayout(int columns, int s) {
@@ -57,10 +57,18 @@ void PreviewFontList::relayout(int columns, int s) {
     setUpdatesEnabled(false);
     cells_.setLayout(columns_, s, columnWidth());
     const bool multiColumn = columns_ > 1;
+    // Across the columns, then on to the next line: every column chosen is used as soon as
+    // there are rows for it. Rows that ran down each column filled only as many columns as
+    // they needed, and scrolled sideways.
+    setFlow(multiColumn ? QListView::LeftToRight : QListView::TopToBottom);
     setWrapping(multiColumn);
     setUniformItemSizes(multiColumn);
+    // The scroll bar stays in several columns: the list lays a line out in the width it would
+    // have beside the bar, so a line as wide as the viewport without the bar would lose its
+    // last column.
+    setVerticalScrollBarPolicy(multiColumn ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    cells_.setColumnWidth(columnWidth());
     setGridSize(multiColumn ? QSize(columnWidth(), fixedRowHeight(s)) : QSize());
-    setHorizontalScrollBarPolicy(multiColumn ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     doItemsLayout();
     setUpdatesEnabled(true);
     viewport()->update();

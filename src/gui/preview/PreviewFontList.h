@@ -9,8 +9,8 @@ namespace glyphscope {
 class PreviewCellDelegate;
 
 // `fontbox`: the preview rows, several selectable, in one column of rows that grow to their
-// sample or in two to eight columns of fixed rows that run down each column and on at the top
-// of the next, the list scrolling sideways. Only the visible cells are drawn.
+// sample or in two to eight columns of fixed rows that run across the columns, line by line,
+// the list scrolling down. Only the visible cells are drawn.
 class PreviewFontList : public QListView {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "engine/imaging/ImageLoader.h"
 #include "engine/preview/FontFolderListing.h"
 #include "engine/preview/PreviewRowHeights.h"
+#include "engine/preview/PreviewRowOrder.h"
 #include "engine/preview/PreviewTexts.h"
 #include "gui/preview/CustomTextForm.h"
 #include "gui/preview/FontFileActions.h"
@@ -66,17 +67,16 @@ PreviewPage::PreviewPage(Workspace& workspace, PageHost& host, QWidget* parent)
     auto* sizeColumn = new QVBoxLayout;
     sizeColumn->addWidget(lbFontSize);
     sizeColumn->addWidget(SliderFont, 1, Qt::AlignHCenter);
-    auto* listRow = new QHBoxLayout;
-    listRow->addWidget(fontbox, 1);
-    listRow->addLayout(sizeColumn);
+    listRow_ = new QHBoxLayout;
+    listRow_->addWidget(fontbox, 1);
+    listRow_->addLayout(sizeColumn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(createScrollPanel());
-    layout->addLayout(listRow, 1);
+    layout->addLayout(listRow_, 1);
 
     pan = new PicturePane(this);
-    pan->move(480, 60);
-    pan->raise();
+    dockPane();
 
     Popcopy = new QMenu(this);
     Popcopy->setObjectName("Popcopy");
@@ -148,6 +148,7 @@ void PreviewPage::connectControls() {
     connect(fontbox, &PreviewFontList::mouseMovedTo, this, &PreviewPage::followMouse);
     connect(mnselectall, &QAction::triggered, this, &PreviewPage::selectAllRows);
 
+    connect(pan, &PicturePane::dragStarted, this, &PreviewPage::floatPane);
     connect(picktmr2, &QTimer::timeout, pan, &PicturePane::pickColourUnderCursor);
     connect(pan, &PicturePane::textColourPicked, &workspace_, &Workspace::setSampleTextColour);
     connect(pan, &PicturePane::backColourPicked, &workspace_, &Workspace::setSampleBackColour);
@@ -174,8 +175,14 @@ void PreviewPage::connectActions() {
     connect(actions.accopy, &QAction::triggered, this, &PreviewPage::accopyExecute);
     connect(actions.accustom, &QAction::triggered, this, &PreviewPage::accustomExecute);
     connect(actions.acnames, &QAction::toggled, fontbox->viewport(), qOverload<>(&QWidget::update));
-    connect(actions.acpane, &QAction::triggered, this,
-            [this] { pan->setVisible(pan->isHidden()); });
+    connect(actions.acpane, &QAction::triggered, this, [this] {
+        if (!pan->isHidden()) {
+            pan->hide();
+            return;
+        }
+        dockPane();
+        pan->show();
+    });
     connect(actions.Windowsfonts1, &QAction::triggered, this, &PreviewPage::Windowsfonts1Click);
     connect(actions.mnbrowse, &QAction::triggered, this, &PreviewPage::mnbrowseClick);
     host_.reportActionState([this](ActionInputs& inputs) {
@@ -206,21 +213,32 @@ PreviewPaintSettings PreviewPage::paintSettings() const {
     return settings;
 }
 
+std::optional<std::size_t> PreviewPage::matchOfRow(int row) const {
+    if (row < 0 || std::size_t(row) >= matchRows_.size())
+        return std::nullopt;
+    // A match row that is gone since (the threshold pruned the list) is none.
+    const std::size_t match = matchRows_[std::size_t(row)];
+    if (match >= workspace_.matchList().rows().size())
+        return std::nullopt;
+    return match;
+}
+
 QString PreviewPage::percentageOfRow(int row) const {
-    const std::vector<MatchRow>& matches = workspace_.matchList().rows();
-    // Rows go by position; a preview row past the end of the match list shows none.
-    if (row < 0 || std::size_t(row) >= matches.size())
+    const std::optional<std::size_t> match = matchOfRow(row);
+    if (!match)
         return {};
     // The score the list is ranked by: a re-scored row's refined score, else its match.
-    return QString::fromStdString(workspace_.matchList().rankingScoreText(row)) + "%";
+    return QString::fromStdString(workspace_.matchList().rankingScoreText(int(*match))) + "%";
 }
 
 void PreviewPage::relayout() {
     fontbox->relayout(columnCount(), SliderFont->value());
 }
 
-void PreviewPage::fillRows(const QStringList& rows, bool systemRows) {
+void PreviewPage::fillRows(const QStringList& rows, bool systemRows,
+                           std::vector<std::size_t> matchRows) {
     systemRows_ = systemRows;
+    matchRows_ = std::move(matchRows);
     fontbox->setUpdatesEnabled(false);
     fontbox->rows().setStringList(rows);
     relayout();
@@ -237,13 +255,48 @@ void PreviewPage::copyFonts(const std::vector<int>& matchRows) {
 
 void PreviewPage::lbviewallClick(bool systemSource) {
     picktmr2->start();
-    QStringList rows;
+    std::vector<std::string> rows;
     for (const MatchRow& match : workspace_.matchList().rows())
-        rows.append(QString::fromStdString(systemSource ? match.faceName : match.path));
+        rows.push_back(systemSource ? match.faceName : match.path);
     host_.showPage(Page::Preview);
-    fillRows(rows, systemSource);
-    host_.setStatusText(StatusPanel::Progress,
-                        QString::fromStdString(previewCountText(rows.size(), systemSource)));
+    fillRows({}, systemSource);
+    // Whether each font has the sample's characters is read from its file, beside the window;
+    // the list is filled once all are read. A view asked for meanwhile replaces this one.
+    stopOrdering();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* job = new BackgroundJob(this);
+    ordering_ = job;
+    // A replaced job's last signals may still arrive: only the current one's count.
+    connect(job, &BackgroundJob::finished, this, [this, job] {
+        if (ordering_ == job)
+            stopOrdering();
+    });
+    job->start([this, job, rows = std::move(rows), systemSource,
+                text = workspace_.sampleText().toStdString()](JobControl& control) {
+        std::vector<std::size_t> order =
+            rowsThatDrawTheTextFirst(rows, systemSource, text, control);
+        QStringList ordered;
+        for (const std::size_t row : order)
+            ordered.append(QString::fromStdString(rows[row]));
+        job->deliver([this, job, ordered = std::move(ordered), order = std::move(order),
+                      systemSource]() mutable {
+            if (ordering_ != job)
+                return;
+            fillRows(ordered, systemSource, std::move(order));
+            host_.setStatusText(StatusPanel::Progress, QString::fromStdString(previewCountText(
+                                                           ordered.size(), systemSource)));
+        });
+    });
+}
+
+void PreviewPage::stopOrdering() {
+    if (!ordering_)
+        return;
+    // Its work ends at the next row; deleting the job waits for that.
+    ordering_->requestStop();
+    ordering_->deleteLater();
+    ordering_ = nullptr;
+    QApplication::restoreOverrideCursor();
 }
 
 void PreviewPage::Windowsfonts1Click() {
@@ -268,6 +321,7 @@ void PreviewPage::mnbrowseClick() {
 void PreviewPage::listFontFolder(const std::filesystem::path& folder, bool subfolders) {
     if (listing_->running())
         return;
+    stopOrdering();
     host_.hideBalloons();
     host_.setBackEnabled(Page::Preview, false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -329,9 +383,17 @@ void PreviewPage::fontboxClick() {
 
 void PreviewPage::fontboxDblClick() {
     const QModelIndex current = fontbox->currentIndex();
-    if (systemRows_ || !current.isValid() || !fontbox->selectionModel()->isSelected(current))
+    if (!current.isValid() || !fontbox->selectionModel()->isSelected(current))
         return;
-    openInFontViewer(current.data().toString());
+    // A face name row shows an installed font, whose file its match row names.
+    QString file = current.data().toString();
+    if (systemRows_) {
+        const std::optional<std::size_t> match = matchOfRow(current.row());
+        if (!match)
+            return;
+        file = QString::fromStdString(workspace_.matchList().rows()[*match].path);
+    }
+    openInFontViewer(file, this);
 }
 
 void PreviewPage::selectAllRows() {
@@ -359,10 +421,26 @@ void PreviewPage::accustomExecute() {
 void PreviewPage::followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers) {
     if (!pan->follows() || (modifiers & Qt::ControlModifier))
         return;
+    floatPane();
     const QPoint at = fontbox->mapTo(this, position);
     const PanePlace place =
         followingPanePlace(at.x(), at.y(), pan->width(), pan->height(), width(), height());
     pan->move(place.left, place.top);
+}
+
+void PreviewPage::dockPane() {
+    if (paneDocked_)
+        return;
+    listRow_->insertWidget(1, pan, 0, Qt::AlignTop);
+    paneDocked_ = true;
+}
+
+void PreviewPage::floatPane() {
+    if (!paneDocked_)
+        return;
+    listRow_->removeWidget(pan);
+    paneDocked_ = false;
+    pan->raise();
 }
 
 void PreviewPage::loadPanePicture() {

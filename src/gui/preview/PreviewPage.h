@@ -8,9 +8,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -30,10 +32,11 @@ class Tmanagedlg;
 class Workspace;
 
 // Page 3 of the main window (`Multipreview`): many fonts side by side in the list `fontbox`,
-// one to eight columns (`col1` .. `col8`), the sample size (`SliderFont`), and the floating
-// picture pane. The list is filled from the match list ("View filtered fonts") or with the font
-// files of a folder ("Fonts Preview" menu). Each visible cell loads its font file privately
-// while it is drawn. The page also holds the font file commands and their dialogs.
+// one to eight columns (`col1` .. `col8`), the sample size (`SliderFont`), and the picture pane,
+// which stands beside the list, where it covers no cell, until the user drags it over it. The list
+// is filled from the match list ("View filtered fonts") or with the font files of a folder ("Fonts
+// Preview" menu). Each visible cell loads its font file privately while it is drawn. The page also
+// holds the font file commands and their dialogs.
 class PreviewPage : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +47,8 @@ public:
     std::function<QString(const QString& title, const QString& start)> chooseFontFolder;
 
     // View filtered fonts: the match list's rows, face names when the search was over the
-    // installed fonts (systemSource), else their files.
+    // installed fonts (systemSource), else their files; the fonts that can draw the sample
+    // text first, those that lack its characters after them.
     void lbviewallClick(bool systemSource);
     // "Save filtered fonts": the match list written to a file the user names.
     void saveMatchList();
@@ -67,6 +71,9 @@ public:
     void accustomExecute();
 
     int columnCount() const;
+    // The score a row's header shows: the one its match row is ranked by, "87.50%"; empty for
+    // a row of a folder listing.
+    QString percentageOfRow(int row) const;
     // Whether the rows are face names of installed fonts.
     bool systemRows() const { return systemRows_; }
 
@@ -79,19 +86,27 @@ private:
     void connectControls();
     void connectActions();
     void restoreStoredSettings();
-    void fillRows(const QStringList& rows, bool systemRows);
+    // matchRows: the match row each row shows (none for a folder listing).
+    void fillRows(const QStringList& rows, bool systemRows,
+                  std::vector<std::size_t> matchRows = {});
+    void stopOrdering();
+    // The match row a row shows, while it is there.
+    std::optional<std::size_t> matchOfRow(int row) const;
     void listingEnded();
     void relayout();
     void followMouse(const QPoint& position, Qt::KeyboardModifiers modifiers);
     void loadPanePicture();
+    // The pane beside the list, in the page's layout; or out of it, where the user puts it.
+    void dockPane();
+    void floatPane();
     PreviewPaintSettings paintSettings() const;
-    QString percentageOfRow(int row) const;
 
     Workspace& workspace_;
     PageHost& host_;
     QWidget* ScrollPanel1;
     std::array<QToolButton*, 8> col;
     QButtonGroup* columnButtons;
+    QHBoxLayout* listRow_; // the list, the docked pane and the size slider
     QSlider* SliderFont;
     QLabel* lbFontSize;
     PreviewFontList* fontbox;
@@ -107,8 +122,11 @@ private:
     PreviewCellPainter cells_;
     PreviewCellDelegate* delegate_;
     bool systemRows_ = false;
+    bool paneDocked_ = false;
     BackgroundJob* listing_;
-    QStringList listedFiles_; // what the folder listing found
+    QStringList listedFiles_;            // what the folder listing found
+    BackgroundJob* ordering_ = nullptr;  // the match rows' order being worked out
+    std::vector<std::size_t> matchRows_; // the match row each row shows
 };
 
 } // namespace glyphscope

@@ -93,7 +93,7 @@ void MainActions::update(const ActionInputs& in) const {
     enable(acSaveModified, !in.modifiedImageEmpty);
     enable(acSaveCropped, !in.croppedListEmpty);
     enable(acUndoModified, !in.modifiedUndoEmpty);
-    enable(acviewfont, in.matchRowSelected && !in.systemSourceSelected);
+    enable(acviewfont, in.matchRowSelected);
     for (QAction* always : {Close1, Open1, Sampleimages1, Windowsfonts1, mnbrowse, mnsubdirs,
                             Settings1, refreshdatabase1, Exit1})
         enable(always, true);

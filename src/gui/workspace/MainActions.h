@@ -17,8 +17,7 @@ struct ActionInputs {
     bool modifiedImageEmpty = true;
     bool croppedListEmpty = true;
     bool modifiedUndoEmpty = true;
-    bool matchRowSelected = false;    // match list of the Run page
-    bool systemSourceSelected = true; // font source "System"
+    bool matchRowSelected = false; // match list of the Run page
 };
 
 // The main window's actions: the items of its main menu and notification-area menu. The frame

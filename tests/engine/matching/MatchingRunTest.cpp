@@ -188,16 +188,26 @@ TEST_F(MatchingRunTest, EmptyFolderIsReported) {
     EXPECT_TRUE(rows.empty());
 }
 
-TEST_F(MatchingRunTest, SystemSourceComparesInstalledFamiliesAsSystemFonts) {
+// An installed face is compared by its name; its row names the file it is drawn from, which
+// holds a face of that name (it used to say only "System font").
+TEST_F(MatchingRunTest, SystemSourceComparesInstalledFamiliesAndListsTheirFiles) {
     const Bitmap sample = drawnCharacter(registry, "DejaVu Sans", U'R');
     host.stopAfterTurns = 5;
-    host.settings.threshold = 50;
+    host.settings.threshold = 0;
     const MatchingRunOutcome outcome = run.run(sample, MatchingRunSource{}, host, rows);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(outcome.candidatesCompared, 5);
     EXPECT_EQ(host.range, int(registry.installedFamilies().size()) + 1);
-    for (const MatchRow& row : rows)
-        EXPECT_EQ(row.path, kSystemFontPath);
+    ASSERT_FALSE(rows.empty());
+    for (const MatchRow& row : rows) {
+        SCOPED_TRACE(row.faceName);
+        EXPECT_TRUE(row.installed);
+        ASSERT_TRUE(fs::is_regular_file(row.path)) << row.path;
+        FontRegistry file;
+        ASSERT_GT(file.add(row.path), 0);
+        const std::vector<FaceFacts> faces = file.enumerate(row.faceName);
+        EXPECT_TRUE(!faces.empty() && faces.front().isPrivate);
+    }
 }
 
 TEST_F(MatchingRunTest, DatabaseRunTakesRecordsWhoseFileExistsAndPassTheFilter) {

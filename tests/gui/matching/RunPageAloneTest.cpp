@@ -16,7 +16,9 @@
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
 #include "support/MessageBoxScript.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/PageParts.h"
+#include "support/ProgramsOnPath.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 #include "support/UnlistableFolder.h"
@@ -28,7 +30,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <climits>
 #include <filesystem>
@@ -268,9 +269,7 @@ private slots:
 
     // With no viewer on the machine the button must say so rather than do nothing.
     void fontViewerButtonSaysWhenNoViewerIsInstalled() {
-        for (const char* viewer : {"gnome-font-viewer", "font-manager", "xdg-open"})
-            if (!QStandardPaths::findExecutable(viewer).isEmpty())
-                QSKIP("a font viewer is installed here");
+        testing::ProgramsOnPath none;
         testing::TempHome home;
         Workspace workspace;
         testing::TestPageHost host;
@@ -281,10 +280,13 @@ private slots:
         MatchListView& view = *testing::part<SampleTextGroup>(page)->ListView;
         view.setCurrentIndex(view.model()->index(0, 0));
         QVERIFY(view.selectedRow());
+        testing::MessageBoxAnswerer ok(QMessageBox::Ok);
         host.actions().acviewfont->trigger();
-        QCOMPARE(host.balloons.size(), std::size_t(1));
-        QVERIFY2(host.balloons.front().text.startsWith("No font viewer is installed"),
-                 qPrintable(host.balloons.front().text));
+        QTRY_COMPARE(ok.count(), 1);
+        QVERIFY2(ok.text().startsWith("No font viewer could show "
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf.\n"
+                                      "gnome-font-viewer: not installed"),
+                 qPrintable(ok.text()));
     }
 };
 

@@ -185,8 +185,10 @@ private slots:
         const MatchListModel& rows = run.rows();
         QVERIFY(rows.rowCount() >= 2);
         if (expectedPath.isEmpty()) {
+            // An installed face: its row names the file it is drawn from.
             QCOMPARE(rows.rows().front().faceName, face.toStdString());
-            QCOMPARE(rows.rows().front().path, std::string(kSystemFontPath));
+            QVERIFY(rows.rows().front().installed);
+            QCOMPARE(FontRegistry().familyNameOfFile(rows.rows().front().path), face.toStdString());
         } else {
             QCOMPARE(rows.rows().front().path, fontFile(expectedPath.toUtf8().constData()));
         }
@@ -569,13 +571,16 @@ private slots:
         TImageForm& form = run.form();
         RunPage& page = run.page();
         testing::part<FontSourceGroup>(page)->setSource(FontSource::System);
-        run.rows().append(row("Liberation Mono", "95.00", kSystemFontPath));
+        MatchRow installed =
+            row("Liberation Mono", "95.00", fontFile("LiberationMono-Regular.ttf"));
+        installed.installed = true;
+        run.rows().append(installed);
         clickRow(*testing::part<SampleTextGroup>(page)->ListView, 0);
         QCOMPARE(form.workspace().sampleFaceName(), QString("Liberation Mono"));
         QVERIFY(form.workspace().previewFonts().isEmpty());
         QCOMPARE(testing::part<SampleTextGroup>(page)->title(), QString("Sample"));
         idle();
-        QVERIFY(!form.actions().acviewfont->isEnabled()); // installed faces have no file to show
+        QVERIFY(form.actions().acviewfont->isEnabled()); // installed faces are files too
     }
 
     void thePreviewRepaintsOnTyping() {

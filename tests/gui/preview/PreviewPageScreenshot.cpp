@@ -1,6 +1,7 @@
 // The preview page in the real program on a real X server (run under xvfb-run): "System fonts"
-// lists a fonts folder of Debian's fonts in four columns, two rows selected, the pane showing a
-// line of lettering. Saves the window as a screenshot where GLYPHSCOPE_SCREENSHOT says.
+// lists a fonts folder of Debian's fonts in four columns, two rows selected, the pane beside
+// them showing a line of lettering. Saves the window as a screenshot where
+// GLYPHSCOPE_SCREENSHOT says.
 
 #include "app/AppTestSupport.h"
 #include "app/HintDispatcher.h"
@@ -69,9 +70,6 @@ private slots:
         Bitmap picture(extent.width + 16, extent.height + 16);
         text.draw(picture.view(), 8, 8, font, lettering);
         testing::part<PicturePane>(page)->setPicture(bitmapPicture(picture));
-        testing::part<PicturePane>(page)->move(
-            page.width() - testing::part<PicturePane>(page)->width() - 60,
-            page.height() - testing::part<PicturePane>(page)->height() - 40);
 
         QCursor::setPos(form.frameGeometry().bottomRight() + QPoint(40, 40));
         form.hints->balloon().hideBalloon();
@@ -80,7 +78,10 @@ private slots:
         const QRect cell = testing::part<PreviewFontList>(page)->visualRect(
             testing::part<PreviewFontList>(page)->rows().index(0, 0));
         QCOMPARE(cell.height(), fixedRowHeight(25));
-        QCOMPARE(cell.width(), testing::part<PreviewFontList>(page)->viewport()->width() / 4);
+        const QRect fourth = testing::part<PreviewFontList>(page)->visualRect(
+            testing::part<PreviewFontList>(page)->rows().index(3, 0));
+        QCOMPARE(fourth.top(), cell.top()); // the four columns across the first line
+        QCOMPARE(fourth.left(), 3 * cell.width());
 
         const QRect window(form.mapToGlobal(QPoint(0, 0)), form.size());
         const QImage shot =

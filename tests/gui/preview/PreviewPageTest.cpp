@@ -8,7 +8,9 @@
 #include "gui/preview/CustomTextForm.h"
 #include "gui/preview/FontFileActions.h"
 #include "gui/preview/ManageDialog.h"
+#include "gui/preview/PicturePane.h"
 #include "gui/preview/PreviewFontList.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MainActions.h"
 #include "gui/workspace/MatchListModel.h"
 #include "gui/workspace/Workspace.h"
@@ -16,13 +18,16 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/MessageBoxScript.h"
 #include "support/PageParts.h"
+#include "support/ProgramsOnPath.h"
 #include "support/TempFolder.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -67,6 +72,8 @@ struct PageOnScreen {
         for (const MatchRow& row : rows)
             workspace.matchList().append(row);
         page.lbviewallClick(systemSource);
+        // The list is filled once every font was looked at, beside the window.
+        QTRY_COMPARE(testing::part<PreviewFontList>(page)->rowCount(), int(rows.size()));
     }
     void chooseColumns(int columns) {
         testing::part<QToolButton>(page, QString("col%1").arg(columns))->click();
@@ -109,6 +116,21 @@ bool holdsRed(const QImage& image) {
     return false;
 }
 
+// The first and last rows of a cell's sample area (below its header) that hold dark ink;
+// {-1, -1} when none does.
+std::pair<int, int> sampleInkRows(const QImage& cell) {
+    int first = -1;
+    int last = -1;
+    for (int y = kPreviewColumnSampleTop; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (qGray(cell.pixel(x, y)) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 } // namespace
 
 class PreviewPageTest : public QObject {
@@ -127,7 +149,7 @@ private slots:
 
         on.chooseColumns(4);
         QCOMPARE(on.cell(0).height(), 63);
-        QCOMPARE(on.cell(1).top(), on.cell(0).bottom() + 1); // down the first column
+        QCOMPARE(on.cell(1).top(), on.cell(0).top()); // across the first line
         testing::part<QSlider>(on.page, "SliderFont")->setValue(50);
         QCOMPARE(testing::part<QLabel>(on.page, "lbFontSize")->text(), QString("50"));
         QCOMPARE(on.cell(0).height(), 102);
@@ -140,6 +162,163 @@ private slots:
         testing::part<PreviewFontList>(on.page)->viewport()->repaint();
         QTRY_VERIFY(on.cell(0).height() != 6);
         QVERIFY(on.cell(0).height() > kPreviewDrawnRowExtra);
+    }
+
+    // A face whose line is taller than a fixed row drew its letters below the cell (nothing
+    // showed), or cut them at the cell's bottom: the sample is fitted into the cell.
+    void tallLinesFitTheirCell_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("columns");
+        for (const int columns : {2, 4, 8}) {
+            QTest::addRow("maths line, %d columns", columns)
+                << QString::fromStdString(testfonts::tallLine()) << columns;
+            QTest::addRow("deep line, %d columns", columns)
+                << QString::fromStdString(testfonts::deepLine()) << columns;
+        }
+    }
+    void tallLinesFitTheirCell() {
+        QFETCH(QString, file);
+        QFETCH(int, columns);
+        PageOnScreen on;
+        on.viewMatches({matchRow("Tall", "98.00", file.toStdString()),
+                        matchRow("DejaVu Sans", "91.50", testfonts::kDejaVuSans)});
+        on.chooseColumns(columns);
+        const QImage cell = on.cellImage(0);
+        const auto [first, last] = sampleInkRows(cell);
+        QVERIFY2(first > kPreviewColumnSampleTop, "no sample drawn, or cut at its top");
+        QVERIFY2(last < cell.height() - 1, "the sample runs past the cell's bottom");
+    }
+
+    // Rows that ran down each column filled only as many columns as they needed: 20 rows in
+    // eight columns took two. They run across the columns chosen, line by line, and a line
+    // keeps its columns when the list grows a scroll bar.
+    void theGridUsesTheColumnsChosen_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("2 columns") << 2 << 20;
+        QTest::newRow("5 columns") << 5 << 20;
+        QTest::newRow("8 columns") << 8 << 20;
+        QTest::newRow("8 columns, scrolling") << 8 << 200;
+    }
+    void theGridUsesTheColumnsChosen() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        PageOnScreen on;
+        std::vector<MatchRow> matches;
+        for (int i = 0; i < rows; ++i)
+            matches.push_back(matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans));
+        on.viewMatches(matches);
+        on.chooseColumns(columns);
+        const QWidget* viewport = testing::part<PreviewFontList>(on.page)->viewport();
+        const int width = on.cell(0).width();
+        QVERIFY(columns * width >= viewport->width() - columns); // the line fills the list
+        for (int row = 0; row < 2 * columns; ++row) {
+            const QRect cell = on.cell(row);
+            QCOMPARE(cell.width(), width);
+            QCOMPARE(cell.left(), row % columns * width);
+            QCOMPARE(cell.top(), row / columns * cell.height());
+            QVERIFY(cell.right() < viewport->width());
+        }
+    }
+
+    // The picture pane floated over the list without a word of what it was, covering cells.
+    // It has a title and stands beside the grid; dragged by its title it floats where it is
+    // dropped, and shown again it goes back beside the grid.
+    void picturePaneIsTitledAndCoversNoCell() {
+        PageOnScreen on;
+        std::vector<MatchRow> matches(60, matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans));
+        on.viewMatches(matches);
+        const PicturePane& pane = *testing::part<PicturePane>(on.page);
+        const QLabel& title = *testing::part<QLabel>(pane, "lbmove");
+        QVERIFY(pane.isVisible() && title.isVisible());
+        QCOMPARE(title.text(), messageString(MessageId::PicturePaneTitle));
+        QVERIFY(title.geometry().top() < pane.height() / 2); // a title, above the picture
+
+        const PreviewFontList& list = *testing::part<PreviewFontList>(on.page);
+        const auto coveredCells = [&] {
+            int covered = 0;
+            for (int row = 0; row < list.rowCount(); ++row) {
+                const QRect cell = on.cell(row).intersected(list.viewport()->rect());
+                if (!cell.isEmpty() &&
+                    QRect(list.viewport()->mapTo(&on.page, cell.topLeft()), cell.size())
+                        .intersects(pane.geometry()))
+                    ++covered;
+            }
+            return covered;
+        };
+        for (const int columns : {1, 4, 8}) {
+            on.chooseColumns(columns);
+            QCOMPARE(coveredCells(), 0);
+        }
+
+        // Dragged by its title, it stays where it is dropped.
+        QWidget& handle = *testing::part<QLabel>(pane, "lbmove");
+        const QPoint start = handle.rect().center();
+        const QPoint shift(-300, 200);
+        QTest::mousePress(&handle, Qt::LeftButton, {}, start);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(start + shift),
+                         QPointF(handle.mapToGlobal(start + shift)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&handle, &drag);
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, start + shift);
+        const QPoint dropped = pane.pos();
+        on.page.resize(1010, 700); // the page lays itself out again
+        QTest::qWait(50);
+        QCOMPARE(pane.pos(), dropped);
+        QVERIFY(coveredCells() > 0);
+
+        // Closed and shown again, it is back beside the grid.
+        testing::part<QToolButton>(pane, "Panel10")->click();
+        QVERIFY(pane.isHidden());
+        on.host.actions().acpane->trigger();
+        QVERIFY(pane.isVisible());
+        QTest::qWait(50);
+        QCOMPARE(coveredCells(), 0);
+    }
+
+    // Fonts without the sample's letters drew only boxes, yet filled the first cells when they
+    // scored well: they come after the fonts that draw the text, with their own scores.
+    void fontsLackingTheSampleComeLast() {
+        const std::string digits = testfonts::digitsOnly();
+        PageOnScreen on;
+        on.viewMatches({matchRow("GS Digits Only", "98.00", digits),
+                        matchRow("DejaVu Sans", "90.00", testfonts::kDejaVuSans),
+                        matchRow("GS Digits Only", "50.00", digits),
+                        matchRow("DejaVu Serif", "40.00", testfonts::kDejaVuSerif)});
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(),
+                 (QStringList{testfonts::kDejaVuSans.c_str(), testfonts::kDejaVuSerif.c_str(),
+                              digits.c_str(), digits.c_str()}));
+        const QStringList scores{on.page.percentageOfRow(0), on.page.percentageOfRow(1),
+                                 on.page.percentageOfRow(2), on.page.percentageOfRow(3)};
+        QCOMPARE(scores, (QStringList{"90.00%", "40.00%", "98.00%", "50.00%"}));
+        QCOMPARE(on.host.status[1], QString("4 font file(s)"));
+        QTRY_VERIFY(!QApplication::overrideCursor());
+
+        // Asked again before the first view is filled, the last view is the one shown.
+        on.page.lbviewallClick(false);
+        on.workspace.matchList().clear();
+        on.workspace.matchList().append(matchRow("GS Digits Only", "70.00", digits));
+        on.page.lbviewallClick(false);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+        QTest::qWait(50);
+        QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{digits.c_str()});
+        QCOMPARE(on.page.percentageOfRow(0), QString("70.00%"));
+    }
+
+    // A double-click with no font viewer installed did nothing a user could see.
+    void doubleClickWithoutAFontViewerSaysWhichProgramsAreMissing() {
+        testing::ProgramsOnPath none;
+        PageOnScreen on;
+        on.viewMatches({matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans)});
+        testing::MessageBoxAnswerer ok(QMessageBox::Ok);
+        // A double-click as the window system sends it: a click, then the second press.
+        QWidget* cells = testing::part<PreviewFontList>(on.page)->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTRY_COMPARE(ok.count(), 1);
+        for (const char* said :
+             {"gnome-font-viewer", "font-manager", "xdg-open", testfonts::kDejaVuSans.c_str()})
+            QVERIFY2(ok.text().contains(said), qPrintable(ok.text()));
     }
 
     void cellsShowHeadersPercentagesAndErrorTexts() {
@@ -270,9 +449,16 @@ private slots:
         QCOMPARE(on.host.status[1], QString("3 of 3 font(s) copied"));
     }
 
-    void faceNameRowsAreNotCopied() {
+    // Rows of installed faces show their names; the viewer shows their files, which the match
+    // rows name (a double-click on them did nothing).
+    void faceNameRowsOpenTheirFileInTheViewerButAreNotCopied() {
+        testing::ProgramsOnPath path;
+        TempFolder notes;
+        path.add("gnome-font-viewer", "printf '%s' \"$1\" > '" + notes.file("shown") + "'");
         PageOnScreen on;
-        on.viewMatches({matchRow("DejaVu Sans", "98.00", kSystemFontPath)}, true);
+        MatchRow installed = matchRow("DejaVu Sans", "98.00", testfonts::kDejaVuSans);
+        installed.installed = true;
+        on.viewMatches({installed}, true);
         QCOMPARE(testing::part<PreviewFontList>(on.page)->rowTexts(), QStringList{"DejaVu Sans"});
         QCOMPARE(on.host.status[1], QString("1 font(s)"));
         bool asked = false;
@@ -286,6 +472,11 @@ private slots:
         on.host.actions().accopy->trigger();
         QVERIFY(ok.text().startsWith("You cannot copy system fonts"));
         QVERIFY(!asked);
+
+        QWidget* cells = testing::part<PreviewFontList>(on.page)->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, on.cell(0).center());
+        QTRY_COMPARE(testing::readFile(notes / "shown"), testfonts::kDejaVuSans);
     }
 
     void savedListHoldsTheDateLineAndTheRows() {
