@@ -138,7 +138,7 @@ TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {
 TEST_F(IdentifyCli, AFaceFoundAtSeveralPathsIsOneRowWithEveryPath) {
     const std::string picture = pictureOf("Liberation Serif", U"Hamburg");
     const std::string arguments =
-        picture + " --char g --clean none --fonts " + (folder / "fonts").string();
+        picture + " --char g --pick 7 --clean none --fonts " + (folder / "fonts").string();
     const CliRun before = identify(arguments + " --refine off");
     ASSERT_EQ(before.exitCode, 0) << before.output;
 
@@ -204,8 +204,9 @@ TEST_F(IdentifyCli, RecursiveSearchesTheSubfoldersToo) {
 TEST_F(IdentifyCli, FoldersTheSearchCannotReadAreNamed) {
     const std::string name = makeUnlistableFolders(folder / "fonts");
     ASSERT_FALSE(name.empty());
-    const CliRun run = runCliApart("identify " + pictureOf("DejaVu Sans", U"R") +
-                                   " --char R --refine off --fonts " + (folder / "fonts").string());
+    const CliRun run =
+        runCliApart("identify " + pictureOf("DejaVu Sans", U"R") +
+                    " --char R --refine off --recursive --fonts " + (folder / "fonts").string());
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.output.rfind("DejaVu Sans\t", 0), 0u) << run.output;
     const std::string said = "glyphscope-cli identify: 1 folder could not be read: " +

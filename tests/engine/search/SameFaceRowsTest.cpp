@@ -96,6 +96,13 @@ MatchRow row(const std::string& name, double percentage, const std::string& path
     return made;
 }
 
+// An installed face: compared by its name, so without a face identity of its own.
+MatchRow installedRow(const std::string& name, double percentage, const std::string& path) {
+    MatchRow made = row(name, percentage, path);
+    made.installed = true;
+    return made;
+}
+
 bool sameRow(const MatchRow& a, const MatchRow& b) {
     return a.faceName == b.faceName && a.percentage == b.percentage && a.path == b.path &&
            a.refinedScore == b.refinedScore && a.candidateScore == b.candidateScore &&
@@ -121,7 +128,7 @@ TEST(OneRowPerFace, RowsOfOneFaceBecomeOneWithEveryPathSorted) {
         row("Serif", 84, "/elsewhere/no-version.ttf", {"Serif", "Book", "", 0}),
         row("Serif", 83, "/elsewhere/no-version-either.ttf", {"Serif", "Book", "", 0}),
         row("Serif", 82, "/elsewhere/second-face.ttc", {"Serif", "Book", "Version 1.0", 1}),
-        row("Serif", 81, kSystemFontPath),
+        installedRow("Serif", 81, "/usr/share/fonts/serif.ttf"),
     };
     const std::vector<MatchRow> merged = oneRowPerFace(rows, copies);
 
