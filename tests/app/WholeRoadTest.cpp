@@ -85,8 +85,8 @@ private slots:
         // On its round button: the radio takes clicks on its button and caption only.
         click(testing::part<FontSourceGroup>(runPage)->cbfolders,
               QPoint(8, testing::part<FontSourceGroup>(runPage)->cbfolders->height() / 2));
-        QCOMPARE(testing::part<FontSourceGroup>(runPage)->lbfonts->text(),
-                 QString("Fonts: %1").arg(folders.fontFileCount()));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(runPage)->lbfonts->text(),
+                     QString("Fonts: %1").arg(folders.fontFileCount()));
         testing::part<SearchSettingsPanel>(runPage)->sepercentage->setValue(
             testing::part<SearchSettingsPanel>(runPage)->sepercentage->minimum());
         click(testing::part<SearchSettingsPanel>(runPage)->btnstartstop);

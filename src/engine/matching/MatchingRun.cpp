@@ -21,10 +21,10 @@
 namespace glyphscope {
 namespace fs = std::filesystem;
 
-int GetNumberoffiles(const std::string& folder, bool includeSubfolders) {
+int GetNumberoffiles(const std::string& folder, bool includeSubfolders,
+                     const std::function<void()>& beforeFolder) {
     int count = 0;
-    walkFontFolder(
-        folder, includeSubfolders, [] {}, [&](const std::string&) { ++count; });
+    walkFontFolder(folder, includeSubfolders, beforeFolder, [&](const std::string&) { ++count; });
     return count;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/matching/GlyphComparer.h"
 #include "engine/matching/MatchList.h"
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -70,8 +71,11 @@ struct MatchingRunOutcome {
 };
 
 // Number of font files (".TTF", ".OTF", ".TTC", ".PFM") in the folder, and in its subfolders
-// when asked; 0 when the folder cannot be listed.
-int GetNumberoffiles(const std::string& folder, bool includeSubfolders);
+// when asked; 0 when the folder cannot be listed. beforeFolder runs before each subfolder is
+// entered: a throw from it ends the count there (a tree may take long to count).
+int GetNumberoffiles(
+    const std::string& folder, bool includeSubfolders,
+    const std::function<void()>& beforeFolder = [] {});
 
 // Number of candidates a source offers, as the source label shows it: for the database its
 // sound records.

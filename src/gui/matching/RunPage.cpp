@@ -554,6 +554,11 @@ void RunPage::Updateinfo() {
     if (searchFolder_.isEmpty())
         setSearchFolder(systemFonts);
     sources->showFolders(searchFolder_, systemFonts);
+    links->xppreview->setEnabled(source() != FontSource::System);
+    if (source() == FontSource::Folders) {
+        countFolderFonts(sourceForRun());
+        return;
+    }
     int count = 0;
     try {
         if (source() == FontSource::Database)
@@ -563,7 +568,29 @@ void RunPage::Updateinfo() {
         count = 0; // an unreadable database offers nothing
     }
     sources->lbfonts->setText(QString("Fonts: %1").arg(count));
-    links->xppreview->setEnabled(source() != FontSource::System);
+}
+
+void RunPage::countFolderFonts(const MatchingRunSource& source) {
+    if (folderCount_) {
+        // Its count is no longer wanted: it ends at its next folder and removes itself.
+        folderCount_->requestStop();
+        connect(folderCount_, &BackgroundJob::finished, folderCount_, &QObject::deleteLater);
+        if (!folderCount_->running())
+            folderCount_->deleteLater();
+    }
+    folderCount_ = new BackgroundJob(this);
+    sources->lbfonts->setText(QStringLiteral("Fonts: …"));
+    folderCount_->start([this, job = folderCount_, folder = source.folder,
+                         tree = source.includeSubfolders](JobControl& control) {
+        const int count = GetNumberoffiles(folder, tree, [&control] {
+            if (control.stopRequested())
+                throw Error(ErrorKind::Aborted, "");
+        });
+        job->deliver([this, job, count] {
+            if (job == folderCount_)
+                sources->lbfonts->setText(QString("Fonts: %1").arg(count));
+        });
+    });
 }
 
 void RunPage::btnBrowseClick() {

@@ -58,6 +58,9 @@ public:
     void cbsysytemClick();
     // The number of fonts of the source, the folder hints and the preview bar's enabling.
     void Updateinfo();
+    // Counts a folder's font files on a job of its own (a tree can take long), showing the
+    // count when it is done; a newer count takes the place of one still running.
+    void countFolderFonts(const MatchingRunSource& source);
     void btnBrowseClick();
     void btnfilterClick();
     // Previews the selected row of the match list.
@@ -126,11 +129,12 @@ private:
 
     MatchListModel* model_;
     RunSettingsSnapshot runSettings_;
-    BackgroundJob* run_;                 // runs the search; running until it has ended
-    std::optional<SearchResult> result_; // the search's ranked list, handed over as it ends
-    QElapsedTimer runClock_;             // since the click that started it
-    bool startAfterUnwind_ = false;      // "Find" pressed while a stopped run was still ending
-    bool refinedOrder_ = false;          // the list holds the refined ranking's order
+    BackgroundJob* run_;                   // runs the search; running until it has ended
+    BackgroundJob* folderCount_ = nullptr; // the latest count of the folder searched
+    std::optional<SearchResult> result_;   // the search's ranked list, handed over as it ends
+    QElapsedTimer runClock_;               // since the click that started it
+    bool startAfterUnwind_ = false;        // "Find" pressed while a stopped run was still ending
+    bool refinedOrder_ = false;            // the list holds the refined ranking's order
 };
 
 } // namespace glyphscope

@@ -156,10 +156,10 @@ private slots:
         testing::TestPageHost host;
         RunPage page(workspace, host);
         testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
 
         addRecord("Second");
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 2"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 2"));
     }
 
     // The "Database" source offers the sound records only; a database without one is offered
@@ -178,12 +178,12 @@ private slots:
                                             "\nWould you like to create a new font database now?"});
         QVERIFY(workspace.databaseDamage().contains("2 of 2 records"));
         QCOMPARE(host.openedWindows, std::vector<Window>{Window::DatabaseWizard});
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
 
         workspace.updateDatabase([](DatabaseFile& database) {
             database.WriteNewCompRec({"Face", "Swiss", "Regular", "/f/face.ttf", "3", "400"});
         });
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 1"));
     }
 
     // What the user asks of the preview page leaves the page as an intent with what it needs:

@@ -227,7 +227,7 @@ private slots:
         fillDatabase(run.form());
         testing::part<SearchSettingsPanel>(page)->sepercentage->setValue(50);
         testing::part<FontSourceGroup>(page)->setSource(FontSource::Database);
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 5"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 5"));
         run.chooseSample(serifR, U'R');
         run.find();
         QVERIFY(run.rows().rowCount() >= 2);
@@ -665,7 +665,7 @@ private slots:
         fillDatabase(run.form());
         FontSourceGroup& sources = *testing::part<FontSourceGroup>(run.page());
         sources.setSource(FontSource::Database);
-        QCOMPARE(sources.lbfonts->text(), QString("Fonts: 5"));
+        QTRY_COMPARE(sources.lbfonts->text(), QString("Fonts: 5"));
         {
             DatabaseReplacement rebuilt(paths::databaseFile());
             rebuilt.database().WriteNewCompRec(
@@ -674,7 +674,7 @@ private slots:
         }
         sources.setSource(FontSource::Folders);
         sources.setSource(FontSource::Database);
-        QCOMPARE(sources.lbfonts->text(), QString("Fonts: 1"));
+        QTRY_COMPARE(sources.lbfonts->text(), QString("Fonts: 1"));
         testing::part<SearchSettingsPanel>(run.page())->sepercentage->setValue(50);
         run.chooseSample(sampleDrawnFrom(folders->fonts() / "DejaVuSans.ttf", U'R'), U'R');
         run.find();
@@ -692,10 +692,19 @@ private slots:
         sources.setSource(FontSource::Folders);
         QVERIFY(sources.cbsubfolders->isEnabled());
         QVERIFY(!sources.cbsubfolders->isChecked());
-        QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
+        QTRY_COMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
         sources.cbsubfolders->setChecked(true);
-        QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount(true)));
+        QTRY_COMPARE(sources.lbfonts->text(),
+                     QString("Fonts: %1").arg(folders->fontFileCount(true)));
         QVERIFY(folders->fontFileCount(true) > folders->fontFileCount());
+        // A tree is counted off the interface thread, and a count no longer wanted is not shown.
+        sources.cbsubfolders->setChecked(false);
+        sources.cbsubfolders->setChecked(true);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: …"));
+        sources.cbsubfolders->setChecked(false);
+        QTRY_COMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
+        QTest::qWait(100);
+        QCOMPARE(sources.lbfonts->text(), QString("Fonts: %1").arg(folders->fontFileCount()));
         QCOMPARE(run.rows().rowCount(), 0);
         QVERIFY(testing::part<RunTaskLinks>(page)->xppreview->isEnabled());
         QCOMPARE(sources.cbfolders->toolTip(),
@@ -721,7 +730,7 @@ private slots:
             QCOMPARE(no.text(),
                      QString("Font database is empty. Would you like to create database now?"));
         }
-        QCOMPARE(sources.lbfonts->text(), QString("Fonts: 0"));
+        QTRY_COMPARE(sources.lbfonts->text(), QString("Fonts: 0"));
         sources.setSource(FontSource::System);
         {
             MessageBoxAnswerer yes(QMessageBox::Yes);
@@ -740,7 +749,7 @@ private slots:
         fs::copy_file("/usr/share/wine/fonts/sserife.fon", empty / "sserife.fon");
         page.setSearchFolder(QString::fromStdString(empty.string()));
         testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
-        QCOMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
+        QTRY_COMPARE(testing::part<FontSourceGroup>(page)->lbfonts->text(), QString("Fonts: 0"));
         run.chooseSample(serifR, U'R');
         MessageBoxAnswerer ok(QMessageBox::Ok);
         run.find();
