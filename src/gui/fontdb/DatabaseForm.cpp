@@ -240,17 +240,17 @@ void TDatabaseform::WizardFinishButtonClick() {
     failure_.clear();
     // Built beside the open database and renamed over it only when the build ends normally: a
     // stop or a failed write keeps the old database whole.
-    job_->start([this, job = job_, view = relay_, databasePath = database->path(),
-                 marker = paths::interruptedBuildMarker(), roots,
-                 jobs = allCores()](JobControl& control) {
-        FontRegistry registry; // FreeType objects belong to the thread that uses them
-        rebuildDatabase(databasePath, registry, control, *view, marker, roots, jobs);
-        // That the build ran to its end is told before finished: a stop asked for after the
-        // last entry does not undo a complete build.
-        job->deliver([this] { buildCompleted_ = true; });
-    });
-    if (btnstop->isChecked()) // the switch is the stop request, also when on from the start
-        job_->requestStop();
+    // The switch is the stop request, also when it is on from the start.
+    job_->start(
+        [this, job = job_, view = relay_, databasePath = database->path(),
+         marker = paths::interruptedBuildMarker(), roots, jobs = allCores()](JobControl& control) {
+            FontRegistry registry; // FreeType objects belong to the thread that uses them
+            rebuildDatabase(databasePath, registry, control, *view, marker, roots, jobs);
+            // That the build ran to its end is told before finished: a stop asked for after the
+            // last entry does not undo a complete build.
+            job->deliver([this] { buildCompleted_ = true; });
+        },
+        btnstop->isChecked());
 }
 
 void TDatabaseform::workEnded() {

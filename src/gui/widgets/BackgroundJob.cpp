@@ -20,10 +20,10 @@ BackgroundJob::~BackgroundJob() {
         thread_.join();
 }
 
-void BackgroundJob::start(Work work) {
+void BackgroundJob::start(Work work, bool stopRequested) {
     if (thread_.joinable())
         thread_.join(); // the previous work has returned: finished was sent
-    stop_ = false;
+    stop_ = stopRequested;
     running_ = true;
     positionPending_ = false;
     thread_ = std::thread([this, work = std::move(work)] { runWork(work); });

@@ -27,7 +27,9 @@ public:
     ~BackgroundJob() override;
 
     // Starts the work; a job runs one work at a time. Call from the interface thread.
-    void start(Work work);
+    // With stopRequested the work sees the stop from its first step (a stop switch that was on
+    // before the start): asked for only after the start, a short work could end first.
+    void start(Work work, bool stopRequested = false);
     // The work's stopRequested() turns true; it ends at its next step and finished follows.
     void requestStop() { stop_ = true; }
     // Takes back a stop the work has not acted on yet, for a user who answers the work's "go

@@ -87,6 +87,19 @@ private slots:
         QCOMPARE(failed.count(), 0);
     }
 
+    // A stop asked for with the start is seen at the work's first step, however short the work.
+    void aStopGivenWithTheStartIsSeenAtTheFirstStep() {
+        for (int round = 0; round < 20; ++round) {
+            BackgroundJob job;
+            QSignalSpy finished(&job, &BackgroundJob::finished);
+            bool seenAtFirst = false;
+            job.start([&](JobControl& control) { seenAtFirst = control.stopRequested(); }, true);
+            QVERIFY(finished.wait(5000));
+            QVERIFY(seenAtFirst);
+            QCOMPARE(finished.at(0).at(0).toBool(), true);
+        }
+    }
+
     void aStopTakenBackWhileTheWorkAsksLetsItGoOn() {
         BackgroundJob job;
         job.setConfirmer([&](const QString&) {
