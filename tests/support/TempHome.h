@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 namespace glyphscope::testing {
@@ -15,7 +16,8 @@ class TempHome {
 public:
     TempHome() {
         for (const char* name : kVariables)
-            saved_.push_back(qgetenv(name));
+            saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                             : std::nullopt);
         qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
         qputenv("TMPDIR", (dir_.path() + "/tmp").toUtf8());
@@ -28,10 +30,16 @@ public:
         // The file dialogs keep their last folder in Qt's own settings, which Qt writes when the
         // program ends: written now, they go with the folder instead of making it anew then.
         QSettings(QSettings::UserScope, "QtProject").sync();
-        for (std::size_t i = 0; i < saved_.size(); ++i)
-            qputenv(kVariables[i], saved_[i]);
-        setQtSettingsFolder(saved_[1].isEmpty() ? QDir::homePath() + "/.config"
-                                                : QString::fromUtf8(saved_[1]));
+        // A variable that was not set is unset again: set empty, TMPDIR would make the standard
+        // library's temporary folder "" for the rest of the test program.
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i])
+                qputenv(kVariables[i], *saved_[i]);
+            else
+                qunsetenv(kVariables[i]);
+        }
+        setQtSettingsFolder(saved_[1] && !saved_[1]->isEmpty() ? QString::fromUtf8(*saved_[1])
+                                                               : QDir::homePath() + "/.config");
     }
     TempHome(const TempHome&) = delete;
     TempHome& operator=(const TempHome&) = delete;
@@ -46,7 +54,7 @@ private:
 
     static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
     QTemporaryDir dir_;
-    std::vector<QByteArray> saved_;
+    std::vector<std::optional<QByteArray>> saved_;
 };
 
 } // namespace glyphscope::testing
