@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process timing of "glyphscope-cli identify" over a folder of font files against the
 # floor program over the same folder, both measured in the same run, the median of several
-# runs each after a warm-up. The folder holds COUNT links to the installed font files, in turn:
-# hard links where the file system allows (a folder of plain font files, as users have), else
-# symbolic links. With WITH_CHARACTER=1 only the installed fonts that have the character searched
+# runs each after a warm-up. The folder holds COUNT copies of the installed font files, in turn,
+# each made a file of its own by a few bytes after its end (which font readers pass over): the
+# search draws a hard link or an identical copy of a file only once, the floor every file, so
+# links would compare unlike work. With WITH_CHARACTER=1 only the installed fonts that have the character searched
 # (G) are taken, as in a folder of Latin fonts: every candidate then draws the glyph itself, the
 # most work a candidate can cost, where most of the installed fonts draw their missing-glyph box.
 # usage: [WITH_CHARACTER=1] identify_vs_floor.sh BUILD_DIR [COUNT] [RUNS] [IDENTIFY ARGUMENTS...]
@@ -27,8 +28,9 @@ else
 fi
 for ((i = 0; i < count; i++)); do
     font=${fonts[i % ${#fonts[@]}]}
-    ln "$font" "$corpus/$i-$(basename "$font")" 2>/dev/null ||
-        ln -s "$font" "$corpus/$i-$(basename "$font")"
+    copy="$corpus/$i-$(basename "$font")"
+    cp "$font" "$copy"
+    printf 'copy %08d' "$i" >>"$copy"
 done
 
 # Median wall seconds, user+sys seconds and peak resident kilobytes of a command.

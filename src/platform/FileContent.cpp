@@ -13,6 +13,7 @@ namespace glyphscope {
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kEnd = 4 * 1024; // the bytes of each end that endsHash reads
 
 // A regular file open for reading, closed however the reading ends.
 class ReadFile {
@@ -29,6 +30,11 @@ public:
     ReadFile& operator=(const ReadFile&) = delete;
 
     bool open() const { return fd_ >= 0; }
+    // Moves to offset bytes before the end, or to the start when the file is shorter.
+    bool seekFromEnd(off_t offset) {
+        const off_t size = ::lseek(fd_, 0, SEEK_END);
+        return size >= 0 && ::lseek(fd_, size > offset ? size - offset : 0, SEEK_SET) >= 0;
+    }
     // Fills buffer as far as the file goes; the bytes read (0 at the end), -1 on a failure.
     long fill(std::vector<unsigned char>& buffer) {
         std::size_t got = 0;
@@ -51,21 +57,22 @@ private:
 
 } // namespace
 
-std::optional<std::uint64_t> contentHash(const std::string& path) {
+std::optional<std::uint64_t> endsHash(const std::string& path) {
     ReadFile file(path);
     if (!file.open())
         return std::nullopt;
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::vector<unsigned char> buffer(kBlock);
-    for (;;) {
+    std::vector<unsigned char> buffer(kEnd);
+    for (const bool head : {true, false}) {
+        if (!head && !file.seekFromEnd(off_t(kEnd)))
+            return std::nullopt;
         const long n = file.fill(buffer);
         if (n < 0)
             return std::nullopt;
         for (long i = 0; i < n; ++i)
             hash = (hash ^ buffer[std::size_t(i)]) * 0x100000001b3ULL;
-        if (n < long(buffer.size()))
-            return hash;
     }
+    return hash;
 }
 
 bool sameContent(const std::string& a, const std::string& b) {

@@ -21,6 +21,14 @@ std::vector<std::string> filesOf(const std::string& path) {
     return files;
 }
 
+std::string lowerCaseFileName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return name;
+}
+
 } // namespace
 
 bool SameFileCandidates::isCopy(const std::string& path) {
@@ -29,19 +37,19 @@ bool SameFileCandidates::isCopy(const std::string& path) {
 
     Original candidate{filesOf(path), {}, std::nullopt};
     FileKeys keys;
-    std::vector<std::uint64_t> sizes;
+    NameAndSizes nameAndSizes{lowerCaseFileName(path), {}};
     for (const std::string& file : candidate.files) {
         const std::optional<FileStatus> status = fileStatus(file);
         if (!status || status->kind != FileStatus::Kind::File)
             return false;
         keys.emplace_back(status->device, status->inode);
-        sizes.push_back(status->size);
+        nameAndSizes.second.push_back(status->size);
     }
     std::optional<std::size_t> original;
     if (const auto same = byFile_.find(keys); same != byFile_.end())
         original = same->second;
     else
-        original = sameContentAs(candidate, sizes);
+        original = sameContentAs(candidate, nameAndSizes);
     if (original) {
         byFile_.emplace(keys, *original);
         originalOf_.emplace(path, *original);
@@ -52,7 +60,7 @@ bool SameFileCandidates::isCopy(const std::string& path) {
     originals_.push_back(std::move(candidate));
     byFile_.emplace(keys, index);
     originalOf_.emplace(path, index);
-    bySizes_[sizes].push_back(index);
+    byNameAndSizes_[nameAndSizes].push_back(index);
     return false;
 }
 
@@ -67,7 +75,7 @@ const std::vector<std::uint64_t>& SameFileCandidates::hashesOf(Original& origina
     if (!original.hashes) {
         original.hashes.emplace();
         for (const std::string& file : original.files) {
-            const std::optional<std::uint64_t> hash = contentHash(file);
+            const std::optional<std::uint64_t> hash = endsHash(file);
             if (!hash) {
                 original.hashes->clear();
                 break;
@@ -78,11 +86,11 @@ const std::vector<std::uint64_t>& SameFileCandidates::hashesOf(Original& origina
     return *original.hashes;
 }
 
-std::optional<std::size_t>
-SameFileCandidates::sameContentAs(Original& candidate, const std::vector<std::uint64_t>& sizes) {
-    const auto sameSizes = bySizes_.find(sizes);
-    if (sameSizes == bySizes_.end())
-        return std::nullopt; // no file of these sizes: nothing to read
+std::optional<std::size_t> SameFileCandidates::sameContentAs(Original& candidate,
+                                                             const NameAndSizes& key) {
+    const auto sameSizes = byNameAndSizes_.find(key);
+    if (sameSizes == byNameAndSizes_.end())
+        return std::nullopt; // no file of this name and these sizes: nothing to read
     const std::vector<std::uint64_t>& hashes = hashesOf(candidate);
     if (hashes.empty())
         return std::nullopt;

@@ -3,8 +3,10 @@
 // The font files of a search that are one file under several paths (hard links, links to it) or
 // copies of one file's bytes, told apart before any of them is drawn: only the first met is
 // drawn, the others are its other paths. A file is known by its device and inode; of two files
-// that are not the same file, only those of the same size are read, compared by a hash of their
-// bytes and, when the hashes agree, byte for byte. A Type 1 metrics file counts with its
+// that are not the same file, only those of the same name and size are read (a copy keeps its
+// file's name; reading every file of a common size would cost an opening each), compared by a hash
+// of their first and last bytes and, when the hashes agree, byte for byte. A renamed copy is left
+// to the rows' merge by face names and version. A Type 1 metrics file counts with its
 // outlines: two copies of a ".PFM" beside different outlines are different fonts.
 
 #include <cstdint>
@@ -36,15 +38,16 @@ private:
         std::optional<std::vector<std::uint64_t>> hashes;
     };
     using FileKeys = std::vector<std::pair<std::uint64_t, std::uint64_t>>; // device, inode
+    // The font file's name (without its folder, in lower case) and the sizes of its files.
+    using NameAndSizes = std::pair<std::string, std::vector<std::uint64_t>>;
 
     const std::vector<std::uint64_t>& hashesOf(Original& original);
-    std::optional<std::size_t> sameContentAs(Original& candidate,
-                                             const std::vector<std::uint64_t>& sizes);
+    std::optional<std::size_t> sameContentAs(Original& candidate, const NameAndSizes& key);
 
     std::vector<Original> originals_;
     std::unordered_map<std::string, std::size_t> originalOf_; // every path noted
     std::map<FileKeys, std::size_t> byFile_;                  // every file noted
-    std::map<std::vector<std::uint64_t>, std::vector<std::size_t>> bySizes_;
+    std::map<NameAndSizes, std::vector<std::size_t>> byNameAndSizes_;
 };
 
 } // namespace glyphscope

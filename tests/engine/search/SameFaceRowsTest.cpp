@@ -27,6 +27,9 @@ TEST(SameFileCandidates, TellsCopiesOfAFileFromOtherFiles) {
     fs::copy_file(kSerif, original);
     std::string changed = readFile(kSerif);
     changed.back() = char(changed.back() ^ 1);
+    // Only its middle differs: the hash of the ends agrees, the whole comparison tells them apart.
+    std::string changedInside = readFile(kSerif);
+    changedInside[changedInside.size() / 2] ^= 1;
     const struct {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -34,15 +37,19 @@ TEST(SameFileCandidates, TellsCopiesOfAFileFromOtherFiles) {
     } cases[] = {
         {"b/hard-link.ttf", [&](const fs::path& p) { fs::create_hard_link(original, p); }, true},
         {"b/link.ttf", [&](const fs::path& p) { fs::create_symlink(original, p); }, true},
-        {"c/copy.ttf", [&](const fs::path& p) { fs::copy_file(original, p); }, true},
-        {"c/one-byte-changed.ttf", [&](const fs::path& p) { writeFile(p, changed); }, false},
+        {"c/DejaVuSerif.ttf", [&](const fs::path& p) { fs::copy_file(original, p); }, true},
+        // Of the same name and size: told apart by their bytes.
+        {"e/DejaVuSerif.ttf", [&](const fs::path& p) { writeFile(p, changed); }, false},
+        {"f/DejaVuSerif.ttf", [&](const fs::path& p) { writeFile(p, changedInside); }, false},
+        // A renamed copy is not read here: the rows of one face are merged by its names.
+        {"c/renamed-copy.ttf", [&](const fs::path& p) { fs::copy_file(original, p); }, false},
         {"c/other.ttf",
          [](const fs::path& p) {
              fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", p);
          },
          false},
         {"d/link-to-the-copy.ttf",
-         [&](const fs::path& p) { fs::create_hard_link(temp / "c/copy.ttf", p); }, true},
+         [&](const fs::path& p) { fs::create_hard_link(temp / "c/DejaVuSerif.ttf", p); }, true},
         {"d/fifo.ttf", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, false},
         {"d/gone.ttf", [](const fs::path&) {}, false},
     };

@@ -158,10 +158,10 @@ TEST_F(SearchPipelineTest, SettingsChangedDuringTheSearchDecideItsEnd) {
     }
 }
 
-// The folder holds the serif the sample is drawn with twenty times more: hard links, a copy and
-// a file of the same face that is not a copy (four bytes more at its end). Each is one face:
-// drawn once where a look at the file tells (links and copies), listed once, and the refined
-// stage re-scores the same rows as without them. Only the rows' other paths differ.
+// The folder holds the serif the sample is drawn with twenty times more: hard links, a copy of the
+// same name and a file of the same face that is not a copy (four bytes more at its end). Each is
+// one face: drawn once where a look at the file tells (links and copies), listed once, and the
+// refined stage re-scores the same rows as without them. Only the rows' other paths differ.
 TEST_F(SearchPipelineTest, AFaceFoundAtManyPathsIsDrawnOnceAndListedOnce) {
     for (const bool refine : {true, false}) {
         SearchRequest plain = request(refine);
@@ -179,7 +179,7 @@ TEST_F(SearchPipelineTest, AFaceFoundAtManyPathsIsDrawnOnceAndListedOnce) {
         };
         for (int i = 0; i < 18; ++i)
             fs::create_hard_link(serif(), add("link-" + std::to_string(i) + ".ttf"));
-        fs::copy_file(serif(), add("copy.ttf"));
+        fs::copy_file(serif(), add(serif().filename().string())); // a copy keeps its name
         glyphscope::testing::writeFile(add("longer.ttf"),
                                        glyphscope::testing::readFile(serif()) + "tail");
         std::sort(paths.begin(), paths.end());
