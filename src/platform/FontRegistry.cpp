@@ -4,6 +4,7 @@
 #include "platform/FaceNameKey.h"
 #include "platform/FileSystem.h"
 #include "platform/FontRegistryImpl.h"
+#include "platform/NamedInstances.h"
 #include "platform/PfmMetrics.h"
 
 #include <algorithm>
@@ -44,7 +45,8 @@ std::string describe(const FontRegistry::Impl::Resource& resource,
     }
     std::string text;
     for (const auto& face : resource.faces)
-        text += (text.empty() ? "" : " & ") + face.facts.fullName;
+        if (!face.namedInstance)
+            text += (text.empty() ? "" : " & ") + face.facts.fullName;
     return text;
 }
 
@@ -128,6 +130,8 @@ int FontRegistry::add(const std::string& spec) {
             return 0;
     }
     Impl::Resource resource{spec, {}, {}, 0};
+    int added = 0;
+    int instancesLeft = kMaxNamedInstances; // for the whole file, however many faces it holds
     for (long index = 0, count = 1; index < count; ++index) {
         std::unique_ptr<FontFace> face = FontFace::open(impl_->library.get(), files.outline, index);
         if (!face)
@@ -138,15 +142,23 @@ int FontRegistry::add(const std::string& spec) {
             FT_Attach_File(face->get(), files.metrics.c_str()); // kerning only; may fail
         FaceFacts facts = readFaceFacts(face->get(), metrics ? &*metrics : nullptr);
         facts.isPrivate = true;
-        std::string familyKey = faceNameKey(facts.familyName);
+        std::vector<OpenedInstance> instances = openNamedInstances(
+            impl_->library.get(), files.outline, face->get(), facts, instancesLeft);
+        instancesLeft -= int(instances.size());
+        const std::string familyKey = faceNameKey(facts.familyName);
         std::string fullKey = faceNameKey(facts.fullName);
         resource.faces.push_back(
-            {std::move(facts), std::move(familyKey), std::move(fullKey), std::move(face)});
+            {std::move(facts), familyKey, std::move(fullKey), std::move(face)});
+        ++added;
+        for (OpenedInstance& instance : instances) {
+            fullKey = faceNameKey(instance.facts.fullName);
+            resource.faces.push_back({std::move(instance.facts), familyKey, std::move(fullKey),
+                                      std::move(instance.face), true});
+        }
     }
     if (resource.faces.empty())
         return 0;
     resource.description = describe(resource, metrics);
-    const int added = int(resource.faces.size());
     impl_->resources.push_back(std::move(resource));
     ++impl_->revision;
     return added;
@@ -175,6 +187,19 @@ long FontRegistry::facesInFile(const std::string& spec) const {
     const auto found = std::find_if(resources.rbegin(), resources.rend(),
                                     [&](const Impl::Resource& r) { return r.spec == spec; });
     return found == resources.rend() ? 0 : found->facesInFile;
+}
+
+std::vector<std::string> FontRegistry::namedInstanceNames(const std::string& spec) const {
+    const auto& resources = impl_->resources;
+    const auto found = std::find_if(resources.rbegin(), resources.rend(),
+                                    [&](const Impl::Resource& r) { return r.spec == spec; });
+    std::vector<std::string> names;
+    if (found == resources.rend())
+        return names;
+    // The first face's instances follow it, up to the next face of the file.
+    for (std::size_t i = 1; i < found->faces.size() && found->faces[i].namedInstance; ++i)
+        names.push_back(cutToFaceNameLength(found->faces[i].facts.fullName));
+    return names;
 }
 
 std::string FontRegistry::familyNameOfFile(const std::string& path) const {

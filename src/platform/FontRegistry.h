@@ -47,10 +47,15 @@ public:
     // The faces taken from one collection at most. Each face opened holds memory, and a small
     // file can claim tens of thousands of faces; real collections hold a few dozen.
     static constexpr int kMaxCollectionFaces = 256;
+    // The named instances taken from one file at most, for the same reason.
+    static constexpr int kMaxNamedInstances = 64;
 
     // Loads the font resource spec (a path, or "x.pfm|x.PFB" for Type 1 with its metrics) and
     // returns the number of faces added (at most kMaxCollectionFaces); 0 when the file cannot
-    // be loaded. Adding the same spec twice counts it twice; remove() undoes one add().
+    // be loaded. The named instances of a variable face are added with it as faces of their
+    // own, found under their full names ("Family Black") and under the family; they are not
+    // counted here, nor part of the description. Adding the same spec twice counts it twice;
+    // remove() undoes one add().
     int add(const std::string& spec);
     // The number of faces the file of a loaded spec says it holds; more than add() returned
     // when the collection was cut to kMaxCollectionFaces. 0 when the spec is not loaded.
@@ -63,6 +68,10 @@ public:
     // ("Name 8,10,12"); Type 1 the full name (the PFM face name when present). Empty when the
     // spec is not loaded.
     std::string resourceDescription(const std::string& spec) const;
+
+    // The full names, cut to face-name length, of the named instances added with the first
+    // face of a loaded spec, in the font's order; empty when it has none or is not loaded.
+    std::vector<std::string> namedInstanceNames(const std::string& spec) const;
 
     // Family name (name ID 1) of the first face of the file, without loading it; empty on failure.
     std::string familyNameOfFile(const std::string& path) const;

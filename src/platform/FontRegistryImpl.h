@@ -28,6 +28,7 @@ struct FontRegistry::Impl {
         std::string familyKey; // faceNameKey of the family and full names
         std::string fullKey;
         std::unique_ptr<FontFace> face;
+        bool namedInstance = false; // a named instance of the variable face before it
     };
     struct Resource {
         std::string spec;

@@ -172,6 +172,18 @@ TEST_F(IdentifyCli, AFaceFoundAtSeveralPathsIsOneRowWithEveryPath) {
         << "only the face found more than once has them";
 }
 
+// A variable font is searched as each of its named instances: the picture set in one of them
+// is named by that instance, at the variable font's file.
+TEST_F(IdentifyCli, NamesTheNamedInstanceOfAVariableFont) {
+    const fs::path variable = folder / "fonts" / "variable.ttf";
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "variable.ttf", variable);
+    const std::string picture = pictureOf("GS Vary Black", U"R");
+    const CliRun outcome = identify(picture + " --char R --clean none --refine off --fonts " +
+                                    (folder / "fonts").string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(firstLine(outcome.output), "GS Vary Black\t100.00\t" + variable.string());
+}
+
 // The folder alone unless --recursive asks for its tree; --recursive belongs to a folder source.
 TEST_F(IdentifyCli, RecursiveSearchesTheSubfoldersToo) {
     const fs::path deeper = folder / "fonts" / "more" / "DejaVuSansMono.ttf";

@@ -318,6 +318,42 @@ TEST(FontRegistry, ACollectionGivesAtMostItsCapOfFaces) {
     }
 }
 
+// A variable font's named instances are faces of their own beside its default one: found under
+// their full names with their own style and weight, and under the family with the default.
+TEST(FontRegistry, NamedInstancesOfAVariableFontAreFacesOfTheirOwn) {
+    FontRegistry registry;
+    const std::string path = fixture("variable.ttf");
+    EXPECT_EQ(registry.add(path), 1) << "the instances are not counted as faces of the file";
+    EXPECT_EQ(registry.resourceDescription(path), "GS Vary Regular");
+    // "Regular" lies at the default coordinates: the default face draws it.
+    EXPECT_EQ(registry.namedInstanceNames(path), std::vector<std::string>{"GS Vary Black"});
+    const std::vector<FaceFacts> black = registry.enumerate("gs vary black");
+    ASSERT_EQ(black.size(), 1u);
+    EXPECT_EQ(black.front().familyName, "GS Vary");
+    EXPECT_EQ(black.front().styleName, "Black");
+    EXPECT_EQ(black.front().weight, 900);
+    EXPECT_TRUE(black.front().bold);
+    std::vector<int> familyWeights;
+    for (const FaceFacts& face : registry.enumerate("GS Vary"))
+        familyWeights.push_back(face.weight);
+    EXPECT_EQ(familyWeights, (std::vector<int>{400, 900}));
+    EXPECT_TRUE(registry.namedInstanceNames(kDejaVuSans).empty()) << "not loaded";
+    EXPECT_TRUE(registry.remove(path));
+    EXPECT_TRUE(registry.enumerate("GS Vary Black").empty());
+}
+
+// A small file may claim many named instances, in each face of a collection: the file gives
+// no more than its cap of them in all.
+TEST(FontRegistry, AFileGivesAtMostItsCapOfNamedInstances) {
+    const std::string font = fileContent(fixture("variable100.ttf"));
+    const TempFile file("many-instances.ttc", collectionOf(font, 3));
+    FontRegistry registry;
+    ASSERT_EQ(registry.add(file.path()), 3);
+    EXPECT_EQ(registry.namedInstanceNames(file.path()).size(),
+              std::size_t(FontRegistry::kMaxNamedInstances));
+    EXPECT_EQ(registry.enumerate("GS Vary").size(), 3u + FontRegistry::kMaxNamedInstances);
+}
+
 // Where an old and a new release of a family are both installed, the program draws the file
 // fontconfig itself picks, as every other program on the desktop does.
 TEST(FontRegistry, OfTwoInstalledReleasesTheOneFontconfigPicksIsDrawn) {

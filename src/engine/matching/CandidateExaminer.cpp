@@ -18,51 +18,58 @@ CandidateExaminer::CandidateExaminer(FontRegistry& registry, GlyphComparer& comp
 CandidateExaminer::~CandidateExaminer() = default;
 
 Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& candidate) {
+    Examination examination;
     if (!candidate.isFile()) {
-        const Examination examination = compare(sample, candidate, candidate.faceName);
+        compare(sample, candidate, candidate.faceName, examination);
         registry_.closeInstalledFaces(); // each installed face is drawn once per run
         return examination;
     }
     const LoadedFont font(registry_, fontResourceSpec(candidate.path));
     if (!font.loaded())
-        return {};
+        return examination;
     // A file whose face name cannot be read is skipped: drawing it under some other name
     // would measure another face and list it under this file's path.
     std::string faceName;
     GetFontNameFromFile(registry_, candidate.path, faceName);
     if (faceName.empty())
-        return {};
+        return examination;
     std::vector<std::string> charsets;
     if (IsSymbolFont(registry_, faceName, charsets) != candidate.symbolFontsWanted)
-        return {};
-    Examination examination = compare(sample, candidate, faceName);
-    MatchRow* row = examination.row    ? &*examination.row
-                    : examination.kept ? &*examination.kept
-                                       : nullptr;
-    if (!row)
         return examination;
+    compareFileFace(sample, candidate, faceName, examination);
+    // Each named instance is a face of its own: an ExtraBold sample is met by the ExtraBold
+    // instance, not by the default one alone.
+    for (const std::string& instance : registry_.namedInstanceNames(font.spec()))
+        compareFileFace(sample, candidate, instance, examination);
+    return examination;
+}
+
+void CandidateExaminer::compareFileFace(const Bitmap& sample, const Candidate& candidate,
+                                        const std::string& faceName, Examination& examination) {
+    MatchRow* row = compare(sample, candidate, faceName, examination);
+    if (!row)
+        return;
     // The face that name draws from this file: it shadows installed faces of that name.
     const std::vector<FaceFacts> drawn = registry_.drawnFaces(faceName);
     if (!drawn.empty())
         row->face = {drawn.front().familyName, drawn.front().styleName, drawn.front().version,
                      drawn.front().faceIndex};
-    return examination;
 }
 
-Examination CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,
-                                       const std::string& faceName) {
+MatchRow* CandidateExaminer::compare(const Bitmap& sample, const Candidate& candidate,
+                                     const std::string& faceName, Examination& examination) {
     const CompareResult result =
         comparer_.comparefontandimage(sample, candidate.settings, faceName);
-    Examination examination;
-    examination.compared = true;
+    ++examination.compared;
     if (!result.matched && (!candidate.settings.keepEveryCandidate ||
                             result.candidateScore < candidate.keptScoreBound))
-        return examination;
+        return nullptr;
     MatchRow row{faceName, result.percentage, candidate.path};
     row.candidateScore = result.candidateScore;
     row.installed = candidate.installed;
-    (result.matched ? examination.row : examination.kept) = std::move(row);
-    return examination;
+    std::vector<MatchRow>& rows = result.matched ? examination.rows : examination.kept;
+    rows.push_back(std::move(row));
+    return &rows.back();
 }
 
 } // namespace glyphscope

@@ -1,16 +1,17 @@
 #pragma once
 
 // One candidate of a matching run, examined from start to end: a font file is loaded
-// privately, named, put to the symbol test and compared, then unloaded; an installed face is
-// compared as it is. Each examiner has its own registry and working bitmaps, so one per thread.
+// privately, named, put to the symbol test and compared (a variable font also as each of its
+// named instances), then unloaded; an installed face is compared as it is. Each examiner has its
+// own registry and working bitmaps, so one per thread.
 
 #include "engine/matching/GlyphComparer.h"
 #include "engine/matching/MatchList.h"
 
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace glyphscope {
 
@@ -31,12 +32,13 @@ struct Candidate {
     bool isFile() const { return !installed; }
 };
 
+// What one candidate gave: a font file gives a row for each of its faces that it draws, its
+// default face and the named instances of a variable font.
 struct Examination {
-    bool compared = false;       // drawn and measured
-    std::optional<MatchRow> row; // set when it reached the threshold
-    // Set instead of row for a candidate compared below the threshold when the settings ask to
-    // keep every candidate.
-    std::optional<MatchRow> kept;
+    int compared = 0;           // faces drawn and measured
+    std::vector<MatchRow> rows; // those that reached the threshold
+    // Those compared below the threshold, when the settings ask to keep every candidate.
+    std::vector<MatchRow> kept;
 };
 
 class CandidateExaminer {
@@ -54,8 +56,12 @@ public:
     Examination examine(const Bitmap& sample, const Candidate& candidate);
 
 private:
-    Examination compare(const Bitmap& sample, const Candidate& candidate,
-                        const std::string& faceName);
+    // Draws faceName and adds its row, if any, to examination; the row, or nullptr.
+    MatchRow* compare(const Bitmap& sample, const Candidate& candidate, const std::string& faceName,
+                      Examination& examination);
+    // Compares the loaded file's face drawn under faceName and names the face its row has.
+    void compareFileFace(const Bitmap& sample, const Candidate& candidate,
+                         const std::string& faceName, Examination& examination);
 
     std::unique_ptr<FontRegistry> ownRegistry_;
     std::unique_ptr<GlyphComparer> ownComparer_;

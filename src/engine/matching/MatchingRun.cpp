@@ -176,14 +176,13 @@ private:
     }
 
     void take(Examination& examination) {
-        if (examination.compared)
-            ++outcome_.candidatesCompared;
-        if (examination.kept)
-            host_.candidateKept(*examination.kept);
-        if (!examination.row)
-            return;
-        rows_.push_back(std::move(*examination.row));
-        host_.rowAdded(rows_.back());
+        outcome_.candidatesCompared += examination.compared;
+        for (const MatchRow& kept : examination.kept)
+            host_.candidateKept(kept);
+        for (MatchRow& row : examination.rows) {
+            rows_.push_back(std::move(row));
+            host_.rowAdded(rows_.back());
+        }
     }
 
     void giveHostItsTurn() {

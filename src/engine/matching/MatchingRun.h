@@ -66,7 +66,7 @@ struct MatchingRunSource {
 struct MatchingRunOutcome {
     bool stopped = false; // ended by the host's stop, not by running out of candidates
     long long elapsedMs = 0;
-    int candidatesCompared = 0;          // candidates drawn and measured
+    int candidatesCompared = 0;          // faces drawn and measured (a named instance is one)
     UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
 };
 
