@@ -115,6 +115,13 @@ def face_names(path):
         return None
 
 
+def is_variable(path):
+    try:
+        return "fvar" in TTFont(path, lazy=True)
+    except Exception:
+        return False
+
+
 def catalogue_fonts(root):
     """One file per family and style under root, with their names: {path: (family, style)}."""
     kept, seen = {}, set()
@@ -386,8 +393,10 @@ def measure(options, work, fonts):
             os.symlink(path, link)
     by_link = {os.path.join(search, name): os.readlink(os.path.join(search, name))
                for name in os.listdir(search)}
-    pool = sorted(p for p, names in fonts.items()
-                  if options.set == "all" or half_of(names[0]) == options.set)
+    # A variable font is searched (each named instance is a candidate) but is no target: its
+    # rows share the file's path, so a pick of another instance could not be told from it.
+    pool = sorted(p for p, names in fonts.items() if not is_variable(p) and (
+        options.set == "all" or half_of(names[0]) == options.set))
     targets = random.Random(7).sample(pool, min(options.pictures, len(pool)))
     extra = shlex.split(options.identify_args)
     glyphs = Glyphs()
