@@ -25,8 +25,7 @@ import sys
 import tempfile
 import time
 
-import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from rankings import Baseline, glyphscope_ranking
 
 TARGET_FOLDERS = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2",
                   "/usr/share/fonts/opentype/urw-base35"]
@@ -77,71 +76,6 @@ def draw_picture(font, recipe, path):
 
 
 # --- glyphscope-cli ------------------------------------------------------------------------
-
-def glyphscope_ranking(cli, picture, text, fonts, extra):
-    arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5"]
-    arguments += ["--text", text] if len(text) > 1 else ["--char", text]
-    result = subprocess.run(arguments + extra, capture_output=True, text=True)
-    if result.returncode != 0:
-        return []
-    return [os.path.basename(line.split("\t")[2]) for line in result.stdout.splitlines()
-            if line.count("\t") >= 2]
-
-
-# --- the plain baseline ------------------------------------------------------------------
-
-def ink_of(grey):
-    ink = grey < 128
-    if ink.mean() > 0.5:  # light lettering on a dark ground
-        ink = ~ink
-    return ink
-
-
-def cropped(ink):
-    rows, cols = np.nonzero(ink)
-    if rows.size == 0:
-        return None
-    return ink[rows.min():rows.max() + 1, cols.min():cols.max() + 1]
-
-
-class Baseline:
-    def __init__(self):
-        self.drawings = {}
-
-    def drawing(self, font, text):
-        key = (font, text)
-        if key not in self.drawings:
-            try:
-                face = ImageFont.truetype(font, 160)
-                canvas = Image.new("L", (160 * (len(text) + 2), 400), 255)
-                ImageDraw.Draw(canvas).text((80, 80), text, font=face, fill=0)
-                grey = np.asarray(canvas)
-                box = cropped(grey < 255)
-                self.drawings[key] = None if box is None else (canvas, grey < 255)
-            except OSError:
-                self.drawings[key] = None
-        return self.drawings[key]
-
-    def ranking(self, picture, text, fonts):
-        sample = cropped(ink_of(np.asarray(Image.open(picture).convert("L"), dtype=np.int32)))
-        if sample is None:
-            return []
-        height, width = sample.shape
-        scores = []
-        for font in fonts:
-            drawn = self.drawing(font, text)
-            if drawn is None:
-                continue
-            canvas, mask = drawn
-            rows, cols = np.nonzero(mask)
-            glyph = canvas.crop((cols.min(), rows.min(), cols.max() + 1, rows.max() + 1))
-            small = np.asarray(glyph.resize((width, height), Image.BOX)) < 128
-            union = np.logical_or(small, sample).sum()
-            scores.append((np.logical_and(small, sample).sum() / max(union, 1),
-                           os.path.basename(font)))
-        scores.sort(key=lambda score: -score[0])
-        return [name for _, name in scores[:5]]
-
 
 # --- the job -----------------------------------------------------------------------------
 
@@ -202,10 +136,11 @@ def measure(options, work, targets, distractors, variants, extra):
             draw_picture(font, recipe, picture)
             wanted = os.path.basename(font)
             start = time.monotonic()
-            ours = glyphscope_ranking(options.cli, picture, recipe[0], fonts, extra)
+            ours = [os.path.basename(p) for p in glyphscope_ranking(options.cli, picture,
+                                                                    recipe[0], fonts, extra)]
             seconds += time.monotonic() - start
-            for name, ranking in (("ours", ours), ("base", baseline.ranking(
-                    picture, recipe[0], search))):
+            base = [os.path.basename(p) for p in baseline.ranking(picture, recipe[0], search)]
+            for name, ranking in (("ours", ours), ("base", base)):
                 counts[name][0] += ranking[:1] == [wanted]
                 counts[name][1] += wanted in ranking[:5]
         n = len(targets)

@@ -27,6 +27,9 @@ outline clones count as right). The misses are told apart: "sibling" (the same f
 weight, width or optical size), "clone" (another family drawing nearly the same glyphs), "other"
 (another design) and "cut failed" (glyphscope-cli refused the picture or listed nothing).
 
+Beside each figure, the plain render-and-compare baseline of rankings.py ranks the same pictures
+over the same fonts in the same run (--no-baseline leaves it out).
+
 --smoke draws a few pictures of the installed fonts with the engines at hand and checks that
 the whole chain runs; CTest runs it.
 """
@@ -47,6 +50,8 @@ import time
 import numpy as np
 from fontTools.ttLib import TTCollection, TTFont
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from rankings import Baseline, cropped, glyphscope_ranking
 
 # fontTools reports every oddity of a font file it reads; the catalogue has many.
 logging.getLogger("fontTools").setLevel(logging.CRITICAL)
@@ -171,10 +176,7 @@ class Glyphs:
                 face = ImageFont.truetype(font, 64)
                 canvas = Image.new("L", (64 * (len(text) + 2), 192), 0)
                 ImageDraw.Draw(canvas).text((32, 48), text, font=face, fill=255)
-                ink = np.asarray(canvas) > 127
-                rows, cols = np.nonzero(ink)
-                self.drawings[key] = None if rows.size == 0 else ink[
-                    rows.min():rows.max() + 1, cols.min():cols.max() + 1]
+                self.drawings[key] = cropped(np.asarray(canvas) > 127)
             except OSError:
                 self.drawings[key] = None
         return self.drawings[key]
@@ -332,15 +334,6 @@ def draw_variant(work, variant, targets):
 
 # --- the job -------------------------------------------------------------------------------
 
-def glyphscope_ranking(cli, picture, text, fonts, extra):
-    arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5"]
-    arguments += ["--text", text] if len(text) > 1 else ["--char", text]
-    result = subprocess.run(arguments + extra, capture_output=True, text=True)
-    if result.returncode != 0:
-        return []
-    return [line.split("\t")[2] for line in result.stdout.splitlines() if line.count("\t") >= 2]
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
@@ -356,6 +349,8 @@ def main():
     parser.add_argument("--identify-args", default="")
     parser.add_argument("--work", help="keep the pictures in this folder")
     parser.add_argument("--smoke", action="store_true")
+    parser.add_argument("--no-baseline", action="store_true",
+                        help="leave out the plain render-and-compare baseline (the slow part)")
     options = parser.parse_args()
 
     if options.smoke:
@@ -400,16 +395,19 @@ def measure(options, work, fonts):
     targets = random.Random(7).sample(pool, min(options.pictures, len(pool)))
     extra = shlex.split(options.identify_args)
     glyphs = Glyphs()
+    baseline = None if options.no_baseline else Baseline()
+    searched = sorted(by_link.values())
     print(f"{len(fonts)} fonts searched, {len(pool)} in the {options.set} set; pictures per "
           f"variant: {len(targets)}; glyphscope-cli identify {' '.join(extra)}")
     print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
-          f"sibling clone other cut-failed {'seconds':>8}")
+          f"sibling clone other cut-failed {'seconds':>8}   baseline: first  top 5")
     failed = ""
     for variant in options.variants.split(","):
         if variant in BROWSER_VARIANTS and not os.access(CHROMIUM, os.X_OK):
             print(f"{variant:13} skipped: no {CHROMIUM}")
             continue
-        counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed"], 0)
+        counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed",
+                                "base first", "base top5"], 0)
         seconds = 0.0
         pictures = draw_variant(work, variant, targets)
         for target, text, picture in pictures:
@@ -418,6 +416,11 @@ def measure(options, work, fonts):
                                                                     search, extra)]
             seconds += time.monotonic() - start
             first, top5, miss = verdict(glyphs, fonts, target, ranking, text)
+            if baseline:
+                base = verdict(glyphs, fonts, target, baseline.ranking(picture, text, searched),
+                               text)
+                counts["base first"] += base[0]
+                counts["base top5"] += base[1]
             counts["first"] += first
             counts["top5"] += top5
             if miss:
@@ -427,7 +430,9 @@ def measure(options, work, fonts):
         print(f"{variant:13} {len(pictures):8d} {rate(counts['first'])} "
               f"{rate(counts['top5'])}   {counts['sibling']:7d} "
               f"{counts['clone']:5d} {counts['other']:5d} {counts['cut failed']:10d} "
-              f"{seconds:8.1f}", flush=True)
+              f"{seconds:8.1f}" + (f"   {rate(counts['base first'])} "
+                                   f"{rate(counts['base top5'])}" if baseline else ""),
+              flush=True)
         if not pictures:
             failed += f"no {variant} picture was drawn; "
         elif counts["top5"] < len(pictures) // 2:

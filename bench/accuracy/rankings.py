@@ -1,0 +1,71 @@
+"""What the accuracy benchmarks share: glyphscope-cli's ranking of a picture, and the plain
+render-and-compare baseline measured beside it (threshold at mid grey, crop, draw the text large
+with Pillow, shrink it to the sample's size, intersection over union). Both rank font paths."""
+
+import subprocess
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+
+def glyphscope_ranking(cli, picture, text, fonts, extra):
+    arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5"]
+    arguments += ["--text", text] if len(text) > 1 else ["--char", text]
+    result = subprocess.run(arguments + extra, capture_output=True, text=True)
+    if result.returncode != 0:
+        return []
+    return [line.split("\t")[2] for line in result.stdout.splitlines() if line.count("\t") >= 2]
+
+
+# --- the plain baseline ------------------------------------------------------------------
+
+def ink_of(grey):
+    ink = grey < 128
+    if ink.mean() > 0.5:  # light lettering on a dark ground
+        ink = ~ink
+    return ink
+
+
+def cropped(ink):
+    rows, cols = np.nonzero(ink)
+    if rows.size == 0:
+        return None
+    return ink[rows.min():rows.max() + 1, cols.min():cols.max() + 1]
+
+
+class Baseline:
+    def __init__(self):
+        self.drawings = {}
+
+    def drawing(self, font, text):
+        key = (font, text)
+        if key not in self.drawings:
+            try:
+                face = ImageFont.truetype(font, 160)
+                canvas = Image.new("L", (160 * (len(text) + 2), 400), 255)
+                ImageDraw.Draw(canvas).text((80, 80), text, font=face, fill=0)
+                grey = np.asarray(canvas)
+                box = cropped(grey < 255)
+                self.drawings[key] = None if box is None else (canvas, grey < 255)
+            except OSError:
+                self.drawings[key] = None
+        return self.drawings[key]
+
+    def ranking(self, picture, text, fonts):
+        sample = cropped(ink_of(np.asarray(Image.open(picture).convert("L"), dtype=np.int32)))
+        if sample is None:
+            return []
+        height, width = sample.shape
+        scores = []
+        for font in fonts:
+            drawn = self.drawing(font, text)
+            if drawn is None:
+                continue
+            canvas, mask = drawn
+            rows, cols = np.nonzero(mask)
+            glyph = canvas.crop((cols.min(), rows.min(), cols.max() + 1, rows.max() + 1))
+            small = np.asarray(glyph.resize((width, height), Image.BOX)) < 128
+            union = np.logical_or(small, sample).sum()
+            scores.append((np.logical_and(small, sample).sum() / max(union, 1), font))
+        scores.sort(key=lambda score: -score[0])
+        return [name for _, name in scores[:5]]
