@@ -3,7 +3,7 @@
 
 usage: catalogue_benchmark.py [--cli PATH] [--catalogue DIR | --installed] [--fetch]
                               [--set held-out|tune|all] [--pictures N] [--variants a,b,...]
-                              [--identify-args "..."] [--work DIR] [--smoke]
+                              [--identify-args "..."] [--work DIR] [--misses TSV] [--smoke]
 
 The catalogue: --fetch downloads Debian's Latin font packages with `apt-get download` and
 unpacks them with `dpkg -x` into DIR (nothing is installed); --installed takes the fonts under
@@ -118,6 +118,16 @@ def face_names(path):
         return family.strip(), style.strip()
     except Exception:  # a damaged or foreign file is simply not part of the catalogue
         return None
+
+
+def weight_class(path):
+    """The face's OS/2 weight class (400 regular, 700 bold), 0 when it cannot be read."""
+    try:
+        font = TTCollection(path).fonts[0] if path.lower().endswith(".ttc") else TTFont(
+            path, lazy=True)
+        return font["OS/2"].usWeightClass
+    except Exception:
+        return 0
 
 
 def is_variable(path):
@@ -348,6 +358,8 @@ def main():
     parser.add_argument("--variants", default=",".join(VARIANTS))
     parser.add_argument("--identify-args", default="")
     parser.add_argument("--work", help="keep the pictures in this folder")
+    parser.add_argument("--misses", help="write every first-place miss to this TSV file, with "
+                        "the weight classes of the target and of the pick")
     parser.add_argument("--smoke", action="store_true")
     parser.add_argument("--no-baseline", action="store_true",
                         help="leave out the plain render-and-compare baseline (the slow part)")
@@ -402,6 +414,9 @@ def measure(options, work, fonts):
     print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
           f"sibling clone other cut-failed {'seconds':>8}   baseline: first  top 5")
     failed = ""
+    misses = open(options.misses, "w") if options.misses else None
+    if misses:
+        misses.write("variant\tpicture\tmiss\ttarget\tpick\ttarget weight\tpick weight\n")
     for variant in options.variants.split(","):
         if variant in BROWSER_VARIANTS and not os.access(CHROMIUM, os.X_OK):
             print(f"{variant:13} skipped: no {CHROMIUM}")
@@ -425,6 +440,11 @@ def measure(options, work, fonts):
             counts["top5"] += top5
             if miss:
                 counts[miss] += 1
+            if miss and misses:
+                pick = ranking[0] if ranking else ""
+                misses.write(f"{variant}\t{picture}\t{miss}\t{target}\t{pick}\t"
+                             f"{weight_class(target)}\t{weight_class(pick) if pick else 0}\n")
+                misses.flush()
         n = max(len(pictures), 1)
         rate = lambda hits: f"{100.0 * hits / n:6.1f}%"
         print(f"{variant:13} {len(pictures):8d} {rate(counts['first'])} "

@@ -12,6 +12,9 @@ constexpr int kSpeckPixels = 3;
 // Islands smaller than this share of the largest island are noise too: the dot of an "i" is
 // about a tenth of its stem, ringing round a stroke far less.
 constexpr double kSpeckShare = 0.02;
+// The share of the ink's pixels, its darkest, that tell how dark the ink itself is: the rest of
+// its class is edges and noise (measured on photo-like and JPEG lettering: 0.05 to 0.3 do alike).
+constexpr double kInkCoreShare = 0.2;
 
 std::uint8_t greyOf(const std::uint8_t* p) {
     return std::uint8_t((77 * p[2] + 151 * p[1] + 28 * p[0]) >> 8);
@@ -71,6 +74,37 @@ int dropSpecks(std::vector<std::uint8_t>& ink, int width, int height) {
         if (ink[i] && sizes[std::size_t(label[i])] < smallest)
             ink[i] = 0;
     return dropped;
+}
+
+// The level that a share of a class's pixels lies at or beyond, counted from its far end: the
+// darkest levels of a dark class, the lightest of a light one.
+int levelOfShare(const std::array<std::uint64_t, 256>& histogram, int from, int to, double share,
+                 bool fromDark) {
+    std::uint64_t total = 0;
+    for (int level = from; level <= to; ++level)
+        total += histogram[std::size_t(level)];
+    std::uint64_t seen = 0;
+    for (int step = 0; step <= to - from; ++step) {
+        const int level = fromDark ? from + step : to - step;
+        seen += histogram[std::size_t(level)];
+        if (double(seen) >= share * double(total))
+            return level;
+    }
+    return fromDark ? to : from;
+}
+
+// Otsu's level parts ink from paper, but where the ink is a small share of the picture it lies
+// nearer the paper than halfway: blurred and anti-aliased edges then become ink, and strokes
+// come out heavier than the face that drew them (a face's drawing is cut where its coverage is
+// one half, and a heavier sibling would be preferred). The level halfway between the ink's own
+// darkness (the darker part of its class, away from its grey edges) and the paper's is where an
+// edge's coverage is one half.
+int halfwayLevel(const std::array<std::uint64_t, 256>& histogram, int split, bool lightInk) {
+    const int inkFrom = lightInk ? split + 1 : 0, inkTo = lightInk ? 255 : split;
+    const int paperFrom = lightInk ? 0 : split + 1, paperTo = lightInk ? split : 255;
+    const int ink = levelOfShare(histogram, inkFrom, inkTo, kInkCoreShare, !lightInk);
+    const int paper = levelOfShare(histogram, paperFrom, paperTo, 0.5, true);
+    return std::clamp((ink + paper) / 2, 0, 254);
 }
 
 } // namespace
@@ -137,9 +171,11 @@ Bitmap AutoClean(const Bitmap& picture, AutoCleanOutcome* outcome) {
 
     std::vector<std::uint8_t> ink(grey.size());
     const bool uniform = std::count(histogram.begin(), histogram.end(), 0u) >= 255;
-    if (!uniform)
+    if (!uniform) {
+        result.threshold = halfwayLevel(histogram, result.threshold, result.inverted);
         for (std::size_t i = 0; i < grey.size(); ++i)
             ink[i] = (grey[i] <= result.threshold) != result.inverted;
+    }
     result.specksDropped = dropSpecks(ink, width, height);
 
     for (int y = 0; y < height; ++y) {

@@ -21,11 +21,12 @@ struct AutoCleanOutcome {
 // histogram with fewer than two levels in use.
 int otsuThreshold(const std::array<std::uint64_t, 256>& histogram);
 
-// A 24-bit black-on-white copy of the picture: each pixel's grey is set against the picture's
-// own Otsu level; the class that holds most of the picture's border (and most of the picture)
-// is the paper, so light
-// lettering on a dark ground comes out dark on light; islands of ink of fewer than a few pixels,
-// or much smaller than the largest one, are dropped as noise.
+// A 24-bit black-on-white copy of the picture: the picture's own Otsu level parts ink from
+// paper; the class that holds most of the picture's border (and most of the picture) is the
+// paper, so light lettering on a dark ground comes out dark on light. Each pixel is then ink when
+// its grey lies nearer the ink's darkness than the paper's, as an edge drawn half covered would.
+// Islands of ink of fewer than a few pixels, or much smaller than the largest one, are dropped as
+// noise.
 Bitmap AutoClean(const Bitmap& picture, AutoCleanOutcome* outcome = nullptr);
 
 } // namespace glyphscope

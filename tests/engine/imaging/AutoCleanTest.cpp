@@ -135,3 +135,32 @@ TEST(AutoClean, ImageModelStepIsUndoneLikeTheOtherTools) {
 }
 
 } // namespace
+
+TEST(AutoClean, BlurredStrokesKeepTheirWidth) {
+    // Bars of ink 8 and 14 pixels wide on a wide tinted ground, their edges blurred over 3
+    // pixels each way, as a photo or a scan blurs them: each edge is half covered where it was
+    // drawn. Cut where an edge is half covered, the bars keep their widths; a cut nearer the
+    // paper would make every stroke heavier than the face that drew it.
+    constexpr int kBlur = 3;
+    const std::uint8_t ink = 40, paper = 225;
+    for (const int width : {8, 14}) {
+        Bitmap picture(400, 40);
+        const double left = 200 - width / 2.0, right = left + width;
+        for (int x = 0; x < picture.width(); ++x) {
+            // Coverage of the pixel's centre under a linear ramp across each edge.
+            const double centre = x + 0.5;
+            const auto rise = [](double from) {
+                return std::clamp(0.5 + from / (2 * kBlur), 0.0, 1.0);
+            };
+            const double coverage = std::min(rise(centre - left), rise(right - centre));
+            const auto level = std::uint8_t(paper - (paper - ink) * coverage + 0.5);
+            for (int y = 0; y < picture.height(); ++y)
+                picture.setPixel(x, y, rgb(level, level, level));
+        }
+        const Bitmap cleaned = AutoClean(picture);
+        int black = 0;
+        for (int x = 0; x < cleaned.width(); ++x)
+            black += cleaned.pixel(x, 20) == kBlack;
+        EXPECT_NEAR(black, width, 1) << "a bar " << width << " pixels wide";
+    }
+}

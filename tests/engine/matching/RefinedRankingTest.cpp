@@ -6,7 +6,9 @@
 
 #include "engine/fontfiles/FontFiles.h"
 #include "engine/imaging/AutoClean.h"
+#include "engine/imaging/BackgroundClearing.h"
 #include "engine/imaging/CroppedCharacters.h"
+#include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/matching/GlyphComparer.h"
 #include "engine/matching/MatchingRun.h"
@@ -107,15 +109,17 @@ std::vector<MatchRow> searchFolder(const fs::path& folder, const Bitmap& charact
 
 TEST(RefinedRanking, PutsTheDrawnFontFirstWhereThePixelCountDoesNot) {
     // A JPEG (quality 55, dark blue ink) of "a" drawn by ImageMagick in DejaVu Sans Bold
-    // Oblique: the pixel count prefers the condensed cut of the family.
+    // Oblique, cleaned by a heavy hand (every pixel darker than 200 made black), so that its
+    // strokes are heavier than drawn: the pixel count prefers the condensed cut of the family.
     TempFolder scratch;
     const fs::path fonts = scratch.path() / "fonts";
     fs::create_directories(fonts);
     for (const char* name : {"DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed-BoldOblique.ttf",
                              "DejaVuSansMono-BoldOblique.ttf"})
         fs::copy_file(kFonts / "truetype/dejavu" / name, fonts / name);
-    const Bitmap picture = AutoClean(
-        LoadImageAsBitmap(GLYPHSCOPE_IMAGE_FIXTURES "/jpeg_a_dejavu_sans_bold_oblique.jpg"));
+    Bitmap picture = ClearBackground(
+        LoadImageAsBitmap(GLYPHSCOPE_IMAGE_FIXTURES "/jpeg_a_dejavu_sans_bold_oblique.jpg"), 200);
+    NonWhiteToBlack(picture);
     const std::vector<CroppedFile> cut =
         SaveCroppedCharacters(picture, scratch.path() / "cropped", "imgmod");
     ASSERT_EQ(cut.size(), 1u);
