@@ -243,4 +243,10 @@ std::string FontRegistry::installedFile(std::string_view name) const {
     return faces.empty() ? std::string() : fonts.faces()[faces.front()].path;
 }
 
+bool FontRegistry::installedHasNamedInstances(std::string_view name) const {
+    const InstalledFonts& fonts = impl_->installed();
+    const std::vector<std::size_t>& faces = fonts.facesNamed(name);
+    return !faces.empty() && fonts.faces()[faces.front()].namedInstances;
+}
+
 } // namespace glyphscope

@@ -97,6 +97,9 @@ public:
     // The file of the installed face a drawing under name takes first (a family's regular
     // style); empty when no installed face has the name.
     std::string installedFile(std::string_view name) const;
+    // Whether that face is a variable font's default instance with named instances of its own,
+    // which the system does not list as faces (they are drawn from the file).
+    bool installedHasNamedInstances(std::string_view name) const;
 
     struct Impl;
     Impl& impl() const { return *impl_; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <set>
 #include <tuple>
 #include <unordered_set>
 
@@ -18,13 +19,15 @@ struct FontFile {
     std::string path;
     long index;
     int version = 0; // the font's own version (fontconfig's FC_FONTVERSION, 16.16)
+    bool namedInstances = false;
     bool operator<(const FontFile& other) const {
         return std::tie(path, index) < std::tie(other.path, other.index);
     }
 };
 
-// Files and face indexes fontconfig lists. Named instances of variable fonts are left out:
-// the system lists such a font once, as its default instance.
+// Files and face indexes fontconfig lists. Named instances of variable fonts are not listed as
+// faces of their own (the system lists such a font once, as its default instance); their face
+// is marked as having them, and a search draws them from the file.
 std::vector<FontFile> listFontFiles(FcConfig* config) {
     std::vector<FontFile> files;
     FcPattern* pattern = FcPatternCreate();
@@ -34,14 +37,17 @@ std::vector<FontFile> listFontFiles(FcConfig* config) {
     FcPatternDestroy(pattern);
     if (!set)
         return files;
+    std::set<std::pair<std::string, long>> withInstances;
     for (int i = 0; i < set->nfont; ++i) {
         FcChar8* file = nullptr;
         int index = 0;
         if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
             continue;
         FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
-        if ((index >> 16) != 0)
+        if ((index >> 16) != 0) {
+            withInstances.emplace(reinterpret_cast<const char*>(file), index & 0xFFFF);
             continue;
+        }
         int version = 0;
         FcPatternGetInteger(set->fonts[i], FC_FONTVERSION, 0, &version);
         files.push_back({reinterpret_cast<const char*>(file), index, version});
@@ -52,6 +58,8 @@ std::vector<FontFile> listFontFiles(FcConfig* config) {
         std::unique(files.begin(), files.end(),
                     [](const FontFile& a, const FontFile& b) { return !(a < b) && !(b < a); }),
         files.end());
+    for (FontFile& file : files)
+        file.namedInstances = withInstances.count({file.path, file.index}) != 0;
     return files;
 }
 
@@ -111,7 +119,8 @@ void InstalledFonts::load() {
         const std::unique_ptr<FontFace> face = FontFace::open(library.get(), file.path, file.index);
         if (!face)
             continue;
-        InstalledFace installed{readFaceFacts(face->get()), file.path, file.index, file.version};
+        InstalledFace installed{readFaceFacts(face->get()), file.path, file.index, file.version,
+                                file.namedInstances};
         if (installed.facts.familyName.empty())
             continue;
         faces_.push_back(std::move(installed));

@@ -17,7 +17,8 @@ struct InstalledFace {
     FaceFacts facts;
     std::string path;
     long index = 0;
-    int version = 0; // the font's version as fontconfig reads it (16.16 fixed point)
+    int version = 0;             // the font's version as fontconfig reads it (16.16 fixed point)
+    bool namedInstances = false; // a variable face with named instances ("Black", ...)
 };
 
 // The installed faces that fontconfig lists, with the facts FreeType reads from them. The list

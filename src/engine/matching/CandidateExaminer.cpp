@@ -22,6 +22,8 @@ Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& ca
     if (!candidate.isFile()) {
         compare(sample, candidate, candidate.faceName, examination);
         registry_.closeInstalledFaces(); // each installed face is drawn once per run
+        if (candidate.installedInstances)
+            compareInstalledInstances(sample, candidate, examination);
         return examination;
     }
     const LoadedFont font(registry_, fontResourceSpec(candidate.path));
@@ -42,6 +44,19 @@ Examination CandidateExaminer::examine(const Bitmap& sample, const Candidate& ca
     for (const std::string& instance : registry_.namedInstanceNames(font.spec()))
         compareFileFace(sample, candidate, instance, examination);
     return examination;
+}
+
+void CandidateExaminer::compareInstalledInstances(const Bitmap& sample, const Candidate& candidate,
+                                                  Examination& examination) {
+    // The system lists only the default instance: the others are drawn from the file, as a
+    // folder's font is, and their rows are file rows, so that the refined stage does the same.
+    Candidate fromFile = candidate;
+    fromFile.installed = false;
+    const LoadedFont font(registry_, fontResourceSpec(candidate.path));
+    if (!font.loaded())
+        return;
+    for (const std::string& instance : registry_.namedInstanceNames(font.spec()))
+        compareFileFace(sample, fromFile, instance, examination);
 }
 
 void CandidateExaminer::compareFileFace(const Bitmap& sample, const Candidate& candidate,

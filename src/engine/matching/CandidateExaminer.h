@@ -29,6 +29,8 @@ struct Candidate {
     // when the candidate was handed out, which can only have risen since.
     double keptScoreBound = std::numeric_limits<double>::lowest();
     bool installed = false; // compared by faceName as installed, not loaded from path
+    // An installed variable font whose named instances are drawn from its file as well.
+    bool installedInstances = false;
     bool isFile() const { return !installed; }
 };
 
@@ -59,6 +61,9 @@ private:
     // Draws faceName and adds its row, if any, to examination; the row, or nullptr.
     MatchRow* compare(const Bitmap& sample, const Candidate& candidate, const std::string& faceName,
                       Examination& examination);
+    // Compares the named instances of an installed variable font, drawn from its file.
+    void compareInstalledInstances(const Bitmap& sample, const Candidate& candidate,
+                                   Examination& examination);
     // Compares the loaded file's face drawn under faceName and names the face its row has.
     void compareFileFace(const Bitmap& sample, const Candidate& candidate,
                          const std::string& faceName, Examination& examination);

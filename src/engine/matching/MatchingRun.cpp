@@ -74,7 +74,8 @@ public:
             }
             giveHostItsTurn();
             const std::string& name = names[std::size_t(i)];
-            handOut(installed.installedFile(name), name);
+            handOut(installed.installedFile(name), name,
+                    installed.installedHasNamedInstances(name));
         }
     }
 
@@ -162,9 +163,11 @@ private:
     // The candidate goes to the workers with the settings of this moment, unless the host
     // knows its file already; results that are due are taken on the way. A face name makes it
     // an installed face.
-    void handOut(const std::string& path, const std::string& faceName = {}) {
+    void handOut(const std::string& path, const std::string& faceName = {},
+                 bool installedInstances = false) {
         Candidate candidate{path, faceName, {}, false};
         candidate.installed = !faceName.empty();
+        candidate.installedInstances = installedInstances;
         if (candidate.isFile() && host_.isCopyOfEarlierFile(path))
             return;
         candidate.settings = host_.candidateSettings();
