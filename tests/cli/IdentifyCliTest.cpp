@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include "support/UnlistableFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -95,11 +96,13 @@ TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
     EXPECT_NE(first.find((folder / "fonts" / "DejaVuSerif.ttf").string() + "\t"), std::string::npos)
         << first;
 
-    // The picture holds three characters: a text of four is not guessed at.
-    const CliRun fewer = identify(picture + " --text Rags" + fonts);
-    EXPECT_EQ(fewer.exitCode, 4);
-    EXPECT_NE(fewer.output.find("cut into 3 characters but --text has 4"), std::string::npos)
-        << fewer.output;
+    // The picture holds three characters: a text of four is not paired with them. The fonts
+    // are ranked by the whole word instead, and standard error says so.
+    const CliRun fewer = runCliApart("identify " + picture + " --text Rags" + fonts);
+    EXPECT_EQ(fewer.exitCode, 0) << fewer.errors;
+    EXPECT_NE(fewer.errors.find("cut into 3 characters but --text has 4"), std::string::npos)
+        << fewer.errors;
+    EXPECT_EQ(std::count(fewer.output.begin(), fewer.output.end(), '\n'), 4) << fewer.output;
     EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
 }
 
