@@ -106,6 +106,21 @@ TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
     EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
 }
 
+// Letters that overlap cannot be cut one from another: the word is searched as a whole, each
+// font setting the text with its own advances. GS Tight Serif draws DejaVu Serif's glyphs on
+// shorter advances, so that only the spacing tells the two apart, and both are searched.
+TEST_F(IdentifyCli, AWordWhoseLettersOverlapIsSearchedWhole) {
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "tightserif.ttf",
+                  folder / "fonts" / "tightserif.ttf");
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const CliRun outcome =
+        runCliApart("identify " + pictureOf("GS Tight Serif", U"Rag") + " --text Rag" + fonts);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("but --text has 3"), std::string::npos) << outcome.errors;
+    const std::string first = firstLine(outcome.output);
+    EXPECT_EQ(first.substr(0, first.find('\t')), "GS Tight Serif") << outcome.output;
+}
+
 TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {
     // At 18 points these letters come out a pixel or two narrower or wider than their own font
     // draws them at the sample's height: the pixel count's width test gives that font 0 %, so it
