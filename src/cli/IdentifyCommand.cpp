@@ -342,7 +342,9 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
     command
         ->add_option("--text", o->text,
                      "the characters of the picture, left to right: every cut character is "
-                     "searched and the fonts are ranked by their combined score")
+                     "searched, each font sets the whole text, and the fonts are ranked by the "
+                     "characters' and the word's scores together; a picture that does not cut "
+                     "into one character per letter is searched as the whole word")
         ->excludes(codepoint)
         ->excludes(character);
     command

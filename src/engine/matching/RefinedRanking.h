@@ -29,8 +29,9 @@ struct SampleWord {
 
 // How much of a row's refined score the whole word makes when the characters are scored too;
 // the rest is the mean of the characters' scores. Measured on the catalogue benchmark's word
-// pictures (tune set).
-inline constexpr double kWordShare = 0.5;
+// pictures: the word tells spacing and proportions apart, the characters hold up better where a
+// picture is rotated or blurred (a photograph), where a larger share loses.
+inline constexpr double kWordShare = 0.35;
 
 struct RefineSettings {
     int candidates = 50; // how many of the best rows are re-scored
