@@ -14,8 +14,6 @@ namespace glyphscope {
 
 namespace {
 
-// Re-scores rows taken in turn from next, until there are none left or stop says so; with a
-// font registry of its own, so that several of these run side by side.
 // What a row is compared with: the characters and the word, prepared once for every row.
 struct PreparedSamples {
     const std::vector<SampleCharacter>& characters;
@@ -24,6 +22,8 @@ struct PreparedSamples {
     PreparedSample preparedWord; // empty when the word is not compared
 };
 
+// Re-scores rows taken in turn from next, until there are none left or stop says so; with a
+// font registry of its own, so that several of these run side by side.
 void scoreRows(std::vector<MatchRow>& rows, std::size_t count, std::atomic<std::size_t>& next,
                const PreparedSamples& samples, const RefineSettings& settings,
                const std::function<bool()>& stop) {

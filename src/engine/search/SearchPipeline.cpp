@@ -40,10 +40,9 @@ char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
 }
 
 // The rough pass of one character (or of the whole word) as the matching run sees it: settings
-// read anew for every
-// candidate, progress and stop through the job contract, rows to the sink, the candidates
-// below the threshold that the refined stage may choose from held aside, and the copies of
-// files drawn already left out.
+// read anew for every candidate, progress and stop through the job contract, rows to the sink,
+// the candidates below the threshold that the refined stage may choose from held aside, and the
+// copies of files drawn already left out.
 class CharacterPass : public MatchingRunHost {
 public:
     CharacterPass(const SearchRequest& request, std::size_t character, JobControl& control,
