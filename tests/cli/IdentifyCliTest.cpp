@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace glyphscope;
 using namespace glyphscope::testing;
@@ -119,6 +120,33 @@ TEST_F(IdentifyCli, AWordWhoseLettersOverlapIsSearchedWhole) {
     EXPECT_NE(outcome.errors.find("but --text has 3"), std::string::npos) << outcome.errors;
     const std::string first = firstLine(outcome.output);
     EXPECT_EQ(first.substr(0, first.find('\t')), "GS Tight Serif") << outcome.output;
+}
+
+// GS Tight Serif has DejaVu Serif's very glyphs: cut into its letters, a word of either scores
+// the same for both letter by letter, and only the word, set with each face's advances, tells
+// the one it was set in.
+TEST_F(IdentifyCli, TheSpacingOfTheWordTellsFacesOfTheSameLettersApart) {
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "tightserif.ttf",
+                  folder / "fonts" / "tightserif.ttf");
+    const CliRun outcome =
+        runCliApart("identify " + pictureOf("DejaVu Serif", U"Rag") +
+                    " --text Rag --top 2 --fonts " + (folder / "fonts").string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    // Face, percentage, path, refined score.
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(outcome.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        std::istringstream columns(line);
+        for (std::string cell; std::getline(columns, cell, '\t');)
+            cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 4u) << line;
+    }
+    ASSERT_EQ(rows.size(), 2u) << outcome.output;
+    EXPECT_EQ(rows[0][0], "DejaVu Serif");
+    EXPECT_EQ(rows[1][0], "GS Tight Serif");
+    EXPECT_GT(std::stod(rows[0][3]), std::stod(rows[1][3]) + 1) << outcome.output;
 }
 
 TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {
