@@ -20,6 +20,10 @@ constexpr int kRegularWeight = 400;
 constexpr int kBoldWeight = 700;
 constexpr int kSemiBoldWeight = 600;
 constexpr int kDefaultPixelHeight = -16; // what a height of 0 asks for
+// A glyph is drawn only when its outline's box is at most this many pixels wide and high: a
+// font may place its points tens of thousands of ems away, and the drawing of such a glyph
+// would take gigabytes. Real glyphs at any size the program draws are far smaller.
+constexpr long long kMaxGlyphPixels = 4096;
 // The slant of synthetic italics: a shear of tan(12 degrees), 16.16 fixed point.
 constexpr FT_Fixed kObliqueShear = 0x0366A;
 
@@ -200,6 +204,11 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, FT_UInt glyph, Rend
     }
     out.points.clear();
     if (outline) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        if (box.xMax - box.xMin > kMaxGlyphPixels * 64LL ||
+            box.yMax - box.yMin > kMaxGlyphPixels * 64LL)
+            return false;
         const FT_Outline& drawn = slot->outline;
         out.points.assign(drawn.points, drawn.points + drawn.n_points);
         out.tags.assign(drawn.tags, drawn.tags + drawn.n_points);

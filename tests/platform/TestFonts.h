@@ -44,6 +44,10 @@ inline std::string digitsOnly() {
 inline std::string wideAdvance() {
     return fixture("wideadvance.ttf");
 }
+// "GS Huge Glyphs": 16 units to the em, its glyphs some ninety ems tall.
+inline std::string hugeGlyphs() {
+    return fixture("hugeglyphs.ttf");
+}
 // Metrics in a PFM/ folder below the outlines; face "Nimbus Sans", bold.
 inline std::string nimbusBoldSpec() {
     return fixture("type1/PFM/NimbusSans-Bold.pfm") + "|" + fixture("type1/NimbusSans-Bold.PFB");

@@ -73,6 +73,21 @@ TEST(WordSetter, AHugeAdvanceIsCutToTheCap) {
     EXPECT_GT(inkWidth(set), 0);
 }
 
+// Glyphs ninety ems tall would be drawings of a hundred million pixels at the refined stage's
+// em: they are not drawn at all, while the same face at a small size is set as usual.
+TEST(WordSetter, GlyphsTooLargeToDrawAreNotDrawn) {
+    FontRegistry registry;
+    ASSERT_GT(registry.add(hugeGlyphs()), 0);
+    WordSetter setter(registry);
+    TextRenderer renderer(registry);
+    const LogicalFont small{"GS Huge Glyphs", -1, false, false};
+    const LogicalFont large{"GS Huge Glyphs", -120, false, false};
+    EXPECT_FALSE(setter.set(small, U"Hi").empty());
+    EXPECT_FALSE(renderer.coverage(small, U'H').empty());
+    EXPECT_TRUE(setter.set(large, U"Hi").empty());
+    EXPECT_TRUE(renderer.coverage(large, U'H').empty());
+}
+
 // A character the face has no glyph for is not drawn as its missing-glyph box: nothing is set,
 // as a character a face lacks scores nothing.
 TEST(WordSetter, AFaceLackingACharacterSetsNothing) {
