@@ -7,7 +7,7 @@ packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-14-dev
   # engine and platform libraries
-  libfreetype-dev libfontconfig-dev
+  libfreetype-dev libfontconfig-dev libharfbuzz-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libwmf-dev libwmf-bin libemf2svg-dev nlohmann-json3-dev libpng-dev libjpeg-dev
   libxcb1-dev libxcb-xfixes0-dev

@@ -222,7 +222,7 @@ int runIdentify(const IdentifyOptions& options) {
     // Cut the picture into characters as "Crop Chars" does (its ink runs, left to right) and
     // choose the sample as the Next button would. For a text, letters that share columns or
     // touch are split to the text's number; a picture that still does not give one character
-    // per letter of the text is refused, not guessed at.
+    // per letter of the text is searched as the whole word, its letters not guessed at.
     stopOnInterrupt();
     std::vector<Bitmap> characters = cutCharacterPictures(picture, int(codes.size()));
     if (characters.empty()) {
@@ -231,26 +231,27 @@ int runIdentify(const IdentifyOptions& options) {
         return kNoInk;
     }
     std::vector<SampleCharacter> samples;
+    SearchRequest request;
     if (codes.size() > 1) {
-        if (characters.size() != codes.size()) {
+        if (options.pick != 0)
+            throw UsageError(MessageId::PickWithText);
+        request.word = {wordPicture(picture), std::u32string(codes.begin(), codes.end())};
+        if (characters.size() == codes.size()) {
+            for (std::size_t i = 0; i < codes.size(); ++i)
+                samples.push_back({std::move(characters[i]), codes[i]});
+        } else {
             std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                          formatMessage(MessageId::TextCutMismatch,
                                        {imagePath, std::to_string(characters.size()),
                                         std::to_string(codes.size())})
                              .c_str());
-            return kNoInk;
         }
-        if (options.pick != 0)
-            throw UsageError(MessageId::PickWithText);
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            samples.push_back({std::move(characters[i]), codes[i]});
     } else {
         const int pick = options.pick == 0 ? 1 : options.pick;
         if (pick > int(characters.size()))
             throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
-    SearchRequest request;
     for (SampleCharacter& sample : samples) {
         Bitmap fitted = fitSampleToBox(sample.picture, options.box);
         if (fitted.empty()) {
@@ -297,7 +298,7 @@ int runIdentify(const IdentifyOptions& options) {
     request.toBlackApplied = options.toBlack;
     request.refineCount = options.refineCount;
     request.jobs = options.jobs;
-    CommandLineJob job(samples.size() > 1 ? kLowestThreshold : options.threshold);
+    CommandLineJob job(codes.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
     SearchResult result;
     try {
@@ -341,7 +342,9 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
     command
         ->add_option("--text", o->text,
                      "the characters of the picture, left to right: every cut character is "
-                     "searched and the fonts are ranked by their combined score")
+                     "searched, each font sets the whole text, and the fonts are ranked by the "
+                     "characters' and the word's scores together; a picture that does not cut "
+                     "into one character per letter is searched as the whole word")
         ->excludes(codepoint)
         ->excludes(character);
     command

@@ -1,7 +1,7 @@
 #include "platform/TextRenderer.h"
 
 #include "platform/FaceMetrics.h"
-#include "platform/FontRegistryImpl.h"
+#include "platform/TextRendererImpl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,10 @@ constexpr int kRegularWeight = 400;
 constexpr int kBoldWeight = 700;
 constexpr int kSemiBoldWeight = 600;
 constexpr int kDefaultPixelHeight = -16; // what a height of 0 asks for
-constexpr std::size_t kResolvedCacheSize = 8;
-constexpr std::size_t kGlyphCacheSize = 16;
+// A glyph is drawn only when its outline's box is at most this many pixels wide and high: a
+// font may place its points tens of thousands of ems away, and the drawing of such a glyph
+// would take gigabytes. Real glyphs at any size the program draws are far smaller.
+constexpr long long kMaxGlyphPixels = 4096;
 // The slant of synthetic italics: a shear of tan(12 degrees), 16.16 fixed point.
 constexpr FT_Fixed kObliqueShear = 0x0366A;
 
@@ -44,68 +46,6 @@ int pixelHeightForPoints(double points) {
     // nearbyint rounds halves to even in the default rounding mode.
     return -int(std::nearbyint(points * 96.0 / 72.0));
 }
-
-struct TextRenderer::Impl {
-    // A logical font resolved to a face at a size, with the simulations it needs.
-    struct ResolvedFont {
-        std::string faceName;
-        int pixelHeight = 0;
-        bool bold = false;
-        bool italic = false;
-        std::uint64_t revision = 0;
-
-        FontFace* face = nullptr;
-        const FaceFacts* facts = nullptr;
-        int sizeKey = 0; // ppem of a scalable face, -(strike + 1) of a bitmap face
-        int ascent = 0;
-        int descent = 0;
-        int emboldenPixels = 0; // synthetic bold: how much strokes and advances grow
-        bool oblique = false;   // synthetic italic
-    };
-
-    // One rasterised glyph: coverage 0 (paper) to 255 (full ink), one byte per pixel.
-    struct RenderedGlyph {
-        std::uint64_t faceSerial = 0; // 0: the slot is free
-        int sizeKey = 0;
-        int emboldenPixels = 0;
-        bool oblique = false;
-        char32_t codepoint = 0;
-
-        int advance = 0;
-        int left = 0; // from the pen position to the bitmap's left column
-        int top = 0;  // from the baseline up to the bitmap's top row
-        int width = 0;
-        int rows = 0;
-        std::vector<std::uint8_t> coverage; // kept between uses, so no allocation per glyph
-        // The outline drawn, in 26.6 pixels; no points for a glyph that came as a bitmap.
-        std::vector<FT_Vector> points;
-        std::vector<char> tags;
-        std::vector<short> contours;
-        int outlineFlags = 0;
-    };
-
-    explicit Impl(FontRegistry& r) : registry(r.impl()) {
-        resolved.reserve(kResolvedCacheSize);
-        glyphs.resize(kGlyphCacheSize);
-    }
-
-    const ResolvedFont* resolve(const LogicalFont& font);
-    bool setUp(ResolvedFont& entry, const FaceChoice& choice);
-    const RenderedGlyph* glyph(const ResolvedFont& font, char32_t codepoint);
-    bool rasterise(const ResolvedFont& font, char32_t codepoint, RenderedGlyph& out);
-    // glyphIndexFor, remembered for the last face and character asked for: a candidate asks
-    // for the same one several times, and a character a face lacks is looked for in every map.
-    FT_UInt glyphIndex(FontFace& face, char32_t codepoint);
-
-    FontRegistry::Impl& registry;
-    std::vector<ResolvedFont> resolved; // most recently used last
-    std::vector<RenderedGlyph> glyphs;  // a ring
-    std::size_t nextGlyph = 0;
-    std::uint64_t indexFaceSerial = 0; // 0: nothing remembered
-    char32_t indexCodepoint = 0;
-    FT_UInt index = 0;
-    std::vector<FT_Vector> gridPoints; // an outline being moved onto a grid
-};
 
 FT_UInt TextRenderer::Impl::glyphIndex(FontFace& face, char32_t codepoint) {
     if (indexFaceSerial != face.serial() || indexCodepoint != codepoint) {
@@ -231,7 +171,7 @@ const TextRenderer::Impl::RenderedGlyph* TextRenderer::Impl::glyph(const Resolve
     RenderedGlyph& slot = glyphs[nextGlyph];
     nextGlyph = (nextGlyph + 1) % glyphs.size();
     slot.faceSerial = 0;
-    if (!rasterise(font, codepoint, slot))
+    if (!rasterise(font, glyphIndex(*font.face, codepoint), slot))
         return nullptr;
     slot.faceSerial = font.face->serial();
     slot.sizeKey = font.sizeKey;
@@ -241,15 +181,14 @@ const TextRenderer::Impl::RenderedGlyph* TextRenderer::Impl::glyph(const Resolve
     return &slot;
 }
 
-bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
-                                   RenderedGlyph& out) {
+bool TextRenderer::Impl::rasterise(const ResolvedFont& font, FT_UInt glyph, RenderedGlyph& out) {
     FontFace& face = *font.face;
     const bool sized =
         font.sizeKey > 0 ? face.usePixelSize(font.sizeKey) : face.useStrike(-font.sizeKey - 1);
     if (!sized)
         return false;
     FT_Face ft = face.get();
-    if (FT_Load_Glyph(ft, glyphIndex(face, codepoint), FT_LOAD_DEFAULT) != 0)
+    if (FT_Load_Glyph(ft, glyph, FT_LOAD_DEFAULT) != 0)
         return false;
     FT_GlyphSlot slot = ft->glyph;
     const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;
@@ -265,6 +204,11 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, char32_t codepoint,
     }
     out.points.clear();
     if (outline) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        if (box.xMax - box.xMin > kMaxGlyphPixels * 64LL ||
+            box.yMax - box.yMin > kMaxGlyphPixels * 64LL)
+            return false;
         const FT_Outline& drawn = slot->outline;
         out.points.assign(drawn.points, drawn.points + drawn.n_points);
         out.tags.assign(drawn.tags, drawn.tags + drawn.n_points);

@@ -78,8 +78,10 @@ public:
     // The face name that the logical font resolves to (after fallback).
     std::string resolvedFaceName(const LogicalFont& font);
 
-private:
     struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -9,9 +9,11 @@
 #include "support/TempFolder.h"
 #include "support/UnlistableFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace glyphscope;
 using namespace glyphscope::testing;
@@ -95,12 +97,56 @@ TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
     EXPECT_NE(first.find((folder / "fonts" / "DejaVuSerif.ttf").string() + "\t"), std::string::npos)
         << first;
 
-    // The picture holds three characters: a text of four is not guessed at.
-    const CliRun fewer = identify(picture + " --text Rags" + fonts);
-    EXPECT_EQ(fewer.exitCode, 4);
-    EXPECT_NE(fewer.output.find("cut into 3 characters but --text has 4"), std::string::npos)
-        << fewer.output;
+    // The picture holds three characters: a text of four is not paired with them. The fonts
+    // are ranked by the whole word instead, and standard error says so.
+    const CliRun fewer = runCliApart("identify " + picture + " --text Rags" + fonts);
+    EXPECT_EQ(fewer.exitCode, 0) << fewer.errors;
+    EXPECT_NE(fewer.errors.find("cut into 3 characters but --text has 4"), std::string::npos)
+        << fewer.errors;
+    EXPECT_EQ(std::count(fewer.output.begin(), fewer.output.end(), '\n'), 4) << fewer.output;
     EXPECT_EQ(identify(picture + " --text Rag --char R" + fonts).exitCode, 2);
+}
+
+// Letters that overlap cannot be cut one from another: the word is searched as a whole, each
+// font setting the text with its own advances. GS Tight Serif draws DejaVu Serif's glyphs on
+// shorter advances, so that only the spacing tells the two apart, and both are searched.
+TEST_F(IdentifyCli, AWordWhoseLettersOverlapIsSearchedWhole) {
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "tightserif.ttf",
+                  folder / "fonts" / "tightserif.ttf");
+    const std::string fonts = " --fonts " + (folder / "fonts").string();
+    const CliRun outcome =
+        runCliApart("identify " + pictureOf("GS Tight Serif", U"Rag") + " --text Rag" + fonts);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("but --text has 3"), std::string::npos) << outcome.errors;
+    const std::string first = firstLine(outcome.output);
+    EXPECT_EQ(first.substr(0, first.find('\t')), "GS Tight Serif") << outcome.output;
+}
+
+// GS Tight Serif has DejaVu Serif's very glyphs: cut into its letters, a word of either scores
+// the same for both letter by letter, and only the word, set with each face's advances, tells
+// the one it was set in.
+TEST_F(IdentifyCli, TheSpacingOfTheWordTellsFacesOfTheSameLettersApart) {
+    fs::copy_file(fs::path(GLYPHSCOPE_FONT_FIXTURES) / "tightserif.ttf",
+                  folder / "fonts" / "tightserif.ttf");
+    const CliRun outcome =
+        runCliApart("identify " + pictureOf("DejaVu Serif", U"Rag") +
+                    " --text Rag --top 2 --fonts " + (folder / "fonts").string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, "");
+    // Face, percentage, path, refined score.
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(outcome.output);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        std::istringstream columns(line);
+        for (std::string cell; std::getline(columns, cell, '\t');)
+            cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 4u) << line;
+    }
+    ASSERT_EQ(rows.size(), 2u) << outcome.output;
+    EXPECT_EQ(rows[0][0], "DejaVu Serif");
+    EXPECT_EQ(rows[1][0], "GS Tight Serif");
+    EXPECT_GT(std::stod(rows[0][3]), std::stod(rows[1][3]) + 1) << outcome.output;
 }
 
 TEST_F(IdentifyCli, ASmallSampleTheWidthTestRejectsIsStillRefinedFirst) {

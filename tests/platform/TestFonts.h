@@ -40,6 +40,14 @@ inline std::string deepLine() {
 inline std::string digitsOnly() {
     return fixture("digitsonly.ttf");
 }
+// "GS Wide Advance": its "H" advances 32 em.
+inline std::string wideAdvance() {
+    return fixture("wideadvance.ttf");
+}
+// "GS Huge Glyphs": 16 units to the em, its glyphs some ninety ems tall.
+inline std::string hugeGlyphs() {
+    return fixture("hugeglyphs.ttf");
+}
 // Metrics in a PFM/ folder below the outlines; face "Nimbus Sans", bold.
 inline std::string nimbusBoldSpec() {
     return fixture("type1/PFM/NimbusSans-Bold.pfm") + "|" + fixture("type1/NimbusSans-Bold.PFB");

@@ -132,9 +132,9 @@ enum class MessageKind {
     X(NoInkToCut, Error, "",                                                                       \
       "%1: the picture holds no black ink to cut characters from (try --clean auto, --to-black "   \
       "or --background)")                                                                          \
-    X(TextCutMismatch, Error, "",                                                                  \
+    X(TextCutMismatch, Warning, "",                                                                \
       "%1: the picture was cut into %2 characters but --text has %3; characters that touch or "    \
-      "fall apart cannot be paired with the text (crop the picture, or use --char with --pick)")   \
+      "fall apart cannot be paired with the text, so the fonts are ranked by the whole word")      \
     X(DatabaseFileMissing, Error, "",                                                              \
       "the font database %1 does not exist; build it with 'glyphscope-cli db build'")              \
     X(SourceHasNoFonts, Error, "", "the font source has no fonts")                                 \

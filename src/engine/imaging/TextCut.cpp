@@ -118,12 +118,18 @@ std::vector<Piece> charactersOf(std::vector<Piece> pieces) {
     return pieces;
 }
 
-} // namespace
-
-std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted) {
+// The ink runs of the picture, left to right.
+std::vector<InkRun> inkRunsOf(const Bitmap& picture) {
     std::vector<InkRun> runs;
     for (auto run = NextInkRun(picture, 0); run; run = NextInkRun(picture, run->right))
         runs.push_back(*run);
+    return runs;
+}
+
+} // namespace
+
+std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted) {
+    std::vector<InkRun> runs = inkRunsOf(picture);
     if (runs.empty())
         return runs;
     // A piece narrower than this is not a letter of the word; a run is not split into them.
@@ -172,9 +178,7 @@ std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted) {
 namespace glyphscope {
 
 std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
-    std::vector<InkRun> runs;
-    for (auto run = NextInkRun(picture, 0); run; run = NextInkRun(picture, run->right))
-        runs.push_back(*run);
+    std::vector<InkRun> runs = inkRunsOf(picture);
     std::vector<Bitmap> characters;
     if (int(runs.size()) < wanted) {
         std::vector<Piece> pieces;
@@ -197,6 +201,19 @@ std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
         characters.push_back(std::move(character));
     }
     return characters;
+}
+
+Bitmap wordPicture(const Bitmap& picture) {
+    const std::vector<InkRun> runs = inkRunsOf(picture);
+    if (runs.empty())
+        return {};
+    InkRun box = runs.front();
+    for (const InkRun& run : runs) {
+        box.top = std::min(box.top, run.top);
+        box.bottom = std::max(box.bottom, run.bottom);
+    }
+    box.right = runs.back().right;
+    return picture.copyRect(box.left, box.top, box.width(), box.height());
 }
 
 } // namespace glyphscope

@@ -28,4 +28,8 @@ std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted);
 // rectangles of cutIntoCharacters, ink and all.
 std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted);
 
+// The whole word: the picture cut to the box of all its ink runs, what the word measure
+// compares however the word cuts into characters. Empty when the picture holds no ink.
+Bitmap wordPicture(const Bitmap& picture);
+
 } // namespace glyphscope

@@ -10,14 +10,19 @@ namespace {
 // The rough score's grid is at most this many rows: enough to tell shapes apart, and small
 // enough to cost a fraction of a drawing.
 constexpr int kRoughGridHeight = 16;
+// The em a word is set at for the rough grid: its letters' height a few times the grid's.
+constexpr int kRoughWordEmPixels = 48;
 
 } // namespace
 
-GlyphComparer::GlyphComparer(FontRegistry& registry) : text_(registry), renderer_(text_) {}
+GlyphComparer::GlyphComparer(FontRegistry& registry)
+    : text_(registry), renderer_(text_), words_(registry) {}
 
 CompareResult GlyphComparer::comparefontandimage(const Bitmap& sample,
                                                  const CompareSettings& settings,
                                                  const std::string& faceName) {
+    if (!settings.text.empty())
+        return compareWord(sample, settings, faceName);
     GlyphRenderSettings render;
     render.codepoint = settings.codepoint;
     render.mode = std::clamp(settings.mode, 1, 7);
@@ -39,12 +44,26 @@ CompareResult GlyphComparer::comparefontandimage(const Bitmap& sample,
     return result;
 }
 
-double GlyphComparer::roughScore(const Bitmap& sample, char32_t codepoint) {
+CompareResult GlyphComparer::compareWord(const Bitmap& sample, const CompareSettings& settings,
+                                         const std::string& faceName) {
+    CompareResult result;
+    result.percentage = words_.score(roughSample(sample), settings.text, faceName, settings.bold,
+                                     settings.italic, kRoughWordEmPixels);
+    result.matched = result.percentage >= settings.threshold;
+    result.candidateScore = result.percentage;
+    return result;
+}
+
+const PreparedSample& GlyphComparer::roughSample(const Bitmap& sample) {
     if (!(roughSampleSource_ == sample)) {
         roughSampleSource_ = sample;
         roughSample_ = prepareSample(sample, kRoughGridHeight);
     }
-    const CoverageGrid& grid = roughSample_.grid;
+    return roughSample_;
+}
+
+double GlyphComparer::roughScore(const Bitmap& sample, char32_t codepoint) {
+    const CoverageGrid& grid = roughSample(sample).grid;
     if (grid.values.empty())
         return 0;
     const double aspect =

@@ -6,6 +6,7 @@
 #include "engine/imaging/Bitmap.h"
 #include "engine/matching/GlyphRenderer.h"
 #include "engine/matching/RefinedMeasure.h"
+#include "engine/matching/WordMeasure.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
@@ -15,6 +16,10 @@ namespace glyphscope {
 
 struct CompareSettings {
     char32_t codepoint = 65;
+    // When not empty, the sample is the picture of this whole text, and each candidate is
+    // compared by the word measure on the rough grid: the text set in the face, its advances
+    // and kerning and all. The percentage is then that score; the speed mode does not apply.
+    std::u32string text;
     int mode = 1; // speed mode 1..7
     bool bold = false;
     bool italic = false;
@@ -50,9 +55,14 @@ public:
 
 private:
     double roughScore(const Bitmap& sample, char32_t codepoint);
+    CompareResult compareWord(const Bitmap& sample, const CompareSettings& settings,
+                              const std::string& faceName);
+    // The rough score's sample: the one prepared last, or sample prepared anew.
+    const PreparedSample& roughSample(const Bitmap& sample);
 
     TextRenderer text_;
     GlyphRenderer renderer_;
+    WordMeasure words_;
     // The sample of the rough score, prepared once for as long as the sample stays the same.
     Bitmap roughSampleSource_;
     PreparedSample roughSample_;

@@ -244,15 +244,20 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
     if (!text_.hasGlyph(font, character))
         return 0;
-    const GlyphCoverage glyph = text_.coverage(font, character);
-    const InkBox box = inkBoxOf(glyph);
+    return drawingLikeness(sample, text_.coverage(font, character));
+}
+
+double drawingLikeness(const PreparedSample& sample, const GlyphCoverage& drawing) {
+    if (sample.grid.values.empty())
+        return 0;
+    const InkBox box = inkBoxOf(drawing);
     if (box.empty())
         return 0;
 
     // A row at a time from a pointer of its own, so that the conversion runs vectorised.
-    const auto inkRow = [&glyph, &box](int y, float* line) {
+    const auto inkRow = [&drawing, &box](int y, float* line) {
         const std::uint8_t* values =
-            glyph.values + std::size_t(y) * std::size_t(glyph.width) + std::size_t(box.left);
+            drawing.values + std::size_t(y) * std::size_t(drawing.width) + std::size_t(box.left);
         for (int x = 0, count = box.width(); x < count; ++x)
             line[x] = float(values[x]) / 255.0f;
     };

@@ -47,6 +47,10 @@ PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedG
 // to its height.
 double likeness(const PreparedSample& sample, const CoverageGrid& drawn, double drawnAspect);
 
+// The likeness of a drawing (coverage 0..255, such as a glyph or a set word) to the sample: its
+// ink box brought to the sample's grid. 0 when either holds no ink.
+double drawingLikeness(const PreparedSample& sample, const GlyphCoverage& drawing);
+
 // 0..100; 0 when the face has no glyph of its own for the character or draws no ink.
 class RefinedMeasure {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/fontfiles/FontFiles.h"
 #include "engine/matching/RefinedMeasure.h"
+#include "engine/matching/WordMeasure.h"
 #include "platform/FontRegistry.h"
 
 #include <algorithm>
@@ -13,14 +14,24 @@ namespace glyphscope {
 
 namespace {
 
+// What a row is compared with: the characters and the word, prepared once for every row.
+struct PreparedSamples {
+    const std::vector<SampleCharacter>& characters;
+    std::vector<PreparedSample> preparedCharacters;
+    const SampleWord& word;
+    PreparedSample preparedWord; // empty when the word is not compared
+};
+
 // Re-scores rows taken in turn from next, until there are none left or stop says so; with a
 // font registry of its own, so that several of these run side by side.
 void scoreRows(std::vector<MatchRow>& rows, std::size_t count, std::atomic<std::size_t>& next,
-               const std::vector<SampleCharacter>& samples,
-               const std::vector<PreparedSample>& prepared, const RefineSettings& settings,
+               const PreparedSamples& samples, const RefineSettings& settings,
                const std::function<bool()>& stop) {
     FontRegistry registry;
     RefinedMeasure measure(registry);
+    WordMeasure wordMeasure(registry);
+    const std::vector<SampleCharacter>& characters = samples.characters;
+    const bool wordCompared = !samples.preparedWord.grid.values.empty();
     for (;;) {
         if (stop && stop())
             return;
@@ -31,23 +42,36 @@ void scoreRows(std::vector<MatchRow>& rows, std::size_t count, std::atomic<std::
         std::unique_ptr<LoadedFont> font;
         if (!row.installed)
             font = std::make_unique<LoadedFont>(registry, fontResourceSpec(row.path));
-        double sum = 0;
-        if (!font || font->loaded())
-            for (std::size_t i = 0; i < samples.size(); ++i)
-                sum += measure.score(prepared[i], samples[i].codepoint, row.faceName, settings.bold,
-                                     settings.italic);
-        row.refinedScore = sum / double(samples.size());
+        double sum = 0, wordScore = 0;
+        if (!font || font->loaded()) {
+            for (std::size_t i = 0; i < characters.size(); ++i)
+                sum += measure.score(samples.preparedCharacters[i], characters[i].codepoint,
+                                     row.faceName, settings.bold, settings.italic);
+            if (wordCompared)
+                wordScore = wordMeasure.score(samples.preparedWord, samples.word.text, row.faceName,
+                                              settings.bold, settings.italic);
+        }
+        if (characters.empty())
+            row.refinedScore = wordScore;
+        else if (wordCompared)
+            row.refinedScore =
+                (1 - kWordShare) * sum / double(characters.size()) + kWordShare * wordScore;
+        else
+            row.refinedScore = sum / double(characters.size());
     }
 }
 
 } // namespace
 
 void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>& samples,
-                const RefineSettings& settings, const std::function<bool()>& stop) {
-    std::vector<PreparedSample> prepared;
+                const SampleWord& word, const RefineSettings& settings,
+                const std::function<bool()>& stop) {
+    PreparedSamples prepared{samples, {}, word, {}};
     for (const SampleCharacter& sample : samples)
-        prepared.push_back(prepareSample(sample.picture));
-    if (prepared.empty())
+        prepared.preparedCharacters.push_back(prepareSample(sample.picture));
+    if (word.comparable())
+        prepared.preparedWord = prepareSample(word.picture);
+    if (samples.empty() && prepared.preparedWord.grid.values.empty())
         return;
 
     std::stable_sort(rows.begin(), rows.end(), [](const MatchRow& a, const MatchRow& b) {
@@ -60,9 +84,8 @@ void refineRows(std::vector<MatchRow>& rows, const std::vector<SampleCharacter>&
     std::vector<std::thread> helpers;
     const int threads = std::clamp(settings.jobs, 1, int(std::max<std::size_t>(count, 1)));
     for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(
-            [&] { scoreRows(rows, count, next, samples, prepared, settings, stop); });
-    scoreRows(rows, count, next, samples, prepared, settings, stop);
+        helpers.emplace_back([&] { scoreRows(rows, count, next, prepared, settings, stop); });
+    scoreRows(rows, count, next, prepared, settings, stop);
     for (std::thread& helper : helpers)
         helper.join();
     const std::size_t scored = std::min(next.load(), count);

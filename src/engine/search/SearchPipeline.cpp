@@ -21,6 +21,16 @@ SearchSettings currentSettings(const SearchRequest& request) {
     return request.liveSettings ? request.liveSettings->current() : request.settings;
 }
 
+// Whether the search is for the whole word alone, its picture not cut into characters.
+bool wordOnly(const SearchRequest& request) {
+    return request.characters.empty() && request.word.comparable();
+}
+
+// The rough passes: one per character, or one for the whole word.
+std::size_t passCount(const SearchRequest& request) {
+    return wordOnly(request) ? 1 : request.characters.size();
+}
+
 // The code of a character as the search looks for it now.
 char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
     const char32_t requested = request.characters[character].codepoint;
@@ -29,25 +39,27 @@ char32_t currentCodepoint(const SearchRequest& request, std::size_t character) {
                : requested;
 }
 
-// The rough pass of one character as the matching run sees it: settings read anew for every
-// candidate, progress and stop through the job contract, rows to the sink, the candidates
-// below the threshold that the refined stage may choose from held aside, and the copies of
-// files drawn already left out.
+// The rough pass of one character (or of the whole word) as the matching run sees it: settings
+// read anew for every candidate, progress and stop through the job contract, rows to the sink,
+// the candidates below the threshold that the refined stage may choose from held aside, and the
+// copies of files drawn already left out.
 class CharacterPass : public MatchingRunHost {
 public:
     CharacterPass(const SearchRequest& request, std::size_t character, JobControl& control,
                   SearchSink& sink, SearchOutcome& outcome, SameFileCandidates& copies)
         : request_(request), character_(character), control_(control), sink_(sink),
           outcome_(outcome), copies_(copies),
-          // One character: only the candidates the refined stage can choose are held. A text
+          // One pass: only the candidates the refined stage can choose are held. A text
           // averages every font's scores over its characters, so each pass holds them all.
-          kept_(request.characters.size() == 1 ? std::size_t(std::max(request.refineCount, 0))
-                                               : 0) {}
+          kept_(passCount(request) == 1 ? std::size_t(std::max(request.refineCount, 0)) : 0) {}
 
     CompareSettings candidateSettings() override {
         const SearchSettings now = currentSettings(request_);
         CompareSettings compare;
-        compare.codepoint = currentCodepoint(request_, character_);
+        if (wordOnly(request_))
+            compare.text = request_.word.text;
+        else
+            compare.codepoint = currentCodepoint(request_, character_);
         compare.mode = now.mode;
         compare.bold = now.bold;
         compare.italic = now.italic;
@@ -121,17 +133,18 @@ struct RoughRows {
     }
 };
 
-// One rough pass per character, until the last one or until a pass is stopped or finds no
-// font file (said in outcome).
+// One rough pass per character (or the whole word's), until the last one or until a pass is
+// stopped or finds no font file (said in outcome).
 RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, SearchSink& sink,
                          SearchOutcome& outcome) {
     MatchingRun run(request.jobs);
     RoughRows found;
-    for (std::size_t i = 0; i < request.characters.size(); ++i) {
+    for (std::size_t i = 0; i < passCount(request); ++i) {
         CharacterPass pass(request, i, control, sink, outcome, found.copies);
         std::vector<MatchRow>& rows = found.perCharacter.emplace_back();
-        const MatchingRunOutcome passOutcome =
-            run.run(request.characters[i].fitted, request.source, pass, rows);
+        const Bitmap& sample =
+            wordOnly(request) ? request.word.picture : request.characters[i].fitted;
+        const MatchingRunOutcome passOutcome = run.run(sample, request.source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
         // Every pass walks the same tree: the one that met the most unreadable folders names them.
         if (passOutcome.unreadableFolders.count > outcome.unreadableFolders.count)
@@ -161,7 +174,8 @@ bool refine(const SearchRequest& request, const SearchSettings& settings, const 
     refineSettings.bold = settings.bold;
     refineSettings.italic = settings.italic;
     refineSettings.jobs = request.jobs;
-    refineRows(rows, samples, refineSettings, [&control] { return control.stopRequested(); });
+    refineRows(rows, samples, request.word, refineSettings,
+               [&control] { return control.stopRequested(); });
     if (control.stopRequested())
         return false;
     std::erase_if(rows, [&](const MatchRow& row) {

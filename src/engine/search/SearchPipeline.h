@@ -1,12 +1,13 @@
 #pragma once
 
 // One search from a request to ranked rows: a rough pass over the font source for every
-// character of the sample, the characters' rows made one list, then the refined stage's second
-// look at the best of them. It runs on the calling thread and worker threads of its own,
-// reports through the job contract (progress, stop) and hands rows to a sink as the rough pass
-// finds them; every stage ends at a stop request. A face found at several paths (hard links,
-// copies, files of one face identity) is drawn once where that can be told before drawing, and
-// is one row with all its paths (see OneRowPerFace.h).
+// character of the sample (or one for the whole word, when its picture could not be cut into
+// its letters), the characters' rows made one list, then the refined stage's second look at the
+// best of them. It runs on the calling thread and worker threads of its own, reports through
+// the job contract (progress, stop) and hands rows to a sink as the rough pass finds them; every
+// stage ends at a stop request. A face found at several paths (hard links, copies, files of one
+// face identity) is drawn once where that can be told before drawing, and is one row with all
+// its paths (see OneRowPerFace.h).
 
 #include "engine/common/JobControl.h"
 #include "engine/common/UnreadableFolders.h"

@@ -44,8 +44,12 @@ public:
 };
 
 struct SearchRequest {
-    // One character, or the characters of a text left to right.
+    // One character, or the characters of a text left to right; none when the picture of a
+    // text could not be cut into one character per letter: the word alone is searched then.
     std::vector<SearchCharacter> characters;
+    // A text's whole word, when known: the refined stage compares it with each row's set word.
+    // When there are no characters, the rough pass draws every candidate's set word too.
+    SampleWord word;
     // The source; the database file and the filter, when given, must outlive the search.
     MatchingRunSource source;
     SearchSettings settings;

@@ -70,8 +70,8 @@ TEST(MessageTable, FillingPlaceholders) {
 TEST(MessageTable, FormatsTheTextOfAnId) {
     EXPECT_EQ(formatMessage(MessageId::TextCutMismatch, {"word.png", "2", "3"}),
               "word.png: the picture was cut into 2 characters but --text has 3; characters that "
-              "touch or fall apart cannot be paired with the text (crop the picture, or use "
-              "--char with --pick)");
+              "touch or fall apart cannot be paired with the text, so the fonts are ranked by the "
+              "whole word");
     EXPECT_EQ(formatMessage(MessageId::InvalidSample),
               "Invalid sample image! Cannot be used for matching.");
     EXPECT_EQ(messageKind(MessageId::InvalidSample), MessageKind::Error);

@@ -99,6 +99,23 @@ TEST_F(SearchPipelineTest, RefinedSearchRanksTheDrawnFontFirstAndHoldsTheRestToT
     EXPECT_EQ(refined, 5);
 }
 
+// A word of one letter is no word: a one-character search that carries one (its picture and
+// its character) lists exactly the rows, scores and order of the search without it.
+TEST_F(SearchPipelineTest, AOneCharacterSearchIsNotChangedByAWordOfOneLetter) {
+    Watcher plain, carrying;
+    const SearchResult alone = runSearch(request(true), plain, plain);
+    SearchRequest withWord = request(true);
+    withWord.word = {withWord.characters.front().picture, U"g"};
+    const SearchResult carried = runSearch(withWord, carrying, carrying);
+    ASSERT_EQ(carried.rows.size(), alone.rows.size());
+    for (std::size_t i = 0; i < alone.rows.size(); ++i) {
+        EXPECT_EQ(carried.rows[i].path, alone.rows[i].path) << i;
+        EXPECT_EQ(carried.rows[i].faceName, alone.rows[i].faceName) << i;
+        EXPECT_EQ(carried.rows[i].percentage, alone.rows[i].percentage) << i;
+        EXPECT_EQ(carried.rows[i].refinedScore, alone.rows[i].refinedScore) << i;
+    }
+}
+
 // A stop in the refined stage ends the search with the rows its rough pass listed: the same
 // rows, in the same order, as a search without the refined stage at the rough pass's threshold.
 TEST_F(SearchPipelineTest, StopInTheRefinedStageLeavesTheRoughPassRows) {
