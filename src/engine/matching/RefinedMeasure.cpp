@@ -10,6 +10,12 @@ namespace {
 // The glyph is drawn with an em this many pixels high: several times the grid, so that area
 // averaging down to the grid gives true grey edges whatever the font's hinting does.
 constexpr int kDrawEmPixels = 160;
+// The smallest em a glyph is also drawn at, as the sample's size: below it no face draws a
+// letter that can be told from another.
+constexpr int kSmallestEmPixels = 6;
+// How many pixels above and below its estimate the sample's em is looked for (measured on the
+// catalogue benchmark: 1 and 2 gain on small and screen letters alike, 2 on words too).
+constexpr int kSampleSizeSpread = 2;
 // How strongly a different width-to-height ratio and a different amount of ink count against a
 // face (per unit of the logarithm of the ratio).
 constexpr double kAspectWeight = 1.5;
@@ -38,13 +44,18 @@ template <class Ink> InkBox inkBoxOf(int width, int height, Ink ink) {
     return box;
 }
 
+// A drawing's ink box holds what is at least half covered, as a sample's holds what is darker
+// than mid grey: the faint edge pixels round a glyph drawn small would widen its box by a pixel
+// or two each way, which is much of a small sample's size.
+constexpr std::uint8_t kHalf = 128;
+
 // The ink box of a drawn glyph. The drawing is already about as large as its ink, so only
 // the margins are read: rows from each end up to the first ink, and in every row columns from
 // each end up to the first ink.
 InkBox inkBoxOf(const GlyphCoverage& glyph) {
     const auto row = [&glyph](int y) { return glyph.values + std::size_t(y) * glyph.width; };
     const auto rowHasInk = [&](int y) {
-        return std::any_of(row(y), row(y) + glyph.width, [](std::uint8_t v) { return v != 0; });
+        return std::any_of(row(y), row(y) + glyph.width, [](std::uint8_t v) { return v >= kHalf; });
     };
     InkBox box{glyph.width, 0, -1, glyph.rows - 1};
     while (box.top < glyph.rows && !rowHasInk(box.top))
@@ -56,12 +67,12 @@ InkBox inkBoxOf(const GlyphCoverage& glyph) {
     for (int y = box.top; y <= box.bottom; ++y) {
         const std::uint8_t* values = row(y);
         for (int x = 0; x < box.left && x < glyph.width; ++x)
-            if (values[x]) {
+            if (values[x] >= kHalf) {
                 box.left = x;
                 break;
             }
         for (int x = glyph.width - 1; x > box.right; --x)
-            if (values[x]) {
+            if (values[x] >= kHalf) {
                 box.right = x;
                 break;
             }
@@ -231,6 +242,7 @@ PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
     prepared.gridStats = statsOf(prepared.grid);
     prepared.blurredStats = statsOf(prepared.blurredGrid);
     prepared.aspect = double(box.width()) / box.height();
+    prepared.inkHeight = box.height();
     prepared.inkShare = meanOf(prepared.grid);
     return prepared;
 }
@@ -244,7 +256,26 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     const LogicalFont font{faceName, -kDrawEmPixels, bold, italic};
     if (!text_.hasGlyph(font, character))
         return 0;
-    return drawingLikeness(sample, text_.coverage(font, character));
+    // Drawn large, the glyph is its outline as designed. Drawn at the size the sample's letters
+    // have, it is what a text engine makes of it on a screen or in a picture: hinting moves stems
+    // and edges to whole pixels and changes proportions by a few per cent at small sizes. A
+    // sample was drawn one way or the other, so the closer of the two counts. The sample's em is
+    // only estimated from its height, which hinting itself rounds, so the ems round it are tried.
+    const GlyphCoverage large = text_.coverage(font, character);
+    const double designed = drawingLikeness(sample, large);
+    const InkBox box = inkBoxOf(large);
+    if (box.empty())
+        return designed;
+    const int em =
+        std::clamp(int(std::lround(double(kDrawEmPixels) * sample.inkHeight / box.height())),
+                   kSmallestEmPixels, kDrawEmPixels);
+    double best = designed;
+    for (int size = std::max(kSmallestEmPixels, em - kSampleSizeSpread);
+         size <= em + kSampleSizeSpread; ++size) {
+        const LogicalFont atSampleSize{faceName, -size, bold, italic};
+        best = std::max(best, drawingLikeness(sample, text_.coverage(atSampleSize, character)));
+    }
+    return best;
 }
 
 double drawingLikeness(const PreparedSample& sample, const GlyphCoverage& drawing) {

@@ -3,9 +3,10 @@
 // The refined measure: how much a character drawn in a face looks like a sample, robust to
 // what a picture does to lettering that the pixel count is not: a stroke a pixel heavier or
 // lighter, a pixel of misplacement, a sample a few pixels high. The glyph is drawn large with
-// grey edges, brought to a common grid with the sample's ink box by area averaging, and the two
-// coverage maps are compared by correlation, as they are and lightly blurred, with penalties for a
-// different width-to-height ratio and a different amount of ink.
+// grey edges, and at about the sample's own size as a text engine draws it there; each drawing
+// is brought to a common grid with the sample's ink box by area averaging, and the coverage maps
+// are compared by correlation, as they are and lightly blurred, with penalties for a different
+// width-to-height ratio and a different amount of ink. The closer drawing counts.
 
 #include "engine/imaging/Bitmap.h"
 #include "platform/TextRenderer.h"
@@ -39,6 +40,7 @@ struct PreparedSample {
     GridStats gridStats, blurredStats;
     double aspect = 1; // ink box width / height
     double inkShare = 0;
+    int inkHeight = 0; // rows of the sample's ink box
 };
 PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedGridHeight);
 

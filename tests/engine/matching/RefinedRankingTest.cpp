@@ -194,3 +194,45 @@ TEST(RefinedRanking, ThreadsGiveTheOrderOfOneAndAStopKeepsTheFrontRows) {
 }
 
 } // namespace
+
+// A letter as a screen shows it: drawn by the font layer at a size in points and cleaned as
+// auto clean leaves it, whole (at screen sizes the parts of a letter may not touch).
+PreparedSample screenLetter(FontRegistry& registry, const std::string& face, char32_t character,
+                            double points) {
+    const LogicalFont font{face, pixelHeightForPoints(points), false, false};
+    TextRenderer text(registry);
+    const std::u32string glyph(1, character);
+    const TextExtent extent = text.extent(font, glyph);
+    Bitmap canvas(extent.width + 16, extent.height + 16);
+    text.draw(canvas.view(), 8, 8, font, glyph);
+    return prepareSample(AutoClean(canvas));
+}
+
+TEST(RefinedMeasure, ALetterDrawnAtScreenSizeIsMostlyItsOwnFacesBest) {
+    // Drawn small by a text engine, a letter's stems and edges sit on whole pixels and its
+    // proportions move by a few per cent: measured only against the face's outline drawn large,
+    // the face that drew it loses to near-clones (first in 47 of these 84 samples). Each sample
+    // is measured against every face of the table: its own must mostly come first.
+    FontRegistry registry;
+    std::vector<std::unique_ptr<LoadedCandidate>> faces;
+    for (const char* file :
+         {"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSansMono.ttf",
+          "truetype/dejavu/DejaVuSansCondensed.ttf", "truetype/dejavu/DejaVuSerif.ttf",
+          "truetype/liberation2/LiberationSans-Regular.ttf",
+          "truetype/liberation2/LiberationMono-Regular.ttf",
+          "truetype/liberation2/LiberationSerif-Regular.ttf"})
+        faces.push_back(std::make_unique<LoadedCandidate>(registry, kFonts / file));
+    RefinedMeasure measure(registry);
+    int samples = 0, ownFirst = 0;
+    for (const double points : {9.0, 11.0, 14.0})
+        for (const char32_t character : {U'k', U'a', U'R', U'g'})
+            for (const auto& own : faces) {
+                const PreparedSample sample = screenLetter(registry, own->name, character, points);
+                const double ownScore = measure.score(sample, character, own->name, false, false);
+                ++samples;
+                ownFirst += std::all_of(faces.begin(), faces.end(), [&](const auto& other) {
+                    return measure.score(sample, character, other->name, false, false) <= ownScore;
+                });
+            }
+    EXPECT_GE(4 * ownFirst, 3 * samples) << ownFirst << " of " << samples << " first";
+}
