@@ -7,6 +7,7 @@
 #include "engine/search/SearchPipeline.h"
 #include "platform/FontRegistry.h"
 #include "support/DrawnCharacter.h"
+#include "support/QuietSearch.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -17,11 +18,6 @@ using namespace glyphscope;
 namespace fs = std::filesystem;
 
 namespace {
-
-class Quiet : public JobControl, public SearchSink {
-public:
-    bool stopRequested() const override { return false; }
-};
 
 TEST(InstalledVariableFont, TheDrawnInstanceIsFoundAmongTheInstalledFonts) {
     glyphscope::testing::TempFolder home;
@@ -36,13 +32,8 @@ TEST(InstalledVariableFont, TheDrawnInstanceIsFoundAmongTheInstalledFonts) {
     const Bitmap cut = glyphscope::testing::drawnCharacter(registry, "GS Vary Black", U'R', 40);
     for (const bool refine : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "refine " << refine);
-        SearchRequest request;
-        request.characters.push_back({fitSampleToBox(cut, 0), cut, U'R'});
-        request.source.kind = FontSource::System;
-        request.settings.refine = refine;
-        request.jobs = 2;
-        Quiet quiet;
-        const SearchResult result = runSearch(request, quiet, quiet);
+        const SearchResult result = glyphscope::testing::runQuietly(
+            glyphscope::testing::oneCharacterSearch(cut, U'R', FontSource::System, refine));
         ASSERT_FALSE(result.rows.empty());
         EXPECT_EQ(result.rows.front().faceName, "GS Vary Black");
         EXPECT_EQ(result.rows.front().percentage, 100);

@@ -6,6 +6,7 @@
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/search/SearchPipeline.h"
 #include "support/DrawnCharacter.h"
+#include "support/QuietSearch.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ using namespace glyphscope;
 namespace fs = std::filesystem;
 
 namespace {
-
-class Quiet : public JobControl, public SearchSink {
-public:
-    bool stopRequested() const override { return false; }
-};
 
 const fs::path kFixtures(GLYPHSCOPE_FONT_FIXTURES);
 
@@ -39,17 +35,12 @@ protected:
         FontRegistry registry;
         registry.add(variable().string());
         const Bitmap cut = glyphscope::testing::drawnCharacter(registry, "GS Vary Black", U'R', 40);
-        SearchRequest request;
-        request.characters.push_back({fitSampleToBox(cut, 0), cut, U'R'});
-        request.source.kind = source;
+        SearchRequest request = glyphscope::testing::oneCharacterSearch(cut, U'R', source, refine);
         request.source.folder = temp.path().string();
         request.source.database = database.get();
         request.source.filter = &filter;
         // Low enough that the Regular instance is listed too, as a row of its own.
         request.settings.threshold = kLowestThreshold;
-        request.settings.refine = refine;
-        request.refineCount = 5;
-        request.jobs = 2;
         return request;
     }
     fs::path variable() const { return temp.path() / "variable.ttf"; }
@@ -66,8 +57,7 @@ TEST_F(VariableFontSearchTest, TheDrawnInstanceIsFirstAndEachInstanceIsARowOfIts
     for (const FontSource source : {FontSource::Folders, FontSource::Database})
         for (const bool refine : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "source " << int(source) << " refine " << refine);
-            Quiet quiet;
-            const SearchResult result = runSearch(request(source, refine), quiet, quiet);
+            const SearchResult result = glyphscope::testing::runQuietly(request(source, refine));
             ASSERT_FALSE(result.rows.empty());
             const MatchRow& first = result.rows.front();
             EXPECT_EQ(first.faceName, "GS Vary Black");
