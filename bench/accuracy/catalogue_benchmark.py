@@ -49,9 +49,9 @@ import time
 
 import numpy as np
 from fontTools.ttLib import TTCollection, TTFont
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageFilter
 
-from rankings import Baseline, cropped, glyphscope_ranking
+from rankings import Baseline, cropped, drawn_text, glyphscope_ranking
 
 # fontTools reports every oddity of a font file it reads; the catalogue has many.
 logging.getLogger("fontTools").setLevel(logging.CRITICAL)
@@ -183,10 +183,7 @@ class Glyphs:
         key = (font, text)
         if key not in self.drawings:
             try:
-                face = ImageFont.truetype(font, 64)
-                canvas = Image.new("L", (64 * (len(text) + 2), 192), 0)
-                ImageDraw.Draw(canvas).text((32, 48), text, font=face, fill=255)
-                self.drawings[key] = cropped(np.asarray(canvas) > 127)
+                self.drawings[key] = cropped(np.asarray(drawn_text(font, text, 64)) > 127)
             except OSError:
                 self.drawings[key] = None
         return self.drawings[key]

@@ -5,7 +5,7 @@ with Pillow, shrink it to the sample's size, intersection over union). Both rank
 import subprocess
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFont, ImageOps
 
 
 def glyphscope_ranking(cli, picture, text, fonts, extra):
@@ -33,6 +33,15 @@ def cropped(ink):
     return ink[rows.min():rows.max() + 1, cols.min():cols.max() + 1]
 
 
+def drawn_text(font, text, em):
+    """The text drawn by Pillow in the font file at em pixels, ink 255 on 0, with room round it
+    for overhangs; raises OSError for a font Pillow cannot read."""
+    face = ImageFont.truetype(font, em)
+    canvas = Image.new("L", (em * (len(text) + 2), em * 5 // 2), 0)
+    ImageDraw.Draw(canvas).text((em // 2, em // 2), text, font=face, fill=255)
+    return canvas
+
+
 class Baseline:
     def __init__(self):
         self.drawings = {}
@@ -41,9 +50,7 @@ class Baseline:
         key = (font, text)
         if key not in self.drawings:
             try:
-                face = ImageFont.truetype(font, 160)
-                canvas = Image.new("L", (160 * (len(text) + 2), 400), 255)
-                ImageDraw.Draw(canvas).text((80, 80), text, font=face, fill=0)
+                canvas = ImageOps.invert(drawn_text(font, text, 160))
                 grey = np.asarray(canvas)
                 box = cropped(grey < 255)
                 self.drawings[key] = None if box is None else (canvas, grey < 255)
