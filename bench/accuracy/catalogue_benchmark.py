@@ -59,6 +59,7 @@ logging.getLogger("fontTools").setLevel(logging.CRITICAL)
 WORD = "Rag"
 LETTERS = "RgaQek"
 CHROMIUM = "/usr/bin/chromium"
+MIN_WINDOW = 800
 VARIANTS = ["clean", "small", "jpeg", "screen48", "screen20", "word", "browser-word",
             "photo-word"]
 BROWSER_VARIANTS = {"screen48", "screen20", "browser-word"}
@@ -278,13 +279,17 @@ def browser_page(work, jobs, text, px):
                   + "".join(rules) + "</style></head><body>" + "".join(divs) + "</body></html>")
     shot = os.path.join(work, "page.png")
     rows = (len(cells) + columns - 1) // columns
+    # A window smaller than the browser's least size is laid out at that size and the
+    # screenshot no longer matches the cells (a page of a few small cells came out shifted):
+    # the cells keep their places in a window of at least that size.
+    width, height = max(columns * cell_w, MIN_WINDOW), max(rows * cell_h, MIN_WINDOW)
     with tempfile.TemporaryDirectory(prefix="glyphscope-chromium-") as profile:
         subprocess.run([CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu",
                         "--disable-quic", "--no-first-run", "--disable-background-networking",
                         "--disable-component-update", "--disable-sync", "--hide-scrollbars",
                         "--allow-file-access-from-files", "--virtual-time-budget=10000",
-                        f"--user-data-dir={profile}", f"--window-size={columns * cell_w},"
-                        f"{rows * cell_h}", f"--screenshot={shot}", f"file://{page}"],
+                        f"--user-data-dir={profile}", f"--window-size={width},{height}",
+                        f"--screenshot={shot}", f"file://{page}"],
                        capture_output=True, timeout=300)
     sheet = Image.open(shot).convert("L")
     cut = lambda i: sheet.crop(((i % columns) * cell_w, (i // columns) * cell_h,
