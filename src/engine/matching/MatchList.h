@@ -50,6 +50,14 @@ struct MatchRow {
     // The other paths of the same face (the file's hard links and copies, and files of the same
     // face identity), sorted; path is the first of them all. Empty for a face found once.
     std::vector<std::string> otherPaths{};
+    // The typographic family of the face (name ID 16, else 1) when known: what the answer
+    // groups rows by.
+    std::string family{};
+    // Each character's score of this row in the sample's order (the refined measure's when the
+    // row was re-scored, else the rough pass's; 0 for a character the font lacks), and the
+    // whole word's refined score or -1. Empty for a search of the word alone.
+    std::vector<double> characterScores{};
+    double wordScore = -1;
 };
 
 // "87.50" style text of a percentage with the given decimal separator.
