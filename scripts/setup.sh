@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins
   libgl-dev libwmf-dev libwmf-bin libemf2svg-dev nlohmann-json3-dev libpng-dev libjpeg-dev
   libxcb1-dev libxcb-xfixes0-dev
+  # reading the letters of a picture
+  libtesseract-dev tesseract-ocr-eng
   # command-line options and --help of glyphscope-cli
   libcli11-dev
   # tests and benchmarks
