@@ -215,7 +215,12 @@ enum class MessageKind {
     X(ProgramNotStarted, Plain, "", "%1: could not be started")                                    \
     X(DesktopOpenerFailed, Plain, "",                                                              \
       "%1: no program is set up for font files, or the one set up is missing (it ended with "      \
-      "code %2)")
+      "code %2)")                                                                                  \
+    /* the answer of a search, by family */                                                        \
+    X(SureMatch, Plain, "", "%1 (%2 % sure)")                                                      \
+    X(NoSureMatch, Plain, "", "No sure match: the closest are %1")                                 \
+    X(OnlyCloseMatch, Plain, "", "No sure match: the closest is %1")                               \
+    X(ListAnd, Plain, "", "%1 and %2")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -1,5 +1,7 @@
 #include "engine/search/FamilyAnswer.h"
 
+#include "engine/common/Messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -44,6 +46,14 @@ int confidenceOfMargin(double margin) {
     return share;
 }
 
+// "A", "A and B", "A, B and C".
+std::string listOf(const std::vector<std::string>& names) {
+    std::string list = names.empty() ? std::string() : names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list += ", " + names[i];
+    return names.size() > 1 ? formatMessage(MessageId::ListAnd, {list, names.back()}) : list;
+}
+
 } // namespace
 
 double rowScore(const MatchRow& row) {
@@ -77,6 +87,19 @@ FamilyAnswer answerByFamily(const std::vector<MatchRow>& rows) {
         first < kLowestGoodScore ? kPoorMatchShare : confidenceOfMargin(first - second);
     answer.sure = answer.confidence >= kSureConfidence;
     return answer;
+}
+
+std::string answerHeadline(const FamilyAnswer& answer, std::size_t named) {
+    if (answer.families.empty())
+        return {};
+    if (answer.sure)
+        return formatMessage(MessageId::SureMatch,
+                             {answer.families.front().family, std::to_string(answer.confidence)});
+    std::vector<std::string> closest;
+    for (std::size_t i = 0; i < std::min(named, answer.families.size()); ++i)
+        closest.push_back(answer.families[i].family);
+    return formatMessage(closest.size() > 1 ? MessageId::NoSureMatch : MessageId::OnlyCloseMatch,
+                         {listOf(closest)});
 }
 
 } // namespace glyphscope
