@@ -215,7 +215,18 @@ enum class MessageKind {
     X(ProgramNotStarted, Plain, "", "%1: could not be started")                                    \
     X(DesktopOpenerFailed, Plain, "",                                                              \
       "%1: no program is set up for font files, or the one set up is missing (it ended with "      \
-      "code %2)")
+      "code %2)")                                                                                  \
+    /* reading the letters of a picture */                                                         \
+    X(TextReaderNoLanguageData, Warning, "",                                                       \
+      "The letters were not read: the text reader found no English language data "                 \
+      "(eng.traineddata) in %1. Install the package tesseract-ocr-eng, or set TESSDATA_PREFIX "    \
+      "to a folder that holds that file.")                                                         \
+    X(TextReaderDefaultFolder, Plain, "", "its data folder")                                       \
+    X(NoLettersRead, Information, "", "No letters were read in \"%1\".")                           \
+    X(GiveTextInstead, Information, "",                                                            \
+      "Give the picture's text with --text, or its character with --codepoint or --char.")         \
+    X(CharactersNotRead, Warning, "",                                                              \
+      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,
