@@ -226,7 +226,12 @@ enum class MessageKind {
     X(GiveTextInstead, Information, "",                                                            \
       "Give the picture's text with --text, or its character with --codepoint or --char.")         \
     X(CharactersNotRead, Warning, "",                                                              \
-      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")
+      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")           \
+    X(ReadLettersShareCharacters, Warning, "",                                                     \
+      "%1: the text read, \"%2\", has letters that share a character (touching letters that "      \
+      "could not be parted), so the fonts are ranked by the whole word")                           \
+    X(PickWhenRead, Error, "",                                                                     \
+      "--pick chooses the character of --codepoint or --char: leave it out when the text is read")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,
