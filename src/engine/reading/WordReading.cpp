@@ -12,11 +12,14 @@
 namespace glyphscope {
 namespace {
 
-// The reader reads letters best at about this height in pixels (the word's ink from its top to
-// its bottom, ascenders and descenders included), measured on the catalogue's words.
+// The word is given to the reader this many pixels high (its ink from top to bottom, ascenders
+// and descenders included). On the catalogue benchmark's tune set ("Rag" drawn by ImageMagick,
+// Chromium and the photo-like process, and other words from 12 to 60 pt) heights from 24 to 80
+// read within a few words in a hundred of each other, 28 to 36 a little ahead; below 40, though,
+// the thin letters of small serif words are lost (a 14 pt "Quiz" read "Qiz").
 constexpr int kReadingHeight = 48;
 // White paper around the word, as a fraction of the reading height: letters at the edge of a
-// picture are often not read.
+// picture are often not read. (A quarter to a whole height read alike.)
 constexpr double kMarginShare = 0.5;
 
 // Printable characters without spaces: what a search can look for, and all the reader may
