@@ -1,6 +1,7 @@
 // glyphscope-cli identify: the whole search without a window. Loads a picture, cleans it as a
-// user would (background, then "To Black"), cuts it into characters, takes one as the sample,
-// fits it to the sample box and runs the matching over a font source.
+// user would (background, then "To Black"), cuts it into characters, takes one as the sample or,
+// for a text given or read from the picture, each character and the whole word, fits the
+// characters to the sample box and runs the matching over a font source.
 
 #include "cli/Commands.h"
 #include "cli/DamagedDatabase.h"
