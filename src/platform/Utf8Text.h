@@ -85,4 +85,31 @@ inline std::string firstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, bytesOfFirstCharacters(text, count)));
 }
 
+// Appends the code point c to out in UTF-8.
+inline void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// The code points in UTF-8.
+inline std::string utf8Text(std::u32string_view codes) {
+    std::string text;
+    for (const char32_t code : codes)
+        appendUtf8(text, code);
+    return text;
+}
+
 } // namespace glyphscope

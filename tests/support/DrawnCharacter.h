@@ -8,6 +8,7 @@
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace glyphscope::testing {
@@ -34,6 +35,38 @@ inline Bitmap drawnCharacterFromFile(const std::string& fontFile, char32_t chara
     FontRegistry registry;
     registry.add(fontFile);
     return drawnCharacter(registry, registry.familyNameOfFile(fontFile), character, points);
+}
+
+// A word as "Auto clean" leaves a picture of it: the text drawn with one font file (loaded
+// privately, as above) on a white margin, every pixel at least half inked black, the others
+// white. spacing moves each character after the first that many pixels further right (negative:
+// closer, until letters touch).
+inline Bitmap drawnWordFromFile(const std::string& fontFile, const std::u32string& word,
+                                double points = 36, int spacing = 0) {
+    FontRegistry registry;
+    registry.add(fontFile);
+    TextRenderer text(registry);
+    const LogicalFont font{registry.familyNameOfFile(fontFile), pixelHeightForPoints(points), false,
+                           false};
+    constexpr int kMargin = 20;
+    const TextExtent extent = text.extent(font, word);
+    Bitmap canvas(extent.width + 2 * kMargin + std::max(0, spacing) * int(word.size()),
+                  extent.height + 2 * kMargin);
+    int x = kMargin;
+    for (const char32_t character : word) {
+        const std::u32string glyph(1, character);
+        // Each character on a canvas of its own, laid over the word's, so that its white cell
+        // does not wipe out its neighbour's ink.
+        const TextExtent cell = text.extent(font, glyph);
+        Bitmap drawn(cell.width, cell.height);
+        text.draw(drawn.view(), 0, 0, font, glyph);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int dx = 0; dx < drawn.width(); ++dx)
+                if (redOf(drawn.pixel(dx, y)) < 128)
+                    canvas.setPixel(x + dx, kMargin + y, kBlack);
+        x += cell.width + spacing;
+    }
+    return canvas;
 }
 
 } // namespace glyphscope::testing

@@ -220,7 +220,23 @@ enum class MessageKind {
     X(SureMatch, Plain, "", "%1 (%2 % sure)")                                                      \
     X(NoSureMatch, Plain, "", "No sure match: the closest are %1")                                 \
     X(OnlyCloseMatch, Plain, "", "No sure match: the closest is %1")                               \
-    X(ListAnd, Plain, "", "%1 and %2")
+    X(ListAnd, Plain, "", "%1 and %2")                                                             \
+    /* reading the letters of a picture */                                                         \
+    X(TextReaderNoLanguageData, Warning, "",                                                       \
+      "The letters were not read: the text reader found no English language data "                 \
+      "(eng.traineddata) in %1. Install the package tesseract-ocr-eng, or set TESSDATA_PREFIX "    \
+      "to a folder that holds that file.")                                                         \
+    X(TextReaderDefaultFolder, Plain, "", "its data folder")                                       \
+    X(NoLettersRead, Information, "", "No letters were read in \"%1\".")                           \
+    X(GiveTextInstead, Information, "",                                                            \
+      "Give the picture's text with --text, or its character with --codepoint or --char.")         \
+    X(CharactersNotRead, Warning, "",                                                              \
+      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")           \
+    X(ReadLettersShareCharacters, Warning, "",                                                     \
+      "%1: the text read, \"%2\", has letters that share a character (touching letters that "      \
+      "could not be parted), so the fonts are ranked by the whole word")                           \
+    X(PickWhenRead, Error, "",                                                                     \
+      "--pick chooses the character of --codepoint or --char: leave it out when the text is read")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -66,6 +66,9 @@ void DatabaseFile::failWrite(int code) const {
 void DatabaseFile::open() {
     const bool readOnly = access_ == DatabaseAccess::ReadOnly;
     std::string reason;
+    // A refused file that is not regular leaves errno as it was: an ENOENT left over from an
+    // earlier call (a library's start-up looking for its files) must not make it "absent".
+    errno = 0;
     fd_ = openRegularFile(path_, readOnly ? O_RDONLY : O_RDWR | O_CREAT, 0644, reason);
     absent_ = fd_ < 0 && readOnly && errno == ENOENT;
     if (fd_ < 0 && !absent_)

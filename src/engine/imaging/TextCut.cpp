@@ -177,9 +177,9 @@ std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted) {
 
 namespace glyphscope {
 
-std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
+std::vector<CutCharacter> cutCharacters(const Bitmap& picture, int wanted) {
     std::vector<InkRun> runs = inkRunsOf(picture);
-    std::vector<Bitmap> characters;
+    std::vector<CutCharacter> characters;
     if (int(runs.size()) < wanted) {
         std::vector<Piece> pieces;
         for (const InkRun& run : runs)
@@ -190,7 +190,7 @@ std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
                 Bitmap character(piece.box.width(), piece.box.height());
                 for (const auto& [x, y] : piece.pixels)
                     character.setPixel(x - piece.box.left, y - piece.box.top, kBlack);
-                characters.push_back(std::move(character));
+                characters.push_back({piece.box, std::move(character)});
             }
             return characters;
         }
@@ -198,9 +198,16 @@ std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
     for (const InkRun& run : cutIntoCharacters(picture, wanted)) {
         Bitmap character(run.width(), run.height());
         character.draw(picture, -run.left, -run.top);
-        characters.push_back(std::move(character));
+        characters.push_back({run, std::move(character)});
     }
     return characters;
+}
+
+std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
+    std::vector<Bitmap> pictures;
+    for (CutCharacter& character : cutCharacters(picture, wanted))
+        pictures.push_back(std::move(character.picture));
+    return pictures;
 }
 
 Bitmap wordPicture(const Bitmap& picture) {

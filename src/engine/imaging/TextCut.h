@@ -21,11 +21,20 @@ namespace glyphscope {
 // split piece's rectangle spans the rows that hold ink inside its columns.
 std::vector<InkRun> cutIntoCharacters(const Bitmap& picture, int wanted);
 
-// The characters of the picture as pictures of their own, left to right. When the ink runs are
-// fewer than wanted, the runs' connected pieces of ink (8-neighbours, exactly black) are taken,
-// a piece joining another whose columns it mostly shares (the dot of an "i"); when that gives
-// exactly wanted characters, each is its pieces' box with only their ink. Otherwise the
-// rectangles of cutIntoCharacters, ink and all.
+// A character cut out of the picture: where it lies and the character as a picture of its own.
+struct CutCharacter {
+    InkRun box;
+    Bitmap picture;
+};
+
+// The characters of the picture, left to right. When the ink runs are fewer than wanted, the
+// runs' connected pieces of ink (8-neighbours, exactly black) are taken, a piece joining another
+// whose columns it mostly shares (the dot of an "i"); when that gives exactly wanted characters,
+// each is its pieces' box with only their ink. Otherwise the rectangles of cutIntoCharacters,
+// ink and all.
+std::vector<CutCharacter> cutCharacters(const Bitmap& picture, int wanted);
+
+// The pictures of cutCharacters alone.
 std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted);
 
 // The whole word: the picture cut to the box of all its ink runs, what the word measure
