@@ -1,6 +1,7 @@
 #include "cli/IdentifyOutput.h"
 
 #include "cli/OutputText.h"
+#include "engine/search/FamilyAnswer.h"
 #include "platform/Utf8Text.h"
 
 #include <algorithm>
@@ -53,11 +54,31 @@ std::string jsonRow(const MatchRow& row, bool refined) {
     return json + "}";
 }
 
+// The answer by family: its line, how sure it is and the families (at most count), each with
+// its score and its faces best first.
+std::string jsonAnswer(const std::vector<MatchRow>& rows, std::size_t count) {
+    const FamilyAnswer answer = answerByFamily(rows);
+    std::string json = "\"answer\": " + jsonString(answerHeadline(answer)) +
+                       ",\n  \"confidence\": " + std::to_string(answer.confidence) +
+                       ",\n  \"sure\": " + jsonBool(answer.sure) + ",\n  \"families\": [";
+    const std::size_t families = std::min(answer.families.size(), count);
+    for (std::size_t i = 0; i < families; ++i) {
+        const FamilyGroup& family = answer.families[i];
+        json += (i ? ",\n    " : "\n    ") + std::string("{\"family\": ") +
+                jsonString(family.family) + ", \"score\": " + formatPercentage(family.score) +
+                ", \"faces\": [";
+        for (std::size_t j = 0; j < family.rows.size(); ++j)
+            json += (j ? ", " : "") + jsonString(rows[family.rows[j]].faceName);
+        json += "]}";
+    }
+    return json + (families ? "\n  ]" : "]");
+}
+
 void printJson(const IdentifySample& sample, const std::vector<MatchRow>& rows, std::size_t count,
                bool refined) {
-    std::printf("{\n  \"text\": %s,\n  \"read\": %s,\n  \"characters\": %s,\n  \"rows\": [",
+    std::printf("{\n  \"text\": %s,\n  \"read\": %s,\n  \"characters\": %s,\n  %s,\n  \"rows\": [",
                 jsonString(utf8Text(sample.text)).c_str(), jsonBool(sample.read).c_str(),
-                jsonCharacters(sample.characters).c_str());
+                jsonCharacters(sample.characters).c_str(), jsonAnswer(rows, count).c_str());
     for (std::size_t i = 0; i < count; ++i)
         std::printf("%s\n    %s", i ? "," : "", jsonRow(rows[i], refined).c_str());
     std::printf("%s]\n}\n", count ? "\n  " : "");

@@ -110,12 +110,21 @@ TEST_F(IdentifyCli, ReadsTheTextWhenNoneIsGiven) {
     }
     ASSERT_FALSE(found["rows"].empty());
     EXPECT_EQ(found["rows"][0]["face"], "Liberation Serif");
+    EXPECT_EQ(found["rows"][0]["family"], "Liberation Serif");
+    EXPECT_EQ(found["rows"][0]["scores"].size(), 3u);
+    // The answer names the family, sure of it: no other family draws these letters alike.
+    ASSERT_FALSE(found["families"].empty());
+    EXPECT_EQ(found["families"][0]["family"], "Liberation Serif");
+    EXPECT_EQ(found["families"][0]["faces"][0], "Liberation Serif");
+    EXPECT_EQ(found["sure"], true) << found.dump();
+    EXPECT_EQ(found["answer"].get<std::string>().rfind("Liberation Serif (", 0), 0u);
 
     const auto told =
         nlohmann::json::parse(runCliApart("identify " + arguments + " --text Rag").output);
     EXPECT_EQ(told["read"], false);
     EXPECT_EQ(told["characters"], found["characters"]);
     EXPECT_EQ(told["rows"], found["rows"]);
+    EXPECT_EQ(told["families"], found["families"]);
 }
 
 // Without the reader's language data nothing is read: the command says why and how to go on
