@@ -132,6 +132,7 @@ void readSfntFacts(FT_Face face, FaceFacts& facts) {
     facts.fullName = sfntName(face, NameId::FullName);
     facts.styleName = sfntName(face, NameId::Style);
     facts.version = sfntName(face, NameId::Version);
+    facts.typographicFamily = sfntName(face, NameId::TypographicFamily);
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF) {
         facts.weight = os2->usWeightClass;
@@ -273,6 +274,8 @@ FaceFacts readFaceFacts(FT_Face face, const PfmMetrics* metrics) {
     }
     if (facts.charsets.empty())
         facts.charsets.push_back(kAnsiCharset);
+    if (facts.typographicFamily.empty())
+        facts.typographicFamily = facts.familyName;
     facts.descent = enumeratedDescent(face);
     facts.faceIndex = face->face_index & 0xFFFF; // the upper bits name a variable instance
     return facts;

@@ -7,7 +7,13 @@
 namespace glyphscope {
 
 // Name IDs of the sfnt naming table that the font layer reads.
-enum class NameId : unsigned { Family = 1, Style = 2, FullName = 4, Version = 5 };
+enum class NameId : unsigned {
+    Family = 1,
+    Style = 2,
+    FullName = 4,
+    Version = 5,
+    TypographicFamily = 16
+};
 
 // The UTF-8 text of a name of an sfnt face, chosen like the system does: the Windows English
 // (United States) record, else any Windows English record, else any Windows record, else a

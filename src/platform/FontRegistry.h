@@ -14,10 +14,13 @@ enum class FamilyClass { Dontcare, Roman, Swiss, Modern, Script, Decorative };
 // Facts about one enumerable face, as the enumeration callers ask for them.
 struct FaceFacts {
     std::string familyName; // the name the face is enumerated under (name ID 1, Windows English)
-    std::string fullName;   // name ID 4
-    std::string styleName;  // name ID 2
-    std::string version;    // name ID 5 ("Version 2.37"), Type 1 FontInfo version; may be empty
-    long faceIndex = 0;     // the face's place in its file (a collection holds several)
+    // The family the designer gave every style of it (name ID 16, else the family name): a
+    // "Lato Black" enumerated as its own family still belongs to "Lato".
+    std::string typographicFamily;
+    std::string fullName;  // name ID 4
+    std::string styleName; // name ID 2
+    std::string version;   // name ID 5 ("Version 2.37"), Type 1 FontInfo version; may be empty
+    long faceIndex = 0;    // the face's place in its file (a collection holds several)
     FamilyClass familyClass = FamilyClass::Dontcare;
     int weight = 400;    // OS/2 usWeightClass, FON header weight, Type 1 FontInfo weight
     bool italic = false; // fsSelection bit 0 / FON italic / Type 1 italic angle

@@ -82,6 +82,10 @@ MatchRow* CandidateExaminer::compare(const Bitmap& sample, const Candidate& cand
     MatchRow row{faceName, result.percentage, candidate.path};
     row.candidateScore = result.candidateScore;
     row.installed = candidate.installed;
+    // Only a listed row is looked up: most candidates are not.
+    const std::vector<FaceFacts> drawn = registry_.drawnFaces(faceName);
+    if (!drawn.empty())
+        row.family = drawn.front().typographicFamily;
     std::vector<MatchRow>& rows = result.matched ? examination.rows : examination.kept;
     rows.push_back(std::move(row));
     return &rows.back();

@@ -29,17 +29,19 @@ std::vector<MatchRow> combineCharacterRows(const std::vector<std::vector<MatchRo
                                            int threshold) {
     std::vector<MatchRow> combined;
     std::map<std::pair<std::string, std::string>, std::size_t> index;
-    for (const std::vector<MatchRow>& rows : perCharacter)
-        for (const MatchRow& row : rows) {
+    for (std::size_t character = 0; character < perCharacter.size(); ++character)
+        for (const MatchRow& row : perCharacter[character]) {
             const auto [at, added] = index.try_emplace({row.path, row.faceName}, combined.size());
             if (added) {
                 combined.push_back(row);
                 combined.back().percentage = 0;
                 combined.back().candidateScore = 0;
+                combined.back().characterScores.assign(perCharacter.size(), 0.0);
             }
             MatchRow& sum = combined[at->second];
             sum.percentage += row.percentage;
             sum.candidateScore += row.candidateScore;
+            sum.characterScores[character] = row.percentage;
         }
     const double characters = double(std::max<std::size_t>(perCharacter.size(), 1));
     std::erase_if(combined, [&](MatchRow& row) {

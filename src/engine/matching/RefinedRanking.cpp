@@ -43,14 +43,19 @@ void scoreRows(std::vector<MatchRow>& rows, std::size_t count, std::atomic<std::
         if (!row.installed)
             font = std::make_unique<LoadedFont>(registry, fontResourceSpec(row.path));
         double sum = 0, wordScore = 0;
+        row.characterScores.assign(characters.size(), 0.0);
         if (!font || font->loaded()) {
-            for (std::size_t i = 0; i < characters.size(); ++i)
-                sum += measure.score(samples.preparedCharacters[i], characters[i].codepoint,
-                                     row.faceName, settings.bold, settings.italic);
+            for (std::size_t i = 0; i < characters.size(); ++i) {
+                row.characterScores[i] =
+                    measure.score(samples.preparedCharacters[i], characters[i].codepoint,
+                                  row.faceName, settings.bold, settings.italic);
+                sum += row.characterScores[i];
+            }
             if (wordCompared)
                 wordScore = wordMeasure.score(samples.preparedWord, samples.word.text, row.faceName,
                                               settings.bold, settings.italic);
         }
+        row.wordScore = wordCompared ? wordScore : -1;
         if (characters.empty())
             row.refinedScore = wordScore;
         else if (wordCompared)

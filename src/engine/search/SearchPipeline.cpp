@@ -117,6 +117,7 @@ struct RoughRows {
     std::vector<std::vector<MatchRow>> perCharacter;
     std::vector<std::size_t> listedCounts;
     SameFileCandidates copies;
+    bool wordOnly = false; // the one pass was the whole word's: its rows have no characters
 
     // The rows listed, made one list: that of a search that was stopped.
     std::vector<MatchRow> listed(int threshold) const {
@@ -129,7 +130,12 @@ struct RoughRows {
     // Every character's rows made one list, one row per face.
     std::vector<MatchRow> combined(const std::vector<std::vector<MatchRow>>& rows,
                                    int threshold) const {
-        return oneRowPerFace(combineCharacterRows(rows, threshold), copies);
+        std::vector<MatchRow> combined =
+            oneRowPerFace(combineCharacterRows(rows, threshold), copies);
+        if (wordOnly)
+            for (MatchRow& row : combined)
+                row.characterScores.clear();
+        return combined;
     }
 };
 
@@ -139,6 +145,7 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
                          SearchOutcome& outcome) {
     MatchingRun run(request.jobs);
     RoughRows found;
+    found.wordOnly = wordOnly(request);
     for (std::size_t i = 0; i < passCount(request); ++i) {
         CharacterPass pass(request, i, control, sink, outcome, found.copies);
         std::vector<MatchRow>& rows = found.perCharacter.emplace_back();

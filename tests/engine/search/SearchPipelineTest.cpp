@@ -6,6 +6,7 @@
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/FontFilter.h"
 #include "engine/imaging/CroppedCharacters.h"
+#include "engine/search/FamilyAnswer.h"
 #include "support/DrawnCharacter.h"
 #include "support/TempFolder.h"
 
@@ -263,3 +264,45 @@ TEST_F(SearchPipelineTest, AFolderWithoutFontFilesEndsTheSearchWithNoRows) {
 }
 
 } // namespace
+
+// A word searched letter by letter: each row scores every letter, and the styles a designer
+// gave one family (DejaVu Sans Condensed is "DejaVu Sans" too) are answered as that family.
+TEST_F(SearchPipelineTest, AWordsRowsScoreEachLetterAndGroupByTheirTypographicFamily) {
+    const fs::path sans = temp.path() / "DejaVuSans.ttf";
+    SearchRequest request;
+    for (const char32_t letter : std::u32string(U"Rag")) {
+        const Bitmap cut = glyphscope::testing::drawnCharacterFromFile(sans.string(), letter, 40);
+        request.characters.push_back({fitSampleToBox(cut, 0), cut, letter});
+    }
+    request.source.kind = FontSource::Folders;
+    request.source.folder = temp.path().string();
+    request.refineCount = 8;
+    request.jobs = 2;
+    Watcher watcher;
+    const SearchResult result = runSearch(request, watcher, watcher);
+    ASSERT_FALSE(result.rows.empty());
+
+    EXPECT_EQ(result.rows.front().path, sans.string());
+    for (const MatchRow& row : result.rows)
+        ASSERT_EQ(row.characterScores.size(), 3u) << row.faceName;
+    // A re-scored row's score is its letters' mean (no word was given), a row left after them
+    // the mean of its letters' rough percentages.
+    for (const MatchRow& row : result.rows) {
+        const double mean =
+            (row.characterScores[0] + row.characterScores[1] + row.characterScores[2]) / 3;
+        EXPECT_NEAR(row.refinedScore >= 0 ? row.refinedScore : row.percentage, mean, 1e-9)
+            << row.faceName;
+    }
+
+    const FamilyAnswer answer = answerByFamily(result.rows);
+    ASSERT_FALSE(answer.families.empty());
+    EXPECT_EQ(answer.families.front().family, "DejaVu Sans");
+    std::vector<std::string> firstFamilyFiles;
+    for (const std::size_t row : answer.families.front().rows)
+        firstFamilyFiles.push_back(fs::path(result.rows[row].path).filename().string());
+    EXPECT_NE(
+        std::find(firstFamilyFiles.begin(), firstFamilyFiles.end(), "DejaVuSansCondensed.ttf"),
+        firstFamilyFiles.end());
+    for (const FamilyGroup& group : answer.families)
+        EXPECT_NE(group.family, "DejaVu Sans Condensed");
+}
