@@ -17,6 +17,7 @@
 #include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
 #include "engine/imaging/TextCut.h"
+#include "engine/search/SampleCharacters.h"
 #include "engine/search/SearchPipeline.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
@@ -252,15 +253,10 @@ int runIdentify(const IdentifyOptions& options) {
             throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
         samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
     }
-    for (SampleCharacter& sample : samples) {
-        Bitmap fitted = fitSampleToBox(sample.picture, options.box);
-        if (fitted.empty()) {
-            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                         formatMessage(MessageId::InvalidSample).c_str());
-            return kNoInk;
-        }
-        request.characters.push_back(
-            {std::move(fitted), std::move(sample.picture), sample.codepoint});
+    if (!addSampleCharacters(request, std::move(samples), options.box)) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::InvalidSample).c_str());
+        return kNoInk;
     }
 
     FontRegistry registry;

@@ -226,7 +226,23 @@ enum class MessageKind {
     X(GiveTextInstead, Information, "",                                                            \
       "Give the picture's text with --text, or its character with --codepoint or --char.")         \
     X(CharactersNotRead, Warning, "",                                                              \
-      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")
+      "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")           \
+    /* one-step identification */                                                                  \
+    X(IdentifyNoInk, Information, "",                                                              \
+      "No character was found: the cleaned picture holds no black ink to read.")                   \
+    X(ReaderUnavailable, Information, "",                                                          \
+      "%1\nType each character's letter under its picture to search.")                             \
+    X(TileNoLetter, Plain, "",                                                                     \
+      "No letter: this character is left out of the search until you type its letter.")            \
+    X(TileDisagrees, Plain, "", "The reading and the cut disagree here: check the letter.")        \
+    X(TileLeftOut, Plain, "", "Left out of the search.")                                           \
+    X(AnswerSure, Plain, "", "%1 (%2 % sure)")                                                     \
+    X(AnswerNotSure, Plain, "", "No sure match: the closest are %1")                               \
+    X(AnswerNoRows, Plain, "",                                                                     \
+      "No font matched: try another font source, or correct the letters.")                         \
+    X(AnswerNoLetters, Plain, "", "Type the letters of the characters to search.")                 \
+    X(NotAPicture, Information, "", "What was dropped is not a picture or a picture file.")        \
+    X(ClipboardHoldsNoPicture, Information, "", "The clipboard holds no picture.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,
