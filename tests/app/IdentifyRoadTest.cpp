@@ -14,6 +14,7 @@
 #include "gui/widgets/BitmapPicture.h"
 #include "gui/workspace/Workspace.h"
 #include "support/DrawnWord.h"
+#include "support/Idle.h"
 #include "support/PageParts.h"
 
 #include <QDropEvent>
@@ -63,8 +64,11 @@ private slots:
         // The file dropped on the window opens as "Open" opens it.
         QMimeData dropped;
         dropped.setUrls({QUrl::fromLocalFile(picture)});
-        QDropEvent drop(QPointF(form.rect().center()), Qt::CopyAction, &dropped, Qt::LeftButton,
-                        Qt::NoModifier);
+        const QPoint centre = form.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&form, &drop);
         QCOMPARE(QString::fromStdString(form.workspace().images().ImageFileName), picture);
         QCOMPARE(form.activePage(), Page::Image);
@@ -72,8 +76,7 @@ private slots:
         AnswerPage& answer = *form.answerPage();
         QSignalSpy shown(&answer, &AnswerPage::answerShown);
         auto* identify = part<QToolButton>(*form.imagePage(), "btnidentify");
-        QTest::qWait(50); // the actions' enabling follows the new picture when the loop idles
-        QVERIFY(identify->isEnabled());
+        idle(); // the actions' enabling follows the new picture when the window goes idle
         QTest::mouseClick(identify, Qt::LeftButton);
         QCOMPARE(form.activePage(), Page::Answer);
         QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 120000);
