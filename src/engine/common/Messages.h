@@ -242,7 +242,11 @@ enum class MessageKind {
       "No font matched: try another font source, or correct the letters.")                         \
     X(AnswerNoLetters, Plain, "", "Type the letters of the characters to search.")                 \
     X(NotAPicture, Information, "", "What was dropped is not a picture or a picture file.")        \
-    X(ClipboardHoldsNoPicture, Information, "", "The clipboard holds no picture.")
+    X(ClipboardHoldsNoPicture, Information, "", "The clipboard holds no picture.")                 \
+    X(ReadingLetters, Plain, "", "Reading the letters...")                                         \
+    X(SearchingFonts, Plain, "", "Searching the fonts for these letters...")                       \
+    X(ComparisonCaption, Plain, "", "Your picture, %1, and where they differ:")                    \
+    X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -121,7 +121,7 @@ void AnswerPage::identify() {
     }
     cleaned_ = workspace_.images().modifiedImage;
     host_.showPage(Page::Answer);
-    answer_->showNote("Reading the letters...");
+    answer_->showNote(messageString(MessageId::ReadingLetters));
     comparison_->clear();
     setBusyControls(true);
     reading_.reset();
@@ -213,7 +213,7 @@ void AnswerPage::search() {
     // The filter window may change the filter while the search goes on.
     auto filter = std::make_shared<FontFilter>(workspace_.databaseFilter());
     request->source.filter = filter.get();
-    answer_->showNote("Searching...");
+    answer_->showNote(messageString(MessageId::SearchingFonts));
     comparison_->clear();
     result_.reset();
     host_.showGauge();

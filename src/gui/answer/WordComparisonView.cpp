@@ -1,6 +1,7 @@
 #include "gui/answer/WordComparisonView.h"
 
 #include "gui/widgets/BitmapPicture.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -75,10 +76,10 @@ void WordComparisonView::showComparison(const WordComparison& comparison, const 
     differences_ = differencePicture(comparison);
     if (comparison.empty()) {
         clear();
-        caption_->setText(caption + ": this font cannot set these letters.");
+        caption_->setText(messageString(MessageId::ComparisonImpossible, {caption}));
         return;
     }
-    caption_->setText("Your picture, " + caption + ", and where they differ:");
+    caption_->setText(messageString(MessageId::ComparisonCaption, {caption}));
     showStrip(picture_, bitmapPicture(comparison.picture));
     showStrip(candidate_, bitmapPicture(comparison.candidate));
     showStrip(difference_, differences_);
