@@ -4,6 +4,7 @@
 usage: catalogue_benchmark.py [--cli PATH] [--catalogue DIR | --installed] [--fetch]
                               [--set held-out|tune|all] [--pictures N] [--variants a,b,...]
                               [--identify-args "..."] [--work DIR] [--misses TSV] [--smoke]
+                              [--read]
 
 The catalogue: --fetch downloads Debian's Latin font packages with `apt-get download` and
 unpacks them with `dpkg -x` into DIR (nothing is installed); --installed takes the fonts under
@@ -26,6 +27,10 @@ A pick is right when it draws the target's characters exactly as the target does
 outline clones count as right). The misses are told apart: "sibling" (the same family, another
 weight, width or optical size), "clone" (another family drawing nearly the same glyphs), "other"
 (another design) and "cut failed" (glyphscope-cli refused the picture or listed nothing).
+
+--read runs the word variants without --text: glyphscope-cli reads the word itself and searches
+what it read (its JSON output gives both). Beside first and first five, "read right" is the
+share of pictures whose text was read exactly.
 
 Beside each figure, the plain render-and-compare baseline of rankings.py ranks the same pictures
 over the same fonts in the same run (--no-baseline leaves it out).
@@ -51,7 +56,7 @@ import numpy as np
 from fontTools.ttLib import TTCollection, TTFont
 from PIL import Image, ImageFilter
 
-from rankings import Baseline, cropped, drawn_text, glyphscope_ranking
+from rankings import Baseline, cropped, drawn_text, glyphscope_ranking, glyphscope_reading
 
 # fontTools reports every oddity of a font file it reads; the catalogue has many.
 logging.getLogger("fontTools").setLevel(logging.CRITICAL)
@@ -363,6 +368,8 @@ def main():
     parser.add_argument("--misses", help="write every first-place miss to this TSV file, with "
                         "the weight classes of the target and of the pick")
     parser.add_argument("--smoke", action="store_true")
+    parser.add_argument("--read", action="store_true",
+                        help="the word variants without --text: the program reads the word")
     parser.add_argument("--no-baseline", action="store_true",
                         help="leave out the plain render-and-compare baseline (the slow part)")
     options = parser.parse_args()
@@ -414,7 +421,9 @@ def measure(options, work, fonts):
     print(f"{len(fonts)} fonts searched, {len(pool)} in the {options.set} set; pictures per "
           f"variant: {len(targets)}; glyphscope-cli identify {' '.join(extra)}")
     print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
-          f"sibling clone other cut-failed {'seconds':>8}   baseline: first  top 5")
+          f"sibling clone other cut-failed {'seconds':>8}" +
+          ("   baseline: first  top 5" if baseline else "") +
+          ("   read right" if options.read else ""))
     failed = ""
     misses = open(options.misses, "w") if options.misses else None
     if misses:
@@ -424,13 +433,17 @@ def measure(options, work, fonts):
             print(f"{variant:13} skipped: no {CHROMIUM}")
             continue
         counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed",
-                                "base first", "base top5"], 0)
+                                "base first", "base top5", "read right"], 0)
         seconds = 0.0
         pictures = draw_variant(work, variant, targets)
         for target, text, picture in pictures:
             start = time.monotonic()
-            ranking = [by_link.get(p, p) for p in glyphscope_ranking(options.cli, picture, text,
-                                                                    search, extra)]
+            if options.read and len(text) > 1:
+                read, found = glyphscope_reading(options.cli, picture, search, extra)
+                counts["read right"] += read == text
+            else:
+                found = glyphscope_ranking(options.cli, picture, text, search, extra)
+            ranking = [by_link.get(p, p) for p in found]
             seconds += time.monotonic() - start
             first, top5, miss = verdict(glyphs, fonts, target, ranking, text)
             if baseline:
@@ -453,7 +466,9 @@ def measure(options, work, fonts):
               f"{rate(counts['top5'])}   {counts['sibling']:7d} "
               f"{counts['clone']:5d} {counts['other']:5d} {counts['cut failed']:10d} "
               f"{seconds:8.1f}" + (f"   {rate(counts['base first'])} "
-                                   f"{rate(counts['base top5'])}" if baseline else ""),
+                                   f"{rate(counts['base top5'])}" if baseline else "") +
+              (f"   {rate(counts['read right'])}" if options.read and len(recipe(variant, 0)[0]) > 1
+               else ""),
               flush=True)
         if not pictures:
             failed += f"no {variant} picture was drawn; "

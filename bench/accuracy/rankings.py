@@ -2,6 +2,7 @@
 render-and-compare baseline measured beside it (threshold at mid grey, crop, draw the text large
 with Pillow, shrink it to the sample's size, intersection over union). Both rank font paths."""
 
+import json
 import subprocess
 
 import numpy as np
@@ -15,6 +16,18 @@ def glyphscope_ranking(cli, picture, text, fonts, extra):
     if result.returncode != 0:
         return []
     return [line.split("\t")[2] for line in result.stdout.splitlines() if line.count("\t") >= 2]
+
+
+def glyphscope_reading(cli, picture, fonts, extra):
+    """glyphscope-cli's own reading of the picture's text and its ranking when it searches what
+    it read: (text read, ranking), ("", []) when it read nothing or refused the picture."""
+    arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5", "--format", "json"]
+    result = subprocess.run(arguments + extra, capture_output=True, text=True,
+                            errors="surrogateescape")
+    if result.returncode != 0:
+        return "", []
+    found = json.loads(result.stdout)
+    return found["text"], [row["path"] for row in found["rows"]]
 
 
 # --- the plain baseline ------------------------------------------------------------------

@@ -1,9 +1,12 @@
 // glyphscope-cli identify: the whole search without a window. Loads a picture, cleans it as a
-// user would (background, then "To Black"), cuts it into characters, takes one as the sample,
-// fits it to the sample box and runs the matching over a font source.
+// user would (background, then "To Black"), cuts it into characters, takes one as the sample or,
+// for a text given or read from the picture, each character and the whole word, fits the
+// characters to the sample box and runs the matching over a font source.
 
 #include "cli/Commands.h"
 #include "cli/DamagedDatabase.h"
+#include "cli/IdentifyOutput.h"
+#include "cli/IdentifySample.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
@@ -16,7 +19,6 @@
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
-#include "engine/imaging/TextCut.h"
 #include "engine/search/SampleCharacters.h"
 #include "engine/search/SearchPipeline.h"
 #include "platform/Error.h"
@@ -33,8 +35,6 @@ namespace glyphscope::cli {
 namespace fs = std::filesystem;
 
 namespace {
-
-enum ExitCode { kFound = 0, kBadInput = 3, kNoInk = 4, kEmptySource = 5, kInterrupted = 130 };
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -87,46 +87,6 @@ private:
     mutable ProgressBar progress_;
 };
 
-// Rows as tab-separated lines (face, percentage, path and, when the rows were refined, the
-// refined score or "-" for a row not re-scored; then the face's other paths, one a column) or as
-// JSON (the other paths in "paths", with the first).
-void printRows(const std::vector<MatchRow>& rows, std::size_t top, bool json, bool refined) {
-    const std::size_t count = std::min(rows.size(), top);
-    const auto refinedText = [](const MatchRow& row, const char* none) {
-        return row.refinedScore < 0 ? std::string(none) : formatPercentage(row.refinedScore);
-    };
-    if (json) {
-        std::printf("[");
-        for (std::size_t i = 0; i < count; ++i) {
-            const MatchRow& row = rows[i];
-            std::printf("%s\n  {\"face\": %s, \"percentage\": %s, \"path\": %s", i ? "," : "",
-                        jsonString(row.faceName).c_str(), formatPercentage(row.percentage).c_str(),
-                        jsonString(row.path).c_str());
-            if (!row.otherPaths.empty()) {
-                std::printf(", \"paths\": [%s", jsonString(row.path).c_str());
-                for (const std::string& path : row.otherPaths)
-                    std::printf(", %s", jsonString(path).c_str());
-                std::printf("]");
-            }
-            if (refined)
-                std::printf(", \"refined\": %s", refinedText(row, "null").c_str());
-            std::printf("}");
-        }
-        std::printf("%s]\n", count ? "\n" : "");
-        return;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const MatchRow& row = rows[i];
-        std::printf("%s\t%s\t%s", tsvCell(row.faceName).c_str(),
-                    formatPercentage(row.percentage).c_str(), tsvCell(row.path).c_str());
-        if (refined)
-            std::printf("\t%s", refinedText(row, "-").c_str());
-        for (const std::string& path : row.otherPaths)
-            std::printf("\t%s", tsvCell(path).c_str());
-        std::printf("\n");
-    }
-}
-
 struct IdentifyOptions {
     std::string imagePath;
     int codepoint = 0;
@@ -153,8 +113,9 @@ struct IdentifyOptions {
     int jobs = allCores();
 };
 
-// The characters the sample stands for: --text, --char or --codepoint.
-std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
+// The characters the sample stands for: --text, --char or --codepoint; none when the picture's
+// text is to be read.
+std::optional<std::u32string> givenText(const IdentifyOptions& options) {
     const std::string& typed = !options.text.empty() ? options.text : options.character;
     if (!typed.empty()) {
         const std::optional<std::u32string> codes = codePoints(typed);
@@ -163,16 +124,18 @@ std::vector<char32_t> sampleCodes(const IdentifyOptions& options) {
         for (const char32_t code : *codes)
             if (code < 33 || code > 100000)
                 throw UsageError(MessageId::CodeOutOfRange);
-        return std::vector<char32_t>(codes->begin(), codes->end());
+        return codes;
     }
     if (options.codepoint != 0)
-        return {char32_t(options.codepoint)};
-    throw UsageError(MessageId::NoSampleCharacter);
+        return std::u32string(1, char32_t(options.codepoint));
+    if (options.pick != 0)
+        throw UsageError(MessageId::PickWhenRead);
+    return std::nullopt;
 }
 
 int runIdentify(const IdentifyOptions& options) {
     const std::string& imagePath = options.imagePath;
-    const std::vector<char32_t> codes = sampleCodes(options);
+    const std::optional<std::u32string> given = givenText(options);
     const bool symbols = options.symbols;
     if (symbols && (options.bold || options.italic))
         throw UsageError(MessageId::SymbolsPlainOnly);
@@ -221,39 +184,20 @@ int runIdentify(const IdentifyOptions& options) {
         picture = AutoClean(picture);
 
     // Cut the picture into characters as "Crop Chars" does (its ink runs, left to right) and
-    // choose the sample as the Next button would. For a text, letters that share columns or
-    // touch are split to the text's number; a picture that still does not give one character
-    // per letter of the text is searched as the whole word, its letters not guessed at.
+    // choose the sample as the Next button would, or read its text and search every character.
     stopOnInterrupt();
-    std::vector<Bitmap> characters = cutCharacterPictures(picture, int(codes.size()));
-    if (characters.empty()) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::NoInkToCut, {imagePath}).c_str());
-        return kNoInk;
+    IdentifySample sample;
+    try {
+        sample = given ? toldSample(picture, *given, options.pick, imagePath)
+                       : readSample(picture, imagePath);
+    } catch (const IdentifyFailure& failure) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
+        return failure.exitCode();
     }
-    std::vector<SampleCharacter> samples;
     SearchRequest request;
-    if (codes.size() > 1) {
-        if (options.pick != 0)
-            throw UsageError(MessageId::PickWithText);
-        request.word = {wordPicture(picture), std::u32string(codes.begin(), codes.end())};
-        if (characters.size() == codes.size()) {
-            for (std::size_t i = 0; i < codes.size(); ++i)
-                samples.push_back({std::move(characters[i]), codes[i]});
-        } else {
-            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                         formatMessage(MessageId::TextCutMismatch,
-                                       {imagePath, std::to_string(characters.size()),
-                                        std::to_string(codes.size())})
-                             .c_str());
-        }
-    } else {
-        const int pick = options.pick == 0 ? 1 : options.pick;
-        if (pick > int(characters.size()))
-            throw UsageError(MessageId::PickOutOfRange, {std::to_string(characters.size())});
-        samples.push_back({std::move(characters[std::size_t(pick - 1)]), codes.front()});
-    }
-    if (!addSampleCharacters(request, std::move(samples), options.box)) {
+    if (sample.text.size() > 1)
+        request.word = std::move(sample.word);
+    if (!addSampleCharacters(request, std::move(sample.searched), options.box)) {
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                      formatMessage(MessageId::InvalidSample).c_str());
         return kNoInk;
@@ -294,7 +238,7 @@ int runIdentify(const IdentifyOptions& options) {
     request.toBlackApplied = options.toBlack;
     request.refineCount = options.refineCount;
     request.jobs = options.jobs;
-    CommandLineJob job(codes.size() > 1 ? kLowestThreshold : options.threshold);
+    CommandLineJob job(sample.text.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
     SearchResult result;
     try {
@@ -313,8 +257,8 @@ int runIdentify(const IdentifyOptions& options) {
                      formatMessage(MessageId::NoFontFilesInFolder, {source.folder}).c_str());
         return kEmptySource;
     }
-    printRows(result.rows, std::size_t(options.top), options.format == "json",
-              request.settings.refine);
+    printIdentifyResult(sample, result.rows, std::size_t(options.top), options.format == "json",
+                        request.settings.refine);
     if (result.outcome.unreadableFolders.any())
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                      result.outcome.unreadableFolders.text().c_str());
@@ -325,8 +269,11 @@ int runIdentify(const IdentifyOptions& options) {
 
 void addIdentifyCommand(CLI::App& program, int& exitCode) {
     CLI::App* command = program.add_subcommand(
-        "identify", "Find the font of a character in a picture: clean the picture, cut it into "
-                    "characters, take one as the sample and search a font source");
+        "identify",
+        "Find the font of the lettering in a picture: clean the picture, cut it into characters, "
+        "and search a font source for one character (--codepoint, --char) or a text (--text); "
+        "with none of them the picture's text is read (Tesseract, English) and searched as if "
+        "given with --text");
     auto o = std::make_shared<IdentifyOptions>();
     command->add_option("IMAGE", o->imagePath, "the picture")->required();
     CLI::Option* codepoint =
@@ -340,7 +287,10 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
                      "the characters of the picture, left to right: every cut character is "
                      "searched, each font sets the whole text, and the fonts are ranked by the "
                      "characters' and the word's scores together; a picture that does not cut "
-                     "into one character per letter is searched as the whole word")
+                     "into one character per letter is searched as the whole word (without "
+                     "--codepoint, --char or --text the text is read from the picture; a "
+                     "character read as nothing is left out, and when nothing can be read the "
+                     "command ends with exit code 6)")
         ->excludes(codepoint)
         ->excludes(character);
     command
@@ -383,13 +333,19 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
         ->check(CLI::Range(0, 3))
         ->capture_default_str();
     command
-        ->add_option("--format", o->format,
-                     std::string("how the rows are printed: tsv columns face, percentage, path, "
-                                 "the refined score when refining, then the other paths of the "
-                                 "same face (hard links, copies, files of the same face name, "
-                                 "style and version), one a column; json objects with \"paths\" "
-                                 "listing every path of such a face; ") +
-                         kOutputEscapesHelp)
+        ->add_option(
+            "--format", o->format,
+            std::string("how the rows are printed: tsv columns face, percentage, path, the "
+                        "refined score when refining, then the other paths of the same face "
+                        "(hard links, copies, files of the same face name, style and version), "
+                        "one a column; json one object: \"text\" (searched), \"read\" (true "
+                        "when read from the picture), \"characters\" (each cut character's "
+                        "\"text\", \"box\" [left, top, width, height] and \"disagrees\", "
+                        "true where the reading and the cut differ) and \"rows\" (\"face\", "
+                        "\"percentage\", \"path\", \"paths\" listing every path of a face found "
+                        "at several, \"refined\", \"family\", \"scores\" per character, "
+                        "\"word\" the whole word's score or null); ") +
+                kOutputEscapesHelp)
         ->check(CLI::IsMember({"tsv", "json"}))
         ->capture_default_str();
     command->add_option("--top", o->top, "print at most this many rows")

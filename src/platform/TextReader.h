@@ -31,7 +31,8 @@ struct ReadSymbol {
     float confidence = 0;
 };
 
-// How the reader takes the picture: one line of text, or one word.
+// How the reader takes the picture: one line of text, or one word. (On words drawn by other
+// engines a single line reads far better: a single word reads not even half as many right.)
 enum class TextLayout { SingleLine, SingleWord };
 
 // Why a reader could not be opened.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using namespace glyphscope;
@@ -84,6 +85,51 @@ TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
     EXPECT_NE(json.output.find("\"face\": \"Liberation Serif\", \"percentage\": 100.00"),
               std::string::npos)
         << json.output;
+}
+
+// Without a character or a text the picture's text is read and searched as if given with
+// --text: the same rows, and the JSON says what was read and where each letter lies.
+TEST_F(IdentifyCli, ReadsTheTextWhenNoneIsGiven) {
+    const std::string picture = pictureOf("Liberation Serif", U"Rag");
+    const std::string arguments =
+        picture + " --format json --top 5 --fonts " + quoted((folder / "fonts").string());
+    const CliRun read = runCliApart("identify " + arguments);
+    ASSERT_EQ(read.exitCode, 0) << read.errors;
+    const auto found = nlohmann::json::parse(read.output);
+    EXPECT_EQ(found["text"], "Rag");
+    EXPECT_EQ(found["read"], true);
+    ASSERT_EQ(found["characters"].size(), 3u) << found.dump();
+    int right = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& character = found["characters"][i];
+        EXPECT_EQ(character["text"], std::string(1, "Rag"[i]));
+        EXPECT_EQ(character["disagrees"], false);
+        const int left = character["box"][0];
+        EXPECT_GE(left, right) << "characters overlap or are out of order: " << found.dump();
+        right = left + int(character["box"][2]);
+    }
+    ASSERT_FALSE(found["rows"].empty());
+    EXPECT_EQ(found["rows"][0]["face"], "Liberation Serif");
+
+    const auto told =
+        nlohmann::json::parse(runCliApart("identify " + arguments + " --text Rag").output);
+    EXPECT_EQ(told["read"], false);
+    EXPECT_EQ(told["characters"], found["characters"]);
+    EXPECT_EQ(told["rows"], found["rows"]);
+}
+
+// Without the reader's language data nothing is read: the command says why and how to go on
+// (give the text), with an exit code of its own.
+TEST_F(IdentifyCli, WithoutTheReaderTheTextMustBeGiven) {
+    TempFolder noData;
+    const std::string picture = pictureOf("DejaVu Sans", U"Rag");
+    const CliRun run = runShell("TESSDATA_PREFIX=" + quoted(noData.path().string()) + " " +
+                                quoted(GLYPHSCOPE_CLI) + " identify " + picture + " --fonts " +
+                                quoted((folder / "fonts").string()) + " 2>&1 >/dev/null");
+    EXPECT_EQ(run.exitCode, 6);
+    EXPECT_NE(run.output.find("eng.traineddata"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--text"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Tesseract"), std::string::npos) << run.output;
 }
 
 TEST_F(IdentifyCli, TextRanksTheFontsByEveryCharacter) {
@@ -206,16 +252,15 @@ TEST_F(IdentifyCli, AFaceFoundAtSeveralPathsIsOneRowWithEveryPath) {
     EXPECT_EQ(first.substr(first.size() - others.size()), others)
         << "the other paths follow the refined score";
 
-    const CliRun json = identify(arguments + " --refine off --format json --top 2");
+    const CliRun json = identify(arguments + " --refine off --threshold 50 --format json --top 2");
     ASSERT_EQ(json.exitCode, 0) << json.output;
-    EXPECT_NE(json.output.find("\"path\": \"" + serif.string() + "\", \"paths\": [\"" +
-                               serif.string() + "\", \"" +
-                               (folder / "fonts" / "again.ttf").string() + "\", \"" +
-                               (folder / "fonts" / "zz-copy.ttf").string() + "\"]}"),
-              std::string::npos)
-        << json.output;
-    EXPECT_EQ(json.output.find("\"paths\"", json.output.find("\"paths\"") + 1), std::string::npos)
-        << "only the face found more than once has them";
+    const auto rows = nlohmann::json::parse(json.output)["rows"];
+    ASSERT_EQ(rows.size(), 2u) << json.output;
+    EXPECT_EQ(rows[0]["path"], serif.string());
+    EXPECT_EQ(rows[0]["paths"],
+              nlohmann::json({serif.string(), (folder / "fonts" / "again.ttf").string(),
+                              (folder / "fonts" / "zz-copy.ttf").string()}));
+    EXPECT_FALSE(rows[1].contains("paths")) << "only the face found more than once has them";
 }
 
 // A variable font is searched as each of its named instances: the picture set in one of them
@@ -285,7 +330,8 @@ TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
         int exitCode;
     } cases[] = {
         {picture + " --char A" + fonts, 0},
-        {picture + fonts, 2},                          // no character given
+        {picture + " --pick 1" + fonts, 2},            // --pick with the text read
+        {blank.string() + fonts, 4},                   // no ink to read
         {picture + " --char A --mode 9" + fonts, 2},   // mode out of range
         {picture + " --char A --source elsewhere", 2}, // unknown source
         {(folder / "missing.png").string() + " --char A" + fonts, 3},

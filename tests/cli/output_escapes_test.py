@@ -64,7 +64,9 @@ def main():
         run(env, b"render", picture, b"--sample", b"70x70", b"--codepoint", b"65", b"--font", font)
         found = json.loads(run(env, b"identify", picture, b"--char", b"A", b"--fonts", folder,
                                b"--format", b"json", b"--top", b"1", b"--refine", b"off"))
-        expect("identify json path", found[0]["path"].encode("utf-8", "surrogateescape"), font)
+        expect("identify json text", (found["text"], found["read"]), ("A", False))
+        expect("identify json path",
+               found["rows"][0]["path"].encode("utf-8", "surrogateescape"), font)
         line = run(env, b"identify", picture, b"--char", b"A", b"--fonts", folder, b"--top", b"1",
                    b"--refine", b"off").rstrip(b"\n")
         expect("identify tsv path", tsv_cells(line)[2], font)

@@ -227,6 +227,11 @@ enum class MessageKind {
       "Give the picture's text with --text, or its character with --codepoint or --char.")         \
     X(CharactersNotRead, Warning, "",                                                              \
       "%1 of the %2 characters of \"%3\" were not read and are left out of the search.")           \
+    X(ReadLettersShareCharacters, Warning, "",                                                     \
+      "%1: the text read, \"%2\", has letters that share a character (touching letters that "      \
+      "could not be parted), so the fonts are ranked by the whole word")                           \
+    X(PickWhenRead, Error, "",                                                                     \
+      "--pick chooses the character of --codepoint or --char: leave it out when the text is read") \
     /* one-step identification */                                                                  \
     X(IdentifyNoInk, Information, "",                                                              \
       "No character was found: the cleaned picture holds no black ink to read.")                   \
@@ -236,8 +241,6 @@ enum class MessageKind {
       "No letter: this character is left out of the search until you type its letter.")            \
     X(TileDisagrees, Plain, "", "The reading and the cut disagree here: check the letter.")        \
     X(TileLeftOut, Plain, "", "Left out of the search.")                                           \
-    X(AnswerSure, Plain, "", "%1 (%2 % sure)")                                                     \
-    X(AnswerNotSure, Plain, "", "No sure match: the closest are %1")                               \
     X(AnswerNoRows, Plain, "",                                                                     \
       "No font matched: try another font source, or correct the letters.")                         \
     X(AnswerNoLetters, Plain, "", "Type the letters of the characters to search.")                 \

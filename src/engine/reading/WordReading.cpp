@@ -12,12 +12,17 @@
 namespace glyphscope {
 namespace {
 
-// The reader reads letters best at about this height in pixels (the word's ink from its top to
-// its bottom, ascenders and descenders included), measured on the catalogue's words.
+// The word is given to the reader this many pixels high (its ink from top to bottom, ascenders
+// and descenders included). On the catalogue benchmark's tune set ("Rag" drawn by ImageMagick,
+// Chromium and the photo-like process, and other words from 12 to 60 pt) heights from 24 to 80
+// read within a few words in a hundred of each other, 28 to 36 a little ahead; below 40, though,
+// the thin letters of small serif words are lost (a 14 pt "Quiz" read "Qiz").
 constexpr int kReadingHeight = 48;
 // White paper around the word, as a fraction of the reading height: letters at the edge of a
-// picture are often not read.
+// picture are often not read. (A quarter to a whole height read alike.)
 constexpr double kMarginShare = 0.5;
+// The widest picture the reader is given, in pixels.
+constexpr int kMaxReadingWidth = 8192;
 
 // Printable characters without spaces: what a search can look for, and all the reader may
 // answer (without this it may read a gap as a space or a speck as a control character).
@@ -33,7 +38,7 @@ std::string allowedCharacters() {
 }
 
 // The word as the reader sees it: scaled to the reading height, on a white margin, one grey
-// byte a pixel. from() maps a column of it back to the picture.
+// byte a pixel. columnInPicture() maps a column of it back to the picture.
 struct ReadingPicture {
     std::vector<std::uint8_t> bytes;
     int width = 0;
@@ -47,10 +52,14 @@ struct ReadingPicture {
 
 ReadingPicture readingPicture(const Bitmap& cleaned, const InkRun& word) {
     ReadingPicture reading;
-    reading.scale = double(kReadingHeight) / word.height();
+    // A long flat line of ink (a rule, a border) is not blown up to a picture of gigabytes: its
+    // width is capped, its height then less than the reading height.
+    reading.scale =
+        std::min(double(kReadingHeight) / word.height(), double(kMaxReadingWidth) / word.width());
     reading.margin = int(kReadingHeight * kMarginShare);
     reading.wordLeft = word.left;
-    Bitmap scaled(std::max(1, int(std::lround(word.width() * reading.scale))), kReadingHeight);
+    Bitmap scaled(std::max(1, int(std::lround(word.width() * reading.scale))),
+                  std::max(1, int(std::lround(word.height() * reading.scale))));
     ResampleBilinear(cleaned.copyRect(word.left, word.top, word.width(), word.height()), scaled);
     reading.width = scaled.width() + 2 * reading.margin;
     reading.height = scaled.height() + 2 * reading.margin;
