@@ -232,6 +232,11 @@ enum class MessageKind {
       "could not be parted), so the fonts are ranked by the whole word")                           \
     X(PickWhenRead, Error, "",                                                                     \
       "--pick chooses the character of --codepoint or --char: leave it out when the text is read") \
+    /* the answer of a search, by family */                                                        \
+    X(SureMatch, Plain, "", "%1 (%2 % sure)")                                                      \
+    X(NoSureMatch, Plain, "", "No sure match: the closest are %1")                                 \
+    X(OnlyCloseMatch, Plain, "", "No sure match: the closest is %1")                               \
+    X(ListAnd, Plain, "", "%1 and %2")                                                             \
     /* one-step identification */                                                                  \
     X(IdentifyNoInk, Information, "",                                                              \
       "No character was found: the cleaned picture holds no black ink to read.")                   \

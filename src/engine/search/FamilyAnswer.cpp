@@ -1,5 +1,7 @@
 #include "engine/search/FamilyAnswer.h"
 
+#include "engine/common/Messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,21 +12,24 @@ namespace glyphscope {
 namespace {
 
 // How often the first family was the right one, by how far its score stood ahead of the second
-// family's: measured on the catalogue benchmark's tune half (every kind of picture, letters and
-// words), each entry the share right among answers at least that margin ahead.
+// family's: measured on the catalogue benchmark's tune half (480 pictures of every kind, letters
+// and words, over 2,000 fonts), each entry the share right among answers from that margin up to
+// the next entry's (the shares made to rise with the margin).
 struct MarginShare {
     double margin; // points of score
     int share;     // % right
 };
-constexpr std::array kMarginShares{MarginShare{0, 60}, MarginShare{1, 75}, MarginShare{2, 85},
-                                   MarginShare{4, 92}, MarginShare{6, 95}, MarginShare{10, 98}};
+constexpr std::array kMarginShares{MarginShare{0, 74}, MarginShare{2.75, 90}, MarginShare{4, 93},
+                                   MarginShare{5, 95}, MarginShare{6.4, 99}};
 
 // A first family whose own score is this low matches the sample poorly however far it stands
-// ahead: the font may be in no source searched.
-constexpr double kLowestSureScore = 60;
+// ahead (the font may be in no source searched): such answers were right a fifth of the time.
+constexpr double kLowestGoodScore = 60;
+constexpr int kPoorMatchShare = 20;
 
-// Answers at least this confident are named as the answer.
-constexpr int kSureConfidence = 95;
+// Answers at least this confident are named as the answer. Of the tune half's answers, 66 % were
+// this confident and 98 % of those were right.
+constexpr int kSureConfidence = 90;
 
 std::string caseless(const std::string& text) {
     std::string key = text;
@@ -39,6 +44,14 @@ int confidenceOfMargin(double margin) {
         if (margin >= entry.margin)
             share = entry.share;
     return share;
+}
+
+// "A", "A and B", "A, B and C".
+std::string listOf(const std::vector<std::string>& names) {
+    std::string list = names.empty() ? std::string() : names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list += ", " + names[i];
+    return names.size() > 1 ? formatMessage(MessageId::ListAnd, {list, names.back()}) : list;
 }
 
 } // namespace
@@ -70,11 +83,23 @@ FamilyAnswer answerByFamily(const std::vector<MatchRow>& rows) {
     const double first = answer.families.front().score;
     // With one family only, nothing was seen to stand near it: the margin is its whole score.
     const double second = answer.families.size() > 1 ? answer.families[1].score : 0;
-    answer.confidence = first < kLowestSureScore
-                            ? std::min(confidenceOfMargin(first - second), kSureConfidence - 1)
-                            : confidenceOfMargin(first - second);
+    answer.confidence =
+        first < kLowestGoodScore ? kPoorMatchShare : confidenceOfMargin(first - second);
     answer.sure = answer.confidence >= kSureConfidence;
     return answer;
+}
+
+std::string answerHeadline(const FamilyAnswer& answer, std::size_t named) {
+    if (answer.families.empty())
+        return {};
+    if (answer.sure)
+        return formatMessage(MessageId::SureMatch,
+                             {answer.families.front().family, std::to_string(answer.confidence)});
+    std::vector<std::string> closest;
+    for (std::size_t i = 0; i < std::min(named, answer.families.size()); ++i)
+        closest.push_back(answer.families[i].family);
+    return formatMessage(closest.size() > 1 ? MessageId::NoSureMatch : MessageId::OnlyCloseMatch,
+                         {listOf(closest)});
 }
 
 } // namespace glyphscope

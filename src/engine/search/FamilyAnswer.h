@@ -37,4 +37,8 @@ std::string familyOf(const MatchRow& row);
 // Groups rows given in rank order.
 FamilyAnswer answerByFamily(const std::vector<MatchRow>& rows);
 
+// The answer in one line: "Lato (99 % sure)", or "No sure match: the closest are A, B and C"
+// naming at most `named` families. Empty when there is no family.
+std::string answerHeadline(const FamilyAnswer& answer, std::size_t named = 3);
+
 } // namespace glyphscope

@@ -12,17 +12,9 @@ namespace glyphscope {
 namespace {
 
 constexpr int kRowRole = Qt::UserRole;
-constexpr int kClosestNamed = 3;
 
 QString scoreText(double score) {
     return QString::fromStdString(formatPercentage(score));
-}
-
-// "A", "A and B", "A, B and C".
-QString spokenList(const QStringList& names) {
-    if (names.size() < 2)
-        return names.join("");
-    return names.mid(0, names.size() - 1).join(", ") + " and " + names.back();
 }
 
 QString characterScoresTip(const MatchRow& row) {
@@ -36,22 +28,6 @@ QString characterScoresTip(const MatchRow& row) {
 }
 
 } // namespace
-
-QString answerHeadline(const FamilyAnswer& answer) {
-    if (answer.families.empty())
-        return messageString(MessageId::AnswerNoRows);
-    if (answer.sure)
-        return messageString(MessageId::AnswerSure,
-                             {QString::fromStdString(answer.families.front().family),
-                              QString::number(answer.confidence)});
-    QStringList closest;
-    for (const FamilyGroup& group : answer.families) {
-        if (closest.size() == kClosestNamed)
-            break;
-        closest << QString::fromStdString(group.family);
-    }
-    return messageString(MessageId::AnswerNotSure, {spokenList(closest)});
-}
 
 FamilyAnswerView::FamilyAnswerView(QWidget* parent) : QWidget(parent) {
     headline_ = new QLabel(this);
@@ -80,7 +56,8 @@ FamilyAnswerView::FamilyAnswerView(QWidget* parent) : QWidget(parent) {
 void FamilyAnswerView::showAnswer(std::vector<MatchRow> rows) {
     rows_ = std::move(rows);
     const FamilyAnswer answer = answerByFamily(rows_);
-    headline_->setText(answerHeadline(answer));
+    headline_->setText(answer.families.empty() ? messageString(MessageId::AnswerNoRows)
+                                               : QString::fromStdString(answerHeadline(answer)));
     tree_->clear();
     const std::size_t shown = std::min(answer.families.size(), kMostFamilies);
     for (std::size_t f = 0; f < shown; ++f) {

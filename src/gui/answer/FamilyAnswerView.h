@@ -12,13 +12,9 @@ class QTreeWidget;
 
 namespace glyphscope {
 
-// The line over the answer: the first family and how sure it is, or the closest families when
-// none is sure.
-QString answerHeadline(const FamilyAnswer& answer);
-
-// A search's answer: the headline over its rows grouped by family, each family with its best
-// score and its number of styles, its styles under it best first; a style's tooltip gives each
-// character's score.
+// A search's answer: the engine's one line (the sure family, or the closest) over its rows grouped
+// by family, each family with its best score and its number of styles, its styles under it best
+// first; a style's tooltip gives each character's score.
 class FamilyAnswerView : public QWidget {
     Q_OBJECT
 public:

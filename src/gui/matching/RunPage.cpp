@@ -615,8 +615,13 @@ void RunPage::ListViewClick() {
     if (source() == FontSource::System) {
         workspace_.setSampleFaceName(QString::fromStdString(row.faceName));
     } else if (previewFont_.load(fontResourceSpec(row.path))) {
-        workspace_.setSampleFaceName(QString::fromStdString(
-            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_)));
+        const std::string fileFace =
+            GetFontNameFromFile(previewRegistry_, row.path, canvasFaceName_);
+        // A named instance of a variable font is a face of the loaded file under its own name;
+        // the file's name would draw its default instance.
+        const std::optional<FaceFacts> named = previewRegistry_.firstFace(row.faceName);
+        const bool instanceRow = row.faceName != fileFace && named && named->isPrivate;
+        workspace_.setSampleFaceName(QString::fromStdString(instanceRow ? row.faceName : fileFace));
         sampleText->setTitle("Font: " + QString::fromStdString(row.faceName) + "  Size:" +
                              QString::number(std::abs(sampleText->tracksample->value())));
     }

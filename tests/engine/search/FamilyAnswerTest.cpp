@@ -56,6 +56,22 @@ TEST(FamilyAnswer, OnlyAFirstFamilyFarAheadOfAGoodMatchIsSure) {
         EXPECT_EQ(answer.sure, c.sure) << c.first << " against " << c.second;
     }
     const int close = answerByFamily({row("A", "A", 96), row("B", "B", 95.5)}).confidence;
+    const int poor = answerByFamily({row("A", "A", 55), row("B", "B", 20)}).confidence;
+    EXPECT_LT(poor, close);
     const int far = answerByFamily({row("A", "A", 96), row("B", "B", 80)}).confidence;
     EXPECT_LT(close, far);
+}
+
+TEST(FamilyAnswer, TheHeadlineNamesTheSureFamilyOrSaysNoneIsSure) {
+    EXPECT_EQ(answerHeadline(answerByFamily({row("Lato", "Lato", 97), row("Lora", "Lora", 70)})),
+              "Lato (99 % sure)");
+    const std::vector<MatchRow> close = {row("Lato", "Lato", 97), row("Lora", "Lora", 96.9),
+                                         row("Arimo", "Arimo", 96.8), row("Cousine", "C", 96)};
+    EXPECT_EQ(answerHeadline(answerByFamily(close)),
+              "No sure match: the closest are Lato, Lora and Arimo");
+    EXPECT_EQ(answerHeadline(answerByFamily(close), 2),
+              "No sure match: the closest are Lato and Lora");
+    EXPECT_EQ(answerHeadline(answerByFamily({row("Lato", "Lato", 50)})),
+              "No sure match: the closest is Lato");
+    EXPECT_EQ(answerHeadline(answerByFamily({})), "");
 }

@@ -566,6 +566,20 @@ private slots:
         QVERIFY(testing::part<SampleTextGroup>(page)->title().endsWith("  Size:72"));
     }
 
+    void aNamedInstanceRowPreviewsThatInstance() {
+        RunPageProgram run;
+        RunPage& page = run.page();
+        testing::part<FontSourceGroup>(page)->setSource(FontSource::Folders);
+        const std::string variable = std::string(GLYPHSCOPE_FONT_FIXTURES) + "/variable.ttf";
+        run.rows().append(row("GS Vary Black", "95.00", variable));
+        run.rows().append(row("GS Vary Regular", "90.00", variable));
+        MatchListView& view = *testing::part<SampleTextGroup>(page)->ListView;
+        clickRow(view, 0);
+        QCOMPARE(run.form().workspace().sampleFaceName(), QString("GS Vary Black"));
+        clickRow(view, 1);
+        QCOMPARE(run.form().workspace().sampleFaceName(), QString("GS Vary Regular"));
+    }
+
     void systemRowsOnlyChangeTheFace() {
         RunPageProgram run;
         TImageForm& form = run.form();
