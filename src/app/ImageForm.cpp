@@ -15,6 +15,7 @@
 #include "app/TrayIcon.h"
 #include "app/WizardPages.h"
 #include "engine/fontdb/DatabaseFile.h"
+#include "gui/answer/AnswerPage.h"
 #include "gui/capture/ScreenCaptureCommands.h"
 #include "gui/fontdb/DatabaseForm.h"
 #include "gui/fontdb/FormFilter.h"
@@ -40,9 +41,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -129,7 +133,8 @@ QWidget* TImageForm::createPages() {
     ImageLoad = emptyPage("ImageLoad", Wizard);
     Run = emptyPage("Run", Wizard);
     Multipreview = emptyPage("Multipreview", Wizard);
-    for (QWidget* page : {static_cast<QWidget*>(MainPanel), ImageLoad, Run, Multipreview})
+    Answer = emptyPage("Answer", Wizard);
+    for (QWidget* page : {static_cast<QWidget*>(MainPanel), ImageLoad, Run, Multipreview, Answer})
         Wizard->addPage(page);
     createButtonBarItems();
     connect(Wizard->NextButton, &QPushButton::clicked, this, &TImageForm::nextClicked);
@@ -163,6 +168,26 @@ void TImageForm::createPageContent() {
     previewPage_ = new PreviewPage(*workspace_, *this);
     fillContainer(Multipreview, previewPage_);
     connectPreviewPage();
+
+    // "Identify" searches the fonts the Run page would search.
+    answerPage_ = new AnswerPage(*workspace_, *this);
+    fillContainer(Answer, answerPage_);
+    answerPage_->setSourceOf([this] {
+        return workspace_->searchSource(runPage_->source(), runPage_->searchFolder().toStdString(),
+                                        workspace_->storedSettings().cbsubfolders);
+    });
+    setAcceptDrops(true);
+}
+
+void TImageForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasImage())
+        event->acceptProposedAction();
+}
+
+void TImageForm::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    bringToFront();
+    imagePage_->openDropped(event->mimeData());
 }
 
 // The Run page's links and match list act on the preview and on font files; a folder listing
@@ -296,6 +321,9 @@ void TImageForm::backClicked() {
         break;
     case WizardPages::MultipreviewPage:
         MultipreviewBackButtonClick();
+        break;
+    case WizardPages::AnswerPage:
+        Wizard->setActivePage(WizardPages::ImageLoadPage);
         break;
     default:
         break;

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace glyphscope {
 
+class AnswerPage;
 class BalloonHint;
 class HintDispatcher;
 class HoverLabel;
@@ -63,6 +64,7 @@ public:
     QWidget* ImageLoad;
     QWidget* Run;
     QWidget* Multipreview;
+    QWidget* Answer;
 
     StatusPanels* StatusBar1;
     QProgressBar* Gauge1;
@@ -82,6 +84,7 @@ public:
     RunPage* runPage() const { return runPage_; }
     ScreenCaptureCommands* screenCapture() const { return screenCapture_; }
     PreviewPage* previewPage() const { return previewPage_; }
+    AnswerPage* answerPage() const { return answerPage_; }
     // The settings dialog, whose controls are the live settings; null until attached.
     TGSSettings* settingsDialog() const;
 
@@ -120,6 +123,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A picture file or picture data dropped on the window is opened as "Open" opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,12 +162,13 @@ private:
     RunPage* runPage_ = nullptr;
     ScreenCaptureCommands* screenCapture_ = nullptr;
     PreviewPage* previewPage_ = nullptr;
+    AnswerPage* answerPage_ = nullptr;
     std::vector<std::function<void(ActionInputs&)>> actionStates_;
     QPointer<TGSSettings> gsSettings_;
     QPointer<TAboutForm> about_;
     QPointer<TDatabaseform> databaseWizard_;
     QPointer<Tformfilter> databaseFilter_;
-    std::array<bool, 4> backEnabled_{true, true, true, true};
+    std::array<bool, 5> backEnabled_{true, true, true, true, true};
     QRect normalGeometry_;
     bool settingsRestored_ = false;
     bool formShown_ = false;

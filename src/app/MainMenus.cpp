@@ -15,7 +15,9 @@ void buildMainMenu(const MainActions& actions, QMenuBar* bar) {
     file->addAction(actions.Close1);
 
     QMenu* image = bar->addMenu("Image");
-    image->addActions({actions.Open1, actions.Capture1});
+    image->addActions({actions.Open1, actions.acPaste, actions.Capture1});
+    image->addSeparator();
+    image->addAction(actions.acIdentify);
     image->addSeparator();
     image->addAction(actions.Sampleimages1);
 

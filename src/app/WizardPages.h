@@ -8,13 +8,19 @@ class QStackedWidget;
 
 namespace glyphscope {
 
-// The main window's page area: the four pages, one shown at a time without a header, over a
+// The main window's page area: the five pages, one shown at a time without a header, over a
 // button bar 42 pixels high. Which buttons a page shows is fixed here; what they do is the
 // main window's page flow.
 class WizardPages : public QWidget {
     Q_OBJECT
 public:
-    enum Page { MainPanelPage = 0, ImageLoadPage = 1, RunPage = 2, MultipreviewPage = 3 };
+    enum Page {
+        MainPanelPage = 0,
+        ImageLoadPage = 1,
+        RunPage = 2,
+        MultipreviewPage = 3,
+        AnswerPage = 4
+    };
     static constexpr int kButtonBarHeight = 42;
 
     explicit WizardPages(QWidget* parent = nullptr);

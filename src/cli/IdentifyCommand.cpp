@@ -19,6 +19,7 @@
 #include "engine/imaging/CroppedCharacters.h"
 #include "engine/imaging/GreyConversions.h"
 #include "engine/imaging/ImageLoader.h"
+#include "engine/search/SampleCharacters.h"
 #include "engine/search/SearchPipeline.h"
 #include "platform/Error.h"
 #include "platform/FontRegistry.h"
@@ -196,15 +197,10 @@ int runIdentify(const IdentifyOptions& options) {
     SearchRequest request;
     if (sample.text.size() > 1)
         request.word = std::move(sample.word);
-    for (SampleCharacter& character : sample.searched) {
-        Bitmap fitted = fitSampleToBox(character.picture, options.box);
-        if (fitted.empty()) {
-            std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                         formatMessage(MessageId::InvalidSample).c_str());
-            return kNoInk;
-        }
-        request.characters.push_back(
-            {std::move(fitted), std::move(character.picture), character.codepoint});
+    if (!addSampleCharacters(request, std::move(sample.searched), options.box)) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::InvalidSample).c_str());
+        return kNoInk;
     }
 
     FontRegistry registry;

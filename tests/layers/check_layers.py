@@ -20,7 +20,8 @@ LEVELS = {
     'gui/page': 4,
     'app': 5,
 }
-PAGES = ('gui/imaging', 'gui/matching', 'gui/preview', 'gui/fontdb', 'gui/capture')
+PAGES = ('gui/imaging', 'gui/matching', 'gui/preview', 'gui/fontdb', 'gui/capture',
+         'gui/answer')
 
 
 def floor(path):

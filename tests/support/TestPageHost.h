@@ -72,7 +72,7 @@ public:
     int gaugeMaximum = 0;
     int gaugePosition = 0;
     Page page = Page::Image;
-    std::array<bool, 4> backEnabled{true, true, true, true};
+    std::array<bool, 5> backEnabled{true, true, true, true, true};
     std::vector<Window> openedWindows;
     std::vector<std::function<void(ActionInputs&)>> actionStates;
 

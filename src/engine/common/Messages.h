@@ -216,11 +216,6 @@ enum class MessageKind {
     X(DesktopOpenerFailed, Plain, "",                                                              \
       "%1: no program is set up for font files, or the one set up is missing (it ended with "      \
       "code %2)")                                                                                  \
-    /* the answer of a search, by family */                                                        \
-    X(SureMatch, Plain, "", "%1 (%2 % sure)")                                                      \
-    X(NoSureMatch, Plain, "", "No sure match: the closest are %1")                                 \
-    X(OnlyCloseMatch, Plain, "", "No sure match: the closest is %1")                               \
-    X(ListAnd, Plain, "", "%1 and %2")                                                             \
     /* reading the letters of a picture */                                                         \
     X(TextReaderNoLanguageData, Warning, "",                                                       \
       "The letters were not read: the text reader found no English language data "                 \
@@ -236,7 +231,30 @@ enum class MessageKind {
       "%1: the text read, \"%2\", has letters that share a character (touching letters that "      \
       "could not be parted), so the fonts are ranked by the whole word")                           \
     X(PickWhenRead, Error, "",                                                                     \
-      "--pick chooses the character of --codepoint or --char: leave it out when the text is read")
+      "--pick chooses the character of --codepoint or --char: leave it out when the text is read") \
+    /* the answer of a search, by family */                                                        \
+    X(SureMatch, Plain, "", "%1 (%2 % sure)")                                                      \
+    X(NoSureMatch, Plain, "", "No sure match: the closest are %1")                                 \
+    X(OnlyCloseMatch, Plain, "", "No sure match: the closest is %1")                               \
+    X(ListAnd, Plain, "", "%1 and %2")                                                             \
+    /* one-step identification */                                                                  \
+    X(IdentifyNoInk, Information, "",                                                              \
+      "No character was found: the cleaned picture holds no black ink to read.")                   \
+    X(ReaderUnavailable, Information, "",                                                          \
+      "%1\nType each character's letter under its picture to search.")                             \
+    X(TileNoLetter, Plain, "",                                                                     \
+      "No letter: this character is left out of the search until you type its letter.")            \
+    X(TileDisagrees, Plain, "", "The reading and the cut disagree here: check the letter.")        \
+    X(TileLeftOut, Plain, "", "Left out of the search.")                                           \
+    X(AnswerNoRows, Plain, "",                                                                     \
+      "No font matched: try another font source, or correct the letters.")                         \
+    X(AnswerNoLetters, Plain, "", "Type the letters of the characters to search.")                 \
+    X(NotAPicture, Information, "", "What was dropped is not a picture or a picture file.")        \
+    X(ClipboardHoldsNoPicture, Information, "", "The clipboard holds no picture.")                 \
+    X(ReadingLetters, Plain, "", "Reading the letters...")                                         \
+    X(SearchingFonts, Plain, "", "Searching the fonts for these letters...")                       \
+    X(ComparisonCaption, Plain, "", "Your picture, %1, and where they differ:")                    \
+    X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

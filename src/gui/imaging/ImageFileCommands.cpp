@@ -5,16 +5,21 @@
 #include "gui/imaging/CroppedList.h"
 #include "gui/imaging/CroppedPanel.h"
 #include "gui/imaging/ImagePage.h"
+#include "gui/widgets/BitmapPicture.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/PageHost.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <array>
 #include <filesystem>
 
@@ -118,6 +123,24 @@ bool ImageFileCommands::openFile(const QString& path, bool restartUndo) {
     showSampleBalloon(path);
     page_.takeNewPicture(picture, path.toStdString(), restartUndo);
     return true;
+}
+
+bool ImageFileCommands::openMimeData(const QMimeData* data, MessageId notPicture) {
+    if (data && data->hasUrls() && data->urls().first().isLocalFile())
+        return openFile(QDir::cleanPath(data->urls().first().toLocalFile()), true);
+    const Bitmap picture = data && data->hasImage()
+                               ? pictureBitmap(qvariant_cast<QImage>(data->imageData()))
+                               : Bitmap();
+    if (picture.empty()) {
+        showMessage(&page_, notPicture);
+        return false;
+    }
+    page_.takeNewPicture(picture, "", true);
+    return true;
+}
+
+void ImageFileCommands::paste() {
+    openMimeData(QGuiApplication::clipboard()->mimeData(), MessageId::ClipboardHoldsNoPicture);
 }
 
 void ImageFileCommands::showSampleBalloon(const QString& path) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/common/Messages.h"
+
 #include <QObject>
 #include <QString>
 
 class QFileDialog;
+class QMimeData;
 
 namespace glyphscope {
 
@@ -29,6 +32,11 @@ public:
     // Loads the picture at path as "Open" does once its dialog is accepted; false when it
     // could not be loaded (the user was told why, and the picture state is unchanged).
     bool openFile(const QString& path, bool restartUndo);
+    // A picture pasted or dropped: a picture file is opened as "Open" opens it, picture data
+    // taken as it is. false, after telling the user, for anything else (notPicture says what).
+    bool openMimeData(const QMimeData* data, MessageId notPicture);
+    // Ctrl+V: the clipboard's picture.
+    void paste();
 
     QFileDialog* imagedlg;
     QFileDialog* sampleimagedlg;

@@ -86,6 +86,19 @@ ImagePage::ImagePage(Workspace& workspace, PageHost& host, QWidget* parent)
     barLayout->addWidget(barItem(host.actions().Open1, imageBar));
     barLayout->addWidget(barItem(host.actions().Capture1, imageBar));
     static_cast<QBoxLayout*>(tools_->layout())->insertWidget(0, imageBar);
+    // The one-step road: clean, read and search without leaving the page by hand.
+    auto* identify = new QToolButton(tools_);
+    identify->setObjectName("btnidentify");
+    identify->setDefaultAction(host.actions().acIdentify);
+    identify->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    identify->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    identify->setMinimumHeight(40);
+    QFont large = identify->font();
+    large.setPointSize(large.pointSize() + 3);
+    large.setBold(true);
+    identify->setFont(large);
+    identify->setToolTip("Clean the picture, read its letters and find its font (Ctrl+I)");
+    static_cast<QBoxLayout*>(tools_->layout())->insertWidget(1, identify);
 
     auto* toolScroll = new QScrollArea(this);
     toolScroll->setWidget(tools_);
@@ -224,6 +237,7 @@ void ImagePage::connectWindow() {
         inputs.modifiedUndoEmpty = model().ModifiedUndo.empty();
     });
     connect(host_.actions().Open1, &QAction::triggered, files_, &ImageFileCommands::Open);
+    connect(host_.actions().acPaste, &QAction::triggered, files_, &ImageFileCommands::paste);
     connect(host_.actions().Sampleimages1, &QAction::triggered, files_,
             &ImageFileCommands::SampleImages);
     connect(host_.actions().acSavemdefault, &QAction::triggered, files_,
@@ -236,6 +250,11 @@ void ImagePage::connectWindow() {
 
 bool ImagePage::chooseSample() {
     return cropped_->sampleChoice();
+}
+
+bool ImagePage::openDropped(const QMimeData* data) {
+    host_.showPage(Page::Image);
+    return files_->openMimeData(data, MessageId::NotAPicture);
 }
 
 bool ImagePage::openPicture(const QString& path) {

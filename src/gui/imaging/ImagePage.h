@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+class QMimeData;
 class QSlider;
 class QTimer;
 
@@ -37,6 +38,9 @@ public:
     bool chooseSample();
     // Opens the picture at path as "Open" does (a picture given on the command line).
     bool openPicture(const QString& path);
+    // A picture pasted or dropped on the window, opened as "Open" opens it; false, after
+    // telling the user, when it holds no picture.
+    bool openDropped(const QMimeData* data);
     // F9: adds the modified image to the cropped characters.
     void addModifiedImage();
 

@@ -1,5 +1,8 @@
 #include "gui/widgets/BitmapPicture.h"
 
+#include <QPainter>
+#include <cstring>
+
 namespace glyphscope {
 
 QImage bitmapPicture(const Bitmap& bitmap) {
@@ -12,6 +15,19 @@ QImage bitmapPicture(const Bitmap& bitmap) {
     return QImage(bitmap.data(), bitmap.width(), bitmap.height(), qsizetype(bitmap.stride()),
                   format)
         .convertToFormat(QImage::Format_RGB32);
+}
+
+Bitmap pictureBitmap(const QImage& image) {
+    if (image.isNull())
+        return {};
+    QImage flat(image.size(), QImage::Format_BGR888);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    Bitmap bitmap(flat.width(), flat.height());
+    const auto rowBytes = std::size_t(flat.width()) * 3;
+    for (int y = 0; y < flat.height(); ++y)
+        std::memcpy(bitmap.row(y), flat.constScanLine(y), rowBytes);
+    return bitmap;
 }
 
 } // namespace glyphscope

@@ -65,6 +65,8 @@ MainActions::MainActions(QWidget* owner)
       acSaveCropped(action(owner, "acSaveCropped", "Cropped characters")),
       acUndoModified(action(owner, "acUndoModified", "")),
       acviewfont(action(owner, "acviewfont", "Windows viewer")),
+      acIdentify(action(owner, "acIdentify", "Identify", QKeySequence("Ctrl+I"))),
+      acPaste(action(owner, "acPaste", "Paste picture", QKeySequence("Ctrl+V"))),
       Close1(action(owner, "Close1", "Close", QKeySequence("Alt+F4"))),
       Open1(action(owner, "Open1", "Open", QKeySequence("Ctrl+O"))),
       Capture1(action(owner, "Capture1", "Capture", QKeySequence("Ctrl+Alt+C"))),
@@ -94,6 +96,8 @@ void MainActions::update(const ActionInputs& in) const {
     enable(acSaveCropped, !in.croppedListEmpty);
     enable(acUndoModified, !in.modifiedUndoEmpty);
     enable(acviewfont, in.matchRowSelected);
+    enable(acIdentify, !in.aboutVisible && !in.defaultImageEmpty);
+    enable(acPaste, !in.aboutVisible);
     for (QAction* always : {Close1, Open1, Sampleimages1, Windowsfonts1, mnbrowse, mnsubdirs,
                             Settings1, refreshdatabase1, Exit1})
         enable(always, true);

@@ -36,6 +36,8 @@ struct MainActions {
     QAction* acSaveCropped;
     QAction* acUndoModified;
     QAction* acviewfont;
+    QAction* acIdentify; // clean, read and search the picture in one step
+    QAction* acPaste;    // a picture from the clipboard, opened as "Open" opens a file
 
     // Menu items that are not actions of the list.
     QAction* Close1;           // File > Close

@@ -15,7 +15,7 @@ struct ActionInputs;
 struct MainActions;
 
 // The pages of the main window, in their order.
-enum class Page { Introduction = 0, Image = 1, Run = 2, Preview = 3 };
+enum class Page { Introduction = 0, Image = 1, Run = 2, Preview = 3, Answer = 4 };
 
 // The panels of the main window's status bar.
 enum class StatusPanel { ImageFacts = 0, Progress = 1, Hint = 2 };

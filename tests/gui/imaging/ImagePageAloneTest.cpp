@@ -5,16 +5,25 @@
 #include "gui/imaging/CroppedPanel.h"
 #include "gui/imaging/ImagePage.h"
 #include "gui/imaging/ToolColumn.h"
+#include "gui/widgets/BitmapPicture.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/workspace/MainActions.h"
 #include "gui/workspace/Workspace.h"
 #include "platform/FontRegistry.h"
 #include "platform/TextRenderer.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 using namespace glyphscope;
 
@@ -62,6 +71,58 @@ private slots:
         QVERIFY(page.chooseSample());
         QCOMPARE(chosen.count(), 1);
         QVERIFY(workspace.images().sampleUsable());
+    }
+
+    // Ctrl+V and a drop open a picture as "Open" does; anything else is refused with a message
+    // and leaves the pictures as they were.
+    void aPastedOrDroppedPictureOpens() {
+        testing::TempHome home;
+        Workspace workspace;
+        testing::TestPageHost host;
+        ImagePage page(workspace, host);
+        page.show();
+
+        const Bitmap pasted = lettering();
+        QGuiApplication::clipboard()->setImage(bitmapPicture(pasted));
+        host.actions().acPaste->trigger();
+        QCOMPARE(workspace.images().defaultImage, pasted);
+        QCOMPARE(workspace.images().modifiedImage, pasted);
+
+        Bitmap filed = pasted.copyRect(0, 0, pasted.width() / 2, pasted.height());
+        const QString file = home.path() + "/half.png";
+        QVERIFY(bitmapPicture(filed).save(file));
+        QMimeData droppedFile;
+        droppedFile.setUrls({QUrl::fromLocalFile(file)});
+        host.page = Page::Answer;
+        QVERIFY(page.openDropped(&droppedFile));
+        QCOMPARE(workspace.images().defaultImage, filed);
+        QCOMPARE(QString::fromStdString(workspace.images().ImageFileName), file);
+        QCOMPARE(host.page, Page::Image);
+
+        const struct {
+            const char* what;
+            std::function<bool(const QMimeData*)> take;
+            MessageId refusal;
+        } refused[] = {
+            {"pasted",
+             [&](const QMimeData*) {
+                 host.actions().acPaste->trigger();
+                 return false;
+             },
+             MessageId::ClipboardHoldsNoPicture},
+            {"dropped", [&](const QMimeData* data) { return page.openDropped(data); },
+             MessageId::NotAPicture},
+        };
+        for (const auto& c : refused) {
+            auto* text = new QMimeData;
+            text->setText("not a picture");
+            QGuiApplication::clipboard()->setMimeData(text);
+            testing::MessageBoxAnswerer answerer(QMessageBox::Ok);
+            QVERIFY2(!c.take(text), c.what);
+            QCOMPARE(answerer.count(), 1);
+            QCOMPARE(answerer.text(), messageString(c.refusal));
+            QCOMPARE(workspace.images().defaultImage, filed);
+        }
     }
 };
 
