@@ -238,6 +238,7 @@ int runIdentify(const IdentifyOptions& options) {
     request.toBlackApplied = options.toBlack;
     request.refineCount = options.refineCount;
     request.jobs = options.jobs;
+    request.checkReadLetters = sample.read;
     CommandLineJob job(sample.text.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
     SearchResult result;
@@ -257,6 +258,8 @@ int runIdentify(const IdentifyOptions& options) {
                      formatMessage(MessageId::NoFontFilesInFolder, {source.folder}).c_str());
         return kEmptySource;
     }
+    if (sample.read)
+        takeSearchedLetters(sample, result.letters);
     printIdentifyResult(sample, result.rows, std::size_t(options.top), options.format == "json",
                         request.settings.refine);
     if (result.outcome.unreadableFolders.any())

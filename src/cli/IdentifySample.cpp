@@ -105,4 +105,15 @@ IdentifySample readSample(const Bitmap& picture, const std::string& imagePath) {
     return sample;
 }
 
+void takeSearchedLetters(IdentifySample& sample, const std::vector<char32_t>& letters) {
+    // Only a text searched one letter a character was checked.
+    if (letters.size() != sample.text.size())
+        return;
+    sample.text.assign(letters.begin(), letters.end());
+    std::size_t next = 0;
+    for (ListedCharacter& character : sample.characters)
+        if (!character.text.empty() && next < letters.size())
+            character.text = std::u32string(1, letters[next++]);
+}
+
 } // namespace glyphscope::cli

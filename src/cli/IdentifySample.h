@@ -60,4 +60,8 @@ IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int
 // Throws IdentifyFailure when the picture holds no ink or nothing could be read.
 IdentifySample readSample(const Bitmap& picture, const std::string& imagePath);
 
+// The letters a search of a read sample ended with (the best fonts may correct what was read):
+// they become the text and the letters of the characters searched, in order.
+void takeSearchedLetters(IdentifySample& sample, const std::vector<char32_t>& letters);
+
 } // namespace glyphscope::cli

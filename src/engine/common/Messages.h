@@ -254,7 +254,8 @@ enum class MessageKind {
     X(ReadingLetters, Plain, "", "Reading the letters...")                                         \
     X(SearchingFonts, Plain, "", "Searching the fonts for these letters...")                       \
     X(ComparisonCaption, Plain, "", "Your picture, %1, and where they differ:")                    \
-    X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")
+    X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")                             \
+    X(CheckingReadLetters, Plain, "", "Checking the letters read against the best fonts...")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

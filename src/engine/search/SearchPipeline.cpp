@@ -3,6 +3,7 @@
 #include "engine/common/Messages.h"
 #include "engine/matching/KeptCandidates.h"
 #include "engine/matching/RefinedRanking.h"
+#include "engine/search/LetterCheck.h"
 #include "engine/search/OneRowPerFace.h"
 #include "engine/search/SameFileCandidates.h"
 
@@ -191,6 +192,29 @@ bool refine(const SearchRequest& request, const SearchSettings& settings, const 
     return true;
 }
 
+// The search once more with the letters the best faces of its rows correct, when they correct
+// any; false when they did not (or a stop came first).
+bool searchWithCheckedLetters(const SearchRequest& request, const SearchSettings& settings,
+                              JobControl& control, SearchSink& sink, SearchResult& result) {
+    std::vector<SampleCharacter> samples;
+    for (const SearchCharacter& character : request.characters)
+        samples.push_back({character.picture, character.codepoint});
+    control.progressText(std::string(messageText(MessageId::CheckingReadLetters)));
+    const std::vector<char32_t> letters =
+        checkedLetters(samples, result.rows, settings.bold, settings.italic,
+                       [&control] { return control.stopRequested(); });
+    if (control.stopRequested() || letters == result.letters)
+        return false;
+    SearchRequest corrected = request;
+    corrected.checkReadLetters = false;
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        corrected.characters[i].codepoint = letters[i];
+    if (corrected.word.text.size() == letters.size())
+        corrected.word.text.assign(letters.begin(), letters.end());
+    result = runSearch(corrected, control, sink);
+    return true;
+}
+
 } // namespace
 
 int roughThreshold(const SearchSettings& settings, std::size_t characters) {
@@ -215,6 +239,17 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
         if (!outcome.refined) {
             outcome.stopped = true;
             result.rows = found.listed(roughThreshold(settings, request.characters.size()));
+        }
+    }
+    for (std::size_t i = 0; i < request.characters.size(); ++i)
+        result.letters.push_back(currentCodepoint(request, i));
+    if (request.checkReadLetters && outcome.refined && !request.characters.empty()) {
+        const long long firstMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count();
+        if (searchWithCheckedLetters(request, settings, control, sink, result)) {
+            result.outcome.elapsedMs += firstMs;
+            return result;
         }
     }
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -49,6 +49,9 @@ struct SearchOutcome {
 struct SearchResult {
     std::vector<MatchRow> rows; // in rank order
     SearchOutcome outcome;
+    // The characters' letters the rows were found with: those of the request, or those the
+    // check of read letters put in their place.
+    std::vector<char32_t> letters;
 };
 
 // The threshold the rough pass lists rows at: a refined or a text search lists its candidates

@@ -56,6 +56,9 @@ struct SearchRequest {
     // When given, read in place of settings as the search goes on.
     const SearchSettingsSource* liveSettings = nullptr;
     bool toBlackApplied = false; // the sample was made with "To Black"
+    // The characters' letters were read, not given: the best faces check them (LetterCheck.h)
+    // and the search runs again with the letters they correct.
+    bool checkReadLetters = false;
     int refineCount = kDefaultRefineCandidates;
     int jobs = 1;
     // Whether anyone shows the progress: a folder search counts its files for the range only
