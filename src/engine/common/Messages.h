@@ -215,7 +215,12 @@ enum class MessageKind {
     X(ProgramNotStarted, Plain, "", "%1: could not be started")                                    \
     X(DesktopOpenerFailed, Plain, "",                                                              \
       "%1: no program is set up for font files, or the one set up is missing (it ended with "      \
-      "code %2)")
+      "code %2)")                                                                                  \
+    /* the glyph-signature index */                                                                \
+    X(IndexingFonts, Information, "", "Indexing the fonts (%1 to read)")                           \
+    X(RankingIndexedFonts, Information, "", "Choosing the likely fonts from the index")            \
+    X(IndexBuilt, Information, "", "Indexed %1 files (%2 read anew, %3 faces) in %4: %5")          \
+    X(IndexNotWritten, Error, "", "The glyph index %1 could not be written.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

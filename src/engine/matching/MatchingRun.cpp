@@ -165,6 +165,8 @@ private:
     // an installed face.
     void handOut(const std::string& path, const std::string& faceName = {},
                  bool installedInstances = false) {
+        if (source_.onlyFiles && !source_.onlyFiles->contains(path))
+            return;
         Candidate candidate{path, faceName, {}, false};
         candidate.installed = !faceName.empty();
         candidate.installedInstances = installedInstances;

@@ -15,6 +15,13 @@ namespace glyphscope {
 // to it.
 inline constexpr int kLowestThreshold = 50;
 
+// A source of more font files than this is searched through its index: below it drawing every
+// file costs about as much as reading the index.
+inline constexpr int kIndexFromFiles = 300;
+// The faces the index chooses for drawing (measured on the catalogue benchmark: the full
+// search's first five are among them).
+inline constexpr int kLikelyFaces = 300;
+
 // One character of the sample.
 struct SearchCharacter {
     Bitmap fitted;  // fitted to the sample box: what the rough pass compares
@@ -58,6 +65,12 @@ struct SearchRequest {
     bool toBlackApplied = false; // the sample was made with "To Black"
     int refineCount = kDefaultRefineCandidates;
     int jobs = 1;
+    // A source of more font files than indexFromFiles is searched through its glyph index:
+    // the faces are ranked from the index, and only the files of the best likelyFaces are drawn.
+    // Off, every file is drawn (the full search).
+    bool useIndex = true;
+    int indexFromFiles = kIndexFromFiles;
+    int likelyFaces = kLikelyFaces;
     // Whether anyone shows the progress: a folder search counts its files for the range only
     // then, since the workers would wait for the count.
     bool progressShown = true;
