@@ -6,8 +6,9 @@
 #   - a word search ("Rag", drawn with a font of the corpus) with the index cold (built by the
 #     search) and warm (the median of RUNS), on every core,
 #   - the FreeType floor over the same files (one file opened, one glyph drawn, on one core).
-# The index goes to a cache folder of its own, removed at the end.
-# usage: index_search.sh BUILD_DIR CORPUS COUNT [SOURCE] [RUNS] [IDENTIFY ARGUMENTS...]
+# The index goes to a cache folder of its own, removed at the end. MAX_BYTES=N copies only the
+# source files of at most N bytes (see make_distinct_copies.py).
+# usage: [MAX_BYTES=N] index_search.sh BUILD_DIR CORPUS COUNT [SOURCE] [RUNS] [IDENTIFY ARGS...]
 set -euo pipefail
 build=$(realpath "$1")
 corpus=$2
@@ -19,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cli="$build/src/cli/glyphscope-cli"
 floor="$build/bench/floor/freetype_floor"
 
-/usr/bin/python3 "$here/make_distinct_copies.py" "$source" "$corpus" "$count"
+/usr/bin/python3 "$here/make_distinct_copies.py" "$source" "$corpus" "$count" ${MAX_BYTES:-}
 # Only the first COUNT copies: a corpus made for a larger count holds more.
 if (($(find "$corpus" -maxdepth 1 -type f | wc -l) != count)); then
     echo "$corpus holds other than $count files" >&2
@@ -44,17 +45,17 @@ timed() {
     /usr/bin/time -f '%e %U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{print $1, $2 + $3, $4}'
 }
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-search() { "$cli" identify "$picture" --text Rag --fonts "$corpus" --top 5 "$@"; }
+search=("$cli" identify "$picture" --text Rag --fonts "$corpus" --top 5 "$@")
 
 read -r buildWall buildCpu buildPeak < <(timed "$cli" index build --fonts "$corpus")
 index=$(ls "$XDG_CACHE_HOME"/glyphscope/*.glyphindex)
 bytes=$(stat -c %s "$index")
 faces=$("$cli" index build --fonts "$corpus" | sed -n 's/.*, \([0-9]*\) faces).*/\1/p')
 rm -f "$index"
-read -r coldWall coldCpu coldPeak < <(timed search "$@")
+read -r coldWall coldCpu coldPeak < <(timed "${search[@]}")
 walls=() cpus=() peaks=()
 for ((r = 0; r < runs; r++)); do
-    read -r wall cpu peak < <(timed search "$@")
+    read -r wall cpu peak < <(timed "${search[@]}")
     walls+=("$wall") cpus+=("$cpu") peaks+=("$peak")
 done
 read -r floorWall floorCpu floorPeak < <(timed "$floor" "$corpus" 82)

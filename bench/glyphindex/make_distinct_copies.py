@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Makes COUNT distinct font files from the font files under SOURCE, in turn, into OUT.
 
-usage: make_distinct_copies.py SOURCE OUT COUNT
+usage: make_distinct_copies.py SOURCE OUT COUNT [MAX_BYTES]
 
 Each copy is a face of its own: the last two characters of its version string (name ID 5, every
 record of it) are changed in place to a code of the copy's number, so that the copies differ in
 their bytes and in their face identity (family, style, version). A search draws a hard link or a
 byte copy of a file once, and makes files of one face identity one row, so such copies would
 measure less work than as many real fonts. Files whose version cannot be changed so are left out.
-Copies already in OUT are kept, so that a larger corpus grows from a smaller one.
+Copies already in OUT are kept, so that a larger corpus grows from a smaller one. With MAX_BYTES
+only the files of at most that size are copied (a corpus of tens of thousands of files then fits
+in memory, as a designer's fonts would be read from disk once and then from the page cache).
 """
 
 import os
@@ -16,13 +18,14 @@ import struct
 import sys
 
 
-def font_files(source):
+def font_files(source, max_bytes):
     found = []
     for folder, _, names in os.walk(source):
         for name in names:
             if name.lower().endswith((".ttf", ".otf")):
                 path = os.path.join(folder, name)
-                if os.path.isfile(path) and not os.path.islink(path):
+                if (os.path.isfile(path) and not os.path.islink(path)
+                        and os.path.getsize(path) <= max_bytes):
                     found.append(path)
     return sorted(found)
 
@@ -68,9 +71,10 @@ def stamped(data, records, number):
 
 def main():
     source, out, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    max_bytes = int(sys.argv[4]) if len(sys.argv) > 4 else 1 << 62
     os.makedirs(out, exist_ok=True)
     fonts = []
-    for path in font_files(source):
+    for path in font_files(source, max_bytes):
         with open(path, "rb") as f:
             data = f.read()
         if version_records(data):

@@ -5,6 +5,7 @@
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/glyphindex/FontFileIndexer.h"
 #include "engine/glyphindex/IndexFile.h"
+#include "engine/glyphindex/SourceFiles.h"
 #include "engine/matching/MatchingRun.h"
 #include "platform/Paths.h"
 
@@ -183,6 +184,16 @@ bool GlyphIndex::save() {
     temporary.placed();
     changed_ = false;
     return true;
+}
+
+bool refreshDatabaseIndex(const fs::path& databaseFile, int jobs, JobControl& control) {
+    DatabaseFile database(databaseFile, DatabaseAccess::ReadOnly);
+    MatchingRunSource source;
+    source.kind = FontSource::Database;
+    source.database = &database;
+    GlyphIndex index(indexFileFor(source));
+    index.update(sourceFontFiles(source), jobs, control);
+    return index.save();
 }
 
 } // namespace glyphscope

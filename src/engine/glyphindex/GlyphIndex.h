@@ -60,4 +60,8 @@ private:
     bool changed_ = false;
 };
 
+// Brings the index of the database file up to its every file and writes it: what a database
+// build does, so that the first search over it need not. False when it could not be written.
+bool refreshDatabaseIndex(const std::filesystem::path& databaseFile, int jobs, JobControl& control);
+
 } // namespace glyphscope

@@ -29,12 +29,18 @@ LikelyFiles chooseLikelyFiles(const SearchRequest& request, JobControl& control)
         request.liveSettings ? request.liveSettings->current() : request.settings;
     if (!request.useIndex || settings.symbols)
         return likely;
-    std::vector<std::string> files;
+    // The index covers a database's every file, whatever the filter passes now: a filter
+    // changed for one search must not make the next one read its files again.
+    MatchingRunSource whole = request.source;
+    whole.filter = nullptr;
+    std::vector<std::string> indexed, files;
     try {
-        files = sourceFontFiles(request.source, [&control] {
+        const auto stopPoint = [&control] {
             if (control.stopRequested())
                 throw OperationAborted();
-        });
+        };
+        indexed = sourceFontFiles(whole, stopPoint);
+        files = request.source.filter ? sourceFontFiles(request.source, stopPoint) : indexed;
     } catch (const OperationAborted&) {
         likely.stopped = true;
         return likely;
@@ -43,7 +49,7 @@ LikelyFiles chooseLikelyFiles(const SearchRequest& request, JobControl& control)
         return likely;
 
     GlyphIndex index(indexFileFor(request.source));
-    const IndexUpdate update = index.update(files, request.jobs, control);
+    const IndexUpdate update = index.update(indexed, request.jobs, control);
     // An index that cannot be written (a read-only cache) is read again next time; the search
     // goes on with what it holds now.
     index.save();
