@@ -68,4 +68,5 @@ echo "cold search: wall $coldWall s, cpu $coldCpu s, peak $coldPeak KB"
 echo "warm search: wall $(median "${walls[@]}") s, cpu $(median "${cpus[@]}") s," \
     "peak $(median "${peaks[@]}") KB"
 echo "floor:       wall $floorWall s, cpu $floorCpu s, peak $floorPeak KB (one core)"
-echo "warm search / floor: wall $(ratio "$(median "${walls[@]}")" "$floorWall")"
+echo "warm search / floor: wall $(ratio "$(median "${walls[@]}")" "$floorWall")," \
+    "cpu $(ratio "$(median "${cpus[@]}")" "$floorCpu")"

@@ -18,9 +18,10 @@ inline constexpr int kLowestThreshold = 50;
 // A source of more font files than this is searched through its index: below it drawing every
 // file costs about as much as reading the index.
 inline constexpr int kIndexFromFiles = 300;
-// The faces the index chooses for drawing (measured on the catalogue benchmark: the full
-// search's first five are among them).
-inline constexpr int kLikelyFaces = 300;
+// The faces the index chooses for drawing. Measured on the catalogue benchmark (held-out set,
+// 40 pictures of each kind): with 200, as with 300, every kind's first and first five are the
+// full search's; with 100 small letters lose 2.6 points of first five.
+inline constexpr int kLikelyFaces = 200;
 
 // One character of the sample.
 struct SearchCharacter {
