@@ -6,6 +6,10 @@
 #include "engine/glyphindex/SourceFiles.h"
 #include "platform/Error.h"
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+
 namespace glyphscope {
 namespace {
 
@@ -58,8 +62,11 @@ LikelyFiles chooseLikelyFiles(const SearchRequest& request, JobControl& control)
         return likely;
     }
     control.progressText(std::string(messageText(MessageId::RankingIndexedFonts)));
-    likely.files = likelyFiles(queryOf(request), index, files,
-                               std::size_t(std::max(request.likelyFaces, 0)), false);
+    const std::unordered_set<std::string> chosen = likelyFiles(
+        queryOf(request), index, files, std::size_t(std::max(request.likelyFaces, 0)), false);
+    likely.files.emplace();
+    std::copy_if(files.begin(), files.end(), std::back_inserter(*likely.files),
+                 [&chosen](const std::string& path) { return chosen.contains(path); });
     return likely;
 }
 

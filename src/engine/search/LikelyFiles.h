@@ -9,14 +9,14 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace glyphscope {
 
 struct LikelyFiles {
     // The files to draw; nothing when every file of the source is drawn (the index switched
     // off, few files, symbol fonts asked for: they are not lettering the index knows).
-    std::optional<std::unordered_set<std::string>> files;
+    std::optional<std::vector<std::string>> files; // in the source's order
     bool stopped = false;
 };
 
