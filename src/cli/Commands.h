@@ -17,5 +17,6 @@ void addFontInfoCommand(CLI::App& program, int& exitCode);
 void addDbCommand(CLI::App& program, int& exitCode);
 void addRenderCommand(CLI::App& program, int& exitCode);
 void addCompareCommand(CLI::App& program, int& exitCode);
+void addIndexCommand(CLI::App& program, int& exitCode);
 
 } // namespace glyphscope::cli

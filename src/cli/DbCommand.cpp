@@ -12,6 +12,7 @@
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/DatabaseRecords.h"
 #include "engine/fontdb/FontFilter.h"
+#include "engine/glyphindex/GlyphIndex.h"
 #include "engine/matching/MatchingRun.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
@@ -133,8 +134,15 @@ int runBuild(const BuildOptions& options) {
     try {
         const BuildResult result = rebuildDatabase(paths::databaseFile(), registry, window, window,
                                                    paths::interruptedBuildMarker(), roots, jobs);
-        ::signal(SIGINT, SIG_DFL);
         std::printf("%s\n", buildResultMessage(result).c_str());
+        // The glyph index of the new database, so that the first search over it is quick; a
+        // stop leaves what was read, and the search reads the rest.
+        if (!refreshDatabaseIndex(paths::databaseFile(), jobs, window))
+            std::fprintf(stderr, "glyphscope-cli db build: %s\n",
+                         formatMessage(MessageId::IndexNotWritten,
+                                       {paths::databaseFile().string() + ".glyphindex"})
+                             .c_str());
+        ::signal(SIGINT, SIG_DFL);
         return 0;
     } catch (const OperationAborted&) {
         std::fprintf(stderr, "\n%s\n", formatMessage(MessageId::BuildStoppedOldKept).c_str());

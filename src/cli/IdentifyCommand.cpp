@@ -111,6 +111,8 @@ struct IdentifyOptions {
     std::string refine = "on";
     int refineCount = kDefaultRefineCandidates;
     int jobs = allCores();
+    bool fullSearch = false;
+    int likelyFaces = kLikelyFaces;
 };
 
 // The characters the sample stands for: --text, --char or --codepoint; none when the picture's
@@ -239,6 +241,8 @@ int runIdentify(const IdentifyOptions& options) {
     request.refineCount = options.refineCount;
     request.jobs = options.jobs;
     request.checkReadLetters = sample.read;
+    request.useIndex = !options.fullSearch;
+    request.likelyFaces = options.likelyFaces;
     CommandLineJob job(sample.text.size() > 1 ? kLowestThreshold : options.threshold);
     request.progressShown = job.showsProgress();
     SearchResult result;
@@ -360,6 +364,15 @@ void addIdentifyCommand(CLI::App& program, int& exitCode) {
         ->capture_default_str();
     command->add_option("--jobs", o->jobs, "worker threads of the search (default: every core)")
         ->check(CLI::Range(1, 256));
+    command->add_flag("--full-search", o->fullSearch,
+                      "draw every font of the source, not only those its glyph index finds "
+                      "likely (the index is used for sources of more than " +
+                          std::to_string(kIndexFromFiles) + " font files)");
+    command
+        ->add_option("--likely-faces", o->likelyFaces,
+                     "how many faces the glyph index chooses for drawing")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
     command->add_option("--refine-count", o->refineCount, "how many of the best rows to re-score")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();

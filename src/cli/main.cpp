@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     addDbCommand(program, exitCode);
     addRenderCommand(program, exitCode);
     addCompareCommand(program, exitCode);
+    addIndexCommand(program, exitCode);
     addHelpCommand(program);
 
     const auto known = [&program](const char* name) {

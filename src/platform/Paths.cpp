@@ -40,6 +40,10 @@ fs::path sampleTextStore() {
     return xdgFolder("XDG_CONFIG_HOME", ".config") / "Corvane" / "Glyphscope4.conf";
 }
 
+fs::path cacheFolder() {
+    return xdgFolder("XDG_CACHE_HOME", ".cache") / "glyphscope";
+}
+
 fs::path tempFolder() {
     if (const char* value = std::getenv("TMPDIR"); value && *value)
         return value;

@@ -18,6 +18,10 @@ std::filesystem::path settingsFile(); // <data>/glyphscope.ini
 // "<XDG_CONFIG_HOME or ~/.config>/Corvane/Glyphscope4.conf": holds the sample text.
 std::filesystem::path sampleTextStore();
 
+// "<XDG_CACHE_HOME or ~/.cache>/glyphscope": what can be made again from the fonts (the glyph
+// index of installed fonts and of font folders).
+std::filesystem::path cacheFolder();
+
 // The temporary folder ($TMPDIR, else /tmp) and the cropped-character folder inside it.
 std::filesystem::path tempFolder();
 std::filesystem::path croppedFolder();

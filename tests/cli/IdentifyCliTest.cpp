@@ -355,8 +355,8 @@ TEST_F(IdentifyCli, EachKindOfBadInputHasItsExitCode) {
 } // namespace
 
 TEST(CliHelp, EveryCommandPrintsItsUsage) {
-    for (const std::string command :
-         {"crop", "identify", "fontinfo", "db", "db build", "render", "compare"}) {
+    for (const std::string command : {"crop", "identify", "fontinfo", "db", "db build", "render",
+                                      "compare", "index", "index build"}) {
         const CliRun help = runCli(command + " --help");
         EXPECT_EQ(help.exitCode, 0) << command << help.output;
         EXPECT_NE(help.output.find("Usage: glyphscope-cli " + command + " [OPTIONS]"),
@@ -365,7 +365,7 @@ TEST(CliHelp, EveryCommandPrintsItsUsage) {
     }
     const CliRun all = runCli("help");
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* command : {"crop", "identify", "fontinfo", "db", "render", "compare"})
+    for (const char* command : {"crop", "identify", "fontinfo", "db", "render", "compare", "index"})
         EXPECT_NE(all.output.find(std::string("\n  ") + command + " "), std::string::npos)
             << all.output;
     const CliRun identifyHelp = runCli("help identify");

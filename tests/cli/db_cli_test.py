@@ -111,6 +111,13 @@ def main():
                               "Files examined: 4\n")
         database = os.path.join(tmp, "data", "Corvane", "Glyphscope", "Data", "CBase.DAT")
         expect("database size", os.path.getsize(database), 3 * RECORD_SIZE)
+        # The build leaves the glyph index of its files beside the database: a search over it
+        # then reads no font file before it chooses the likely ones.
+        built = subprocess.run([CLI, "index", "build", "--database"], env=env,
+                               capture_output=True, text=True)
+        expect("index after the build", (built.returncode, "(0 read anew, 3 faces)" in built.stdout),
+               (0, True))
+        expect("index beside the database", os.path.isfile(database + ".glyphindex"), True)
 
         rows = [line.split("\t") for line in run(env, "list").splitlines()]
         expect("listed rows", len(rows), 3)

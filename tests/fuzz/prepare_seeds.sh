@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 images=$here/../fixtures/images
 
 rm -rf "$out"
-mkdir -p "$out"/{fuzz_hhTTFinfo,fuzz_PfmMetrics,fuzz_ImageLoader,fuzz_RasterFont,fuzz_SettingsStore}
+mkdir -p "$out"/{fuzz_hhTTFinfo,fuzz_PfmMetrics,fuzz_ImageLoader,fuzz_RasterFont,fuzz_SettingsStore,fuzz_GlyphIndex}
 find "$fonts" -iname '*.tt[fc]' -exec cp {} "$out/fuzz_hhTTFinfo/" \;
 find "$fonts" -iname '*.pfm' -exec cp {} "$out/fuzz_PfmMetrics/" \;
 # The image fuzzer's first byte chooses the file's extension (see ImageLoaderFuzzer.cpp).
@@ -26,5 +26,6 @@ done
 cp "$here"/seeds/images/* "$out/fuzz_ImageLoader/"
 cp /usr/share/wine/fonts/smalle.fon /usr/share/wine/fonts/coure.fon "$out/fuzz_RasterFont/"
 cp "$here"/seeds/settings/* "$out/fuzz_SettingsStore/"
+cp "$here"/seeds/glyphindex/* "$out/fuzz_GlyphIndex/"
 # A database of two records cut from a real one is not at hand here; CBase.DAT records are
 # fixed-size, so the fuzzer finds their shape from nothing quickly.

@@ -10,8 +10,9 @@
 
 namespace glyphscope::testing {
 
-// Points the data, config and temporary folders (XDG_DATA_HOME, XDG_CONFIG_HOME, TMPDIR) at a
-// fresh temporary folder for as long as it lives, so a test never touches the user's files.
+// Points the data, config, temporary and cache folders (XDG_DATA_HOME, XDG_CONFIG_HOME, TMPDIR,
+// XDG_CACHE_HOME) at a fresh temporary folder for as long as it lives, so a test never touches the
+// user's files.
 class TempHome {
 public:
     TempHome() {
@@ -21,6 +22,7 @@ public:
         qputenv("XDG_DATA_HOME", (dir_.path() + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
         qputenv("TMPDIR", (dir_.path() + "/tmp").toUtf8());
+        qputenv("XDG_CACHE_HOME", (dir_.path() + "/cache").toUtf8());
         QDir().mkpath(dir_.path() + "/tmp");
         // Qt reads XDG_CONFIG_HOME for its own settings once a program: told anew each time,
         // its file dialogs' settings stay inside this folder too.
@@ -52,7 +54,8 @@ private:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     }
 
-    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"};
+    static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR",
+                                                 "XDG_CACHE_HOME"};
     QTemporaryDir dir_;
     std::vector<std::optional<QByteArray>> saved_;
 };

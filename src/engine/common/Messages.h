@@ -255,7 +255,12 @@ enum class MessageKind {
     X(SearchingFonts, Plain, "", "Searching the fonts for these letters...")                       \
     X(ComparisonCaption, Plain, "", "Your picture, %1, and where they differ:")                    \
     X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")                             \
-    X(CheckingReadLetters, Plain, "", "Checking the letters read against the best fonts...")
+    X(CheckingReadLetters, Plain, "", "Checking the letters read against the best fonts...")       \
+    /* the glyph-signature index */                                                                \
+    X(IndexingFonts, Information, "", "Indexing the fonts (%1 to read)")                           \
+    X(RankingIndexedFonts, Information, "", "Choosing the likely fonts from the index")            \
+    X(IndexBuilt, Information, "", "Indexed %1 files (%2 read anew, %3 faces) in %4: %5")          \
+    X(IndexNotWritten, Error, "", "The glyph index %1 could not be written.")
 
 enum class MessageId {
 #define GLYPHSCOPE_MESSAGE_ID(id, kind, title, text) id,

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <unordered_set>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
@@ -63,7 +64,14 @@ public:
 
     void runSystem() {
         const FontRegistry installed;
-        const std::vector<std::string> names = installed.installedFamilies();
+        std::vector<std::string> names = installed.installedFamilies();
+        if (source_.onlyFiles) {
+            const std::unordered_set<std::string> only(source_.onlyFiles->begin(),
+                                                       source_.onlyFiles->end());
+            std::erase_if(names, [&](const std::string& name) {
+                return !only.contains(installed.installedFile(name));
+            });
+        }
         const int range = int(names.size()) + 1;
         host_.progressRange(range);
         int step = int(roundHalfEven(range / 10.0));
@@ -88,6 +96,10 @@ public:
         // hears what stands in the way.
         if (const auto refusal = pathRefusal(source_.folder, PathUse::Folder))
             throw Error(ErrorKind::Io, *refusal);
+        if (source_.onlyFiles) {
+            handOutFileList();
+            return;
+        }
         if (!host_.showsProgress()) {
             if (CompareFolderFonts() == 0)
                 host_.noFontFiles(source_.folder);
@@ -114,6 +126,10 @@ public:
         int step = int(roundHalfEven(range / 100.0));
         if (source_.filterActive)
             host_.databaseFilterActive();
+        if (source_.onlyFiles) {
+            handOutFileList();
+            return;
+        }
         forEachSoundRecord(database, [&](int i, const CompRecValues& record) {
             if (i >= step) {
                 host_.progressPosition(i);
@@ -142,6 +158,22 @@ public:
     }
 
 private:
+    // Hands out the files of the source's list, which was read already.
+    void handOutFileList() {
+        const std::vector<std::string>& files = *source_.onlyFiles;
+        range_ = int(files.size()) + 1;
+        host_.progressRange(range_);
+        int step = int(roundHalfEven(range_ / 10.0));
+        for (int i = 0; i < int(files.size()); ++i) {
+            giveHostItsTurn();
+            if (i + 1 == step) {
+                host_.progressPosition(i + 1);
+                step += std::max(range_ / 10, 1);
+            }
+            handOut(files[std::size_t(i)]);
+        }
+    }
+
     // Hands out the folder's font files; returns how many.
     int CompareFolderFonts() {
         int counter = 0;

@@ -61,6 +61,9 @@ struct MatchingRunSource {
     DatabaseFile* database = nullptr;   // "Database": the open database file
     const FontFilter* filter = nullptr; // "Database": the filter; none passes every record
     bool filterActive = false;          // "Database": the filter excludes something
+    // When given, only these of the source's font files are drawn, in this order (the likely
+    // ones an index chose): a folder is not walked nor the database read again.
+    const std::vector<std::string>* onlyFiles = nullptr;
 };
 
 struct MatchingRunOutcome {

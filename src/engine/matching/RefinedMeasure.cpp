@@ -215,28 +215,36 @@ double correlation(const CoverageGrid& sample, const GridStats& sampleStats,
 
 } // namespace
 
-PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
-    PreparedSample prepared;
-    if (sample.empty())
-        return prepared;
-    Bitmap picture = sample;
-    picture.setFormat(Bitmap::Format::Bgr24);
+namespace {
+
+// The sample's picture with its ink box: what the grids of a sample are made from.
+struct SampleInk {
+    Bitmap picture;
+    InkBox box;
     // Ink is darkness: a cleaned sample's black is wholly ink, the grey edges of one that was
-    // not cleaned partly. Its box holds what is darker than mid grey, so that the faint noise
-    // round a picture's lettering does not widen it.
-    const auto ink = [&picture](int x, int y) {
+    // not cleaned partly.
+    float at(int x, int y) const {
         const std::uint8_t* p = picture.row(y) + x * 3;
         return float(255 - std::min({p[0], p[1], p[2]})) / 255.0f;
-    };
-    const InkBox box = inkBoxOf(picture.width(), picture.height(),
-                                [&ink](int x, int y) { return ink(x, y) > 0.5f ? 1.0f : 0.0f; });
-    if (box.empty())
-        return prepared;
-    const int height = std::min(box.height(), std::max(1, maxGridHeight));
-    const int width = std::max(1, int(std::lround(double(box.width()) * height / box.height())));
+    }
+};
+
+// Its box holds what is darker than mid grey, so that the faint noise round a picture's
+// lettering does not widen it.
+SampleInk sampleInk(const Bitmap& sample) {
+    SampleInk ink{sample, {}};
+    ink.picture.setFormat(Bitmap::Format::Bgr24);
+    ink.box = inkBoxOf(ink.picture.width(), ink.picture.height(),
+                       [&ink](int x, int y) { return ink.at(x, y) > 0.5f ? 1.0f : 0.0f; });
+    return ink;
+}
+
+PreparedSample preparedOnGrid(const SampleInk& ink, int width, int height) {
+    PreparedSample prepared;
+    const InkBox& box = ink.box;
     prepared.grid = averaged(box, width, height, [&](int y, float* line) {
         for (int x = 0; x < box.width(); ++x)
-            line[x] = ink(box.left + x, y);
+            line[x] = ink.at(box.left + x, y);
     });
     prepared.blurredGrid = blurred(prepared.grid);
     prepared.gridStats = statsOf(prepared.grid);
@@ -245,6 +253,41 @@ PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
     prepared.inkHeight = box.height();
     prepared.inkShare = meanOf(prepared.grid);
     return prepared;
+}
+
+} // namespace
+
+PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight) {
+    if (sample.empty())
+        return {};
+    const SampleInk ink = sampleInk(sample);
+    if (ink.box.empty())
+        return {};
+    const int height = std::min(ink.box.height(), std::max(1, maxGridHeight));
+    const int width =
+        std::max(1, int(std::lround(double(ink.box.width()) * height / ink.box.height())));
+    return preparedOnGrid(ink, width, height);
+}
+
+PreparedSample prepareSampleOnGrid(const Bitmap& sample, int width, int height) {
+    if (sample.empty() || width <= 0 || height <= 0)
+        return {};
+    const SampleInk ink = sampleInk(sample);
+    return ink.box.empty() ? PreparedSample{} : preparedOnGrid(ink, width, height);
+}
+
+CoverageGrid drawingOnGrid(const GlyphCoverage& drawing, int width, int height, double& aspect) {
+    aspect = 0;
+    const InkBox box = inkBoxOf(drawing);
+    if (box.empty() || width <= 0 || height <= 0)
+        return {};
+    aspect = double(box.width()) / box.height();
+    return averaged(box, width, height, [&drawing, &box](int y, float* line) {
+        const std::uint8_t* values =
+            drawing.values + std::size_t(y) * std::size_t(drawing.width) + std::size_t(box.left);
+        for (int x = 0, count = box.width(); x < count; ++x)
+            line[x] = float(values[x]) / 255.0f;
+    });
 }
 
 RefinedMeasure::RefinedMeasure(FontRegistry& registry) : text_(registry) {}

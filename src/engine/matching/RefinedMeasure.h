@@ -43,6 +43,12 @@ struct PreparedSample {
     int inkHeight = 0; // rows of the sample's ink box
 };
 PreparedSample prepareSample(const Bitmap& sample, int maxGridHeight = kRefinedGridHeight);
+// The sample's ink box stretched over a width x height grid whatever its proportions, as a
+// drawing's is in outlineOnGrid (its ratio kept in aspect).
+PreparedSample prepareSampleOnGrid(const Bitmap& sample, int width, int height);
+// A drawing's ink box (what is at least half covered) averaged over a width x height grid, and
+// that box's width / height in aspect; an empty grid and aspect 0 when it holds no ink.
+CoverageGrid drawingOnGrid(const GlyphCoverage& drawing, int width, int height, double& aspect);
 
 // How much a drawing looks like the sample, 0..100: the drawing's ink box brought to the
 // sample's grid (coverage 0..1, the same size as sample.grid) and the ratio of that box's width

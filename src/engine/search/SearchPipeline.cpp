@@ -4,6 +4,7 @@
 #include "engine/matching/KeptCandidates.h"
 #include "engine/matching/RefinedRanking.h"
 #include "engine/search/LetterCheck.h"
+#include "engine/search/LikelyFiles.h"
 #include "engine/search/OneRowPerFace.h"
 #include "engine/search/SameFileCandidates.h"
 
@@ -142,8 +143,8 @@ struct RoughRows {
 
 // One rough pass per character (or the whole word's), until the last one or until a pass is
 // stopped or finds no font file (said in outcome).
-RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, SearchSink& sink,
-                         SearchOutcome& outcome) {
+RoughRows runRoughPasses(const SearchRequest& request, const MatchingRunSource& source,
+                         JobControl& control, SearchSink& sink, SearchOutcome& outcome) {
     MatchingRun run(request.jobs);
     RoughRows found;
     found.wordOnly = wordOnly(request);
@@ -152,7 +153,7 @@ RoughRows runRoughPasses(const SearchRequest& request, JobControl& control, Sear
         std::vector<MatchRow>& rows = found.perCharacter.emplace_back();
         const Bitmap& sample =
             wordOnly(request) ? request.word.picture : request.characters[i].fitted;
-        const MatchingRunOutcome passOutcome = run.run(sample, request.source, pass, rows);
+        const MatchingRunOutcome passOutcome = run.run(sample, source, pass, rows);
         outcome.candidatesCompared += passOutcome.candidatesCompared;
         // Every pass walks the same tree: the one that met the most unreadable folders names them.
         if (passOutcome.unreadableFolders.count > outcome.unreadableFolders.count)
@@ -225,7 +226,17 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
     const auto start = std::chrono::steady_clock::now();
     SearchResult result;
     SearchOutcome& outcome = result.outcome;
-    const RoughRows found = runRoughPasses(request, control, sink, outcome);
+    const LikelyFiles likely = chooseLikelyFiles(request, control);
+    if (likely.stopped) {
+        outcome.stopped = true;
+        return result;
+    }
+    MatchingRunSource source = request.source;
+    if (likely.files) {
+        source.onlyFiles = &*likely.files;
+        outcome.throughIndex = true;
+    }
+    const RoughRows found = runRoughPasses(request, source, control, sink, outcome);
     // The settings as they are now: a change made during the rough passes counts.
     const SearchSettings settings = currentSettings(request);
     if (outcome.stopped) {

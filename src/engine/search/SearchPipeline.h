@@ -7,7 +7,8 @@
 // the job contract (progress, stop) and hands rows to a sink as the rough pass finds them; every
 // stage ends at a stop request. A face found at several paths (hard links, copies, files of one
 // face identity) is drawn once where that can be told before drawing, and is one row with all
-// its paths (see OneRowPerFace.h).
+// its paths (see OneRowPerFace.h). A source of many fonts is first ranked from its glyph index,
+// and only the likely files are drawn (see LikelyFiles.h).
 
 #include "engine/common/JobControl.h"
 #include "engine/common/UnreadableFolders.h"
@@ -44,6 +45,8 @@ struct SearchOutcome {
     UnreadableFolders unreadableFolders; // "Folders": folders of the tree that could not be read
     bool noFontFiles = false;            // "Folders": the folder holds no font file (no rows then)
     bool databaseFilterActive = false;
+    // Only the files the glyph index found likely were drawn (see LikelyFiles.h).
+    bool throughIndex = false;
 };
 
 struct SearchResult {

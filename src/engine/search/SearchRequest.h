@@ -15,6 +15,14 @@ namespace glyphscope {
 // to it.
 inline constexpr int kLowestThreshold = 50;
 
+// A source of more font files than this is searched through its index: below it drawing every
+// file costs about as much as reading the index.
+inline constexpr int kIndexFromFiles = 300;
+// The faces the index chooses for drawing. Measured on the catalogue benchmark (held-out set,
+// 40 pictures of each kind): with 200, as with 300, every kind's first and first five are the
+// full search's; with 100 small letters lose 2.6 points of first five.
+inline constexpr int kLikelyFaces = 200;
+
 // One character of the sample.
 struct SearchCharacter {
     Bitmap fitted;  // fitted to the sample box: what the rough pass compares
@@ -61,6 +69,12 @@ struct SearchRequest {
     bool checkReadLetters = false;
     int refineCount = kDefaultRefineCandidates;
     int jobs = 1;
+    // A source of more font files than indexFromFiles is searched through its glyph index:
+    // the faces are ranked from the index, and only the files of the best likelyFaces are drawn.
+    // Off, every file is drawn (the full search).
+    bool useIndex = true;
+    int indexFromFiles = kIndexFromFiles;
+    int likelyFaces = kLikelyFaces;
     // Whether anyone shows the progress: a folder search counts its files for the range only
     // then, since the workers would wait for the count.
     bool progressShown = true;
