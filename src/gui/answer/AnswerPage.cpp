@@ -156,12 +156,14 @@ void AnswerPage::showTiles(const WordReading& reading) {
         connect(tile, &CharacterTile::changed, this, &AnswerPage::tilesChanged);
         tiles_.push_back(tile);
     }
+    lettersAsRead_ = reading.problem.empty();
     problem_->setVisible(!reading.problem.empty());
     problem_->setText(
         messageString(MessageId::ReaderUnavailable, {QString::fromStdString(reading.problem)}));
 }
 
 void AnswerPage::tilesChanged() {
+    lettersAsRead_ = false; // the user's letters are searched as they are
     // A search of the old letters is of no use any more.
     searcher_->requestStop();
     retype_->start();
@@ -193,6 +195,7 @@ std::optional<SearchRequest> AnswerPage::requestFromTiles() const {
     request.settings.refine = stored.cbrefine;
     request.toBlackApplied = workspace_.images().ToBlackApplied;
     request.jobs = allCores();
+    request.checkReadLetters = lettersAsRead_;
     return request;
 }
 
@@ -237,12 +240,20 @@ void AnswerPage::searchEnded(bool stopped) {
     }
     // The rows a stopped search had found are still the closest it knows.
     if (result_) {
+        showSearchedLetters(result_->letters);
         answer_->showAnswer(std::move(result_->rows));
         result_.reset();
     } else if (!stopped) {
         return; // failed: the note says why
     }
     emit answerShown();
+}
+
+void AnswerPage::showSearchedLetters(const std::vector<char32_t>& letters) {
+    std::size_t next = 0;
+    for (CharacterTile* tile : tiles_)
+        if (tile->searched() && next < letters.size())
+            tile->setLetter(letters[next++]);
 }
 
 void AnswerPage::showSelectedComparison() {

@@ -67,6 +67,9 @@ private:
     void search();
     std::optional<SearchRequest> requestFromTiles() const;
     void searchEnded(bool stopped);
+    // The letters the search ended with (the best fonts may correct what was read), in the
+    // searched tiles.
+    void showSearchedLetters(const std::vector<char32_t>& letters);
     void showSelectedComparison();
     void setBusyControls(bool busy);
 
@@ -87,7 +90,9 @@ private:
     std::optional<SearchResult> result_; // handed over as the search ends
     Bitmap cleaned_;                     // the picture read: the word the answer is set beside
     std::optional<SearchRequest> lastRequest_;
-    bool searchAgain_ = false;     // the tiles changed while a search was stopping
+    bool searchAgain_ = false; // the tiles changed while a search was stopping
+    // The tiles hold the reader's letters, untouched: the search may correct them.
+    bool lettersAsRead_ = false;
     FontRegistry comparisonFonts_; // the selected row's font file, for the side-by-side
     std::string comparedFile_;
 };
