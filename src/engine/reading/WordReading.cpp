@@ -186,7 +186,14 @@ WordReading readWord(const Bitmap& cleaned) {
     // Touching letters make one ink run: cut the picture to as many characters as were read.
     if (letters.size() > reading.characters.size())
         reading.characters = cutForReading(cleaned, int(letters.size()));
-    matchLetters(reading.characters, letters);
+    // The reader's boxes are only roughly where its letters lie (a letter's box may sit over the
+    // one before), but it reads the letters in order: as many letters as characters pair so.
+    if (letters.size() == reading.characters.size()) {
+        for (std::size_t i = 0; i < letters.size(); ++i)
+            reading.characters[i].text = letters[i].text;
+    } else {
+        matchLetters(reading.characters, letters);
+    }
     return reading;
 }
 

@@ -19,6 +19,7 @@ namespace {
 const std::string kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string kSerif = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
 const std::string kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::string kLiberationBold = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
 
 std::vector<InkRun> boxesOf(const WordReading& reading) {
     std::vector<InkRun> boxes;
@@ -83,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(WordReading, ReadsDrawnWords,
                          ::testing::Values(WordCase{&kSans, U"Rag", 36},
                                            WordCase{&kSerif, U"Quiz", 14},
                                            WordCase{&kSerif, U"Hymn", 96},
-                                           WordCase{&kSans, U"K3%", 24}));
+                                           WordCase{&kSans, U"K3%", 24},
+                                           // the reader places its "r" over the "a", its "t"
+                                           // over "rt"
+                                           WordCase{&kLiberationBold, U"Quartz", 48}));
 
 // Letters drawn over each other make one run of ink; the picture is cut again into as many
 // characters as were read, each with its letter.
