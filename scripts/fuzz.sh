@@ -15,17 +15,19 @@ out=build-fuzz
 cmake -S . -B $out -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DGLYPHSCOPE_BUILD_GUI=OFF -DGLYPHSCOPE_BUILD_BENCHMARKS=OFF >/dev/null
 targets=(fuzz_hhTTFinfo fuzz_CompRec fuzz_PfmMetrics fuzz_ImageLoader fuzz_RasterFont
-         fuzz_SettingsStore)
+         fuzz_SettingsStore fuzz_GlyphIndex)
 # The seeds (tests/fuzz/prepare_seeds.sh) land in $out/fuzz-seeds/<target>.
 cmake --build $out --target "${targets[@]}" fuzz_seeds
 seeds=$out/fuzz-seeds
 
 declare -A maxLength=([fuzz_hhTTFinfo]=70000 [fuzz_CompRec]=1200 [fuzz_PfmMetrics]=2048
-                      [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=8192 [fuzz_SettingsStore]=1024)
+                      [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=8192 [fuzz_SettingsStore]=1024
+                      [fuzz_GlyphIndex]=16384)
 # Memory a run may use. A picture may be as large as 16384 x 16384 pixels, and decoding one that
 # size holds about three copies of 1 GB; every other reader stays far below 2 GB.
 declare -A rssLimit=([fuzz_hhTTFinfo]=2048 [fuzz_CompRec]=2048 [fuzz_PfmMetrics]=2048
-                     [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=2048 [fuzz_SettingsStore]=2048)
+                     [fuzz_ImageLoader]=4096 [fuzz_RasterFont]=2048 [fuzz_SettingsStore]=2048
+                     [fuzz_GlyphIndex]=2048)
 failed=()
 for target in "${targets[@]}"; do
     corpus=$out/corpus/$target
