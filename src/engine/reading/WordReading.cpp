@@ -7,6 +7,7 @@
 #include "platform/Utf8Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace glyphscope {
@@ -18,6 +19,9 @@ namespace {
 // read within a few words in a hundred of each other, 28 to 36 a little ahead; below 40, though,
 // the thin letters of small serif words are lost (a 14 pt "Quiz" read "Qiz").
 constexpr int kReadingHeight = 48;
+// Heights the word is read at besides: a face the reader finds hard at one size it may read at
+// another.
+constexpr std::array kOtherReadingHeights{32, 64};
 // White paper around the word, as a fraction of the reading height: letters at the edge of a
 // picture are often not read. (A quarter to a whole height read alike.)
 constexpr double kMarginShare = 0.5;
@@ -50,13 +54,13 @@ struct ReadingPicture {
     int columnInPicture(int x) const { return wordLeft + int(std::lround((x - margin) / scale)); }
 };
 
-ReadingPicture readingPicture(const Bitmap& cleaned, const InkRun& word) {
+ReadingPicture readingPicture(const Bitmap& cleaned, const InkRun& word, int height) {
     ReadingPicture reading;
     // A long flat line of ink (a rule, a border) is not blown up to a picture of gigabytes: its
     // width is capped, its height then less than the reading height.
     reading.scale =
-        std::min(double(kReadingHeight) / word.height(), double(kMaxReadingWidth) / word.width());
-    reading.margin = int(kReadingHeight * kMarginShare);
+        std::min(double(height) / word.height(), double(kMaxReadingWidth) / word.width());
+    reading.margin = int(height * kMarginShare);
     reading.wordLeft = word.left;
     Bitmap scaled(std::max(1, int(std::lround(word.width() * reading.scale))),
                   std::max(1, int(std::lround(word.height() * reading.scale))));
@@ -145,6 +149,48 @@ InkRun wordBox(const std::vector<ReadCharacter>& characters) {
     return box;
 }
 
+// The letters read at one height and the reader's mean confidence in them.
+struct LineReading {
+    std::vector<Letter> letters;
+    double confidence = 0;
+};
+
+LineReading readAtHeight(TextReader& reader, const Bitmap& cleaned, const InkRun& word,
+                         int height) {
+    const ReadingPicture picture = readingPicture(cleaned, word, height);
+    LineReading line;
+    for (const ReadSymbol& symbol :
+         reader.read({picture.bytes.data(), picture.width, picture.height, picture.width},
+                     TextLayout::SingleLine)) {
+        std::optional<std::u32string> text = codePoints(symbol.text);
+        if (text && !text->empty()) {
+            line.letters.push_back({std::move(*text), picture.columnInPicture(symbol.left),
+                                    picture.columnInPicture(symbol.right)});
+            line.confidence += symbol.confidence;
+        }
+    }
+    if (!line.letters.empty())
+        line.confidence /= double(line.letters.size());
+    return line;
+}
+
+// The word read at the reading height and at the other heights; the reading kept is one with as
+// many letters as characters where there is one, the surest of those. (On the catalogue
+// benchmark this read 1.5 to 3 more words in a hundred right than the reading height alone.)
+std::vector<Letter> readLetters(TextReader& reader, const Bitmap& cleaned, const InkRun& word,
+                                std::size_t characters) {
+    LineReading best = readAtHeight(reader, cleaned, word, kReadingHeight);
+    for (const int height : kOtherReadingHeights) {
+        LineReading other = readAtHeight(reader, cleaned, word, height);
+        const bool otherFits = other.letters.size() == characters;
+        const bool bestFits = best.letters.size() == characters;
+        if ((otherFits && !bestFits) ||
+            (otherFits == bestFits && other.confidence > best.confidence))
+            best = std::move(other);
+    }
+    return best.letters;
+}
+
 std::string problemText(const TextReader& reader) {
     const std::string folder = reader.dataFolder().empty()
                                    ? std::string(messageText(MessageId::TextReaderDefaultFolder))
@@ -172,16 +218,8 @@ WordReading readWord(const Bitmap& cleaned) {
     if (reading.characters.empty())
         return reading;
     reader.allowOnly(allowedCharacters());
-    const ReadingPicture picture = readingPicture(cleaned, wordBox(reading.characters));
-    std::vector<Letter> letters;
-    for (const ReadSymbol& symbol :
-         reader.read({picture.bytes.data(), picture.width, picture.height, picture.width},
-                     TextLayout::SingleLine)) {
-        std::optional<std::u32string> text = codePoints(symbol.text);
-        if (text && !text->empty())
-            letters.push_back({std::move(*text), picture.columnInPicture(symbol.left),
-                               picture.columnInPicture(symbol.right)});
-    }
+    std::vector<Letter> letters =
+        readLetters(reader, cleaned, wordBox(reading.characters), reading.characters.size());
     trimToNeighbours(letters);
     // Touching letters make one ink run: cut the picture to as many characters as were read.
     if (letters.size() > reading.characters.size())
