@@ -143,6 +143,11 @@ FileCopyOutcome copyFileSafely(const fs::path& source, const fs::path& target,
 }
 
 void writeFileSafely(const fs::path& path, std::string_view content) {
+    writeFileSafely(path, [content](const FilePieceWriter& write) { write(content); });
+}
+
+void writeFileSafely(const fs::path& path,
+                     const std::function<void(const FilePieceWriter&)>& produce) {
     auto fail = [&](int error) {
         return Error(ErrorKind::Io, path.string() + ": " + systemText(error));
     };
@@ -162,8 +167,12 @@ void writeFileSafely(const fs::path& path, std::string_view content) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0)
         ::fchmod(out.get(), old.st_mode & 07777); // the replaced file's permissions stay
-    if (!writeAll(out.get(), content.data(), content.size()) || ::fsync(out.get()) != 0)
-        throw fail(errno ? errno : ENOSPC);
+    produce([&](std::string_view piece) {
+        if (!writeAll(out.get(), piece.data(), piece.size()))
+            throw fail(errno ? errno : ENOSPC);
+    });
+    if (::fsync(out.get()) != 0)
+        throw fail(errno);
     if (!out.close())
         throw fail(errno);
     if (::rename(temporary.path().c_str(), target.c_str()) != 0)

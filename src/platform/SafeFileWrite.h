@@ -4,6 +4,7 @@
 // a temporary file beside the target, which is then moved into place in one step.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,11 @@ FileCopyOutcome copyFileSafely(const std::filesystem::path& source,
 // Error (Io) carries the system's text. A path that is a link has its target replaced, and the
 // old file's permissions are kept.
 void writeFileSafely(const std::filesystem::path& path, std::string_view content);
+
+// Writes the bytes one piece after another, as a file too large to hold twice in memory is
+// written: the same replacement, with produce handing each piece to the writer it is given.
+using FilePieceWriter = std::function<void(std::string_view piece)>;
+void writeFileSafely(const std::filesystem::path& path,
+                     const std::function<void(const FilePieceWriter&)>& produce);
 
 } // namespace glyphscope

@@ -7,16 +7,16 @@
 #include "engine/glyphindex/IndexFile.h"
 #include "engine/glyphindex/SourceFiles.h"
 #include "engine/matching/MatchingRun.h"
+#include "platform/Error.h"
 #include "platform/Paths.h"
+#include "platform/SafeFileWrite.h"
 
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace glyphscope {
 namespace fs = std::filesystem;
@@ -42,28 +42,6 @@ std::string hexOf(std::uint64_t value) {
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
 }
-
-// Removes the temporary file unless it was moved into place.
-class TemporaryIndexFile {
-public:
-    explicit TemporaryIndexFile(const fs::path& target) {
-        static std::atomic<unsigned> counter{0};
-        path_ = target.string() + ".part" + std::to_string(::getpid()) + "-" +
-                std::to_string(counter.fetch_add(1));
-    }
-    ~TemporaryIndexFile() {
-        if (!placed_)
-            ::unlink(path_.c_str());
-    }
-    TemporaryIndexFile(const TemporaryIndexFile&) = delete;
-    TemporaryIndexFile& operator=(const TemporaryIndexFile&) = delete;
-    const fs::path& path() const { return path_; }
-    void placed() { placed_ = true; }
-
-private:
-    fs::path path_;
-    bool placed_ = false;
-};
 
 } // namespace
 
@@ -169,19 +147,12 @@ bool GlyphIndex::save() {
     entries.reserve(entries_.size());
     for (const auto& [path, entry] : entries_)
         entries.push_back(&entry);
-    TemporaryIndexFile temporary(file_);
-    {
-        std::ofstream out(temporary.path(), std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        writeIndex(out, entries);
-        out.flush();
-        if (!out)
-            return false;
-    }
-    if (::rename(temporary.path().c_str(), file_.c_str()) != 0)
+    try {
+        writeFileSafely(file_,
+                        [&entries](const FilePieceWriter& write) { writeIndex(write, entries); });
+    } catch (const Error&) {
         return false;
-    temporary.placed();
+    }
     changed_ = false;
     return true;
 }

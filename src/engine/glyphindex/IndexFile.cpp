@@ -185,23 +185,24 @@ std::optional<IndexEntry> decodeEntry(std::string_view bytes) {
 
 } // namespace
 
-void writeIndex(std::ostream& out, const std::vector<const IndexEntry*>& entries) {
+void writeIndex(const std::function<void(std::string_view)>& write,
+                const std::vector<const IndexEntry*>& entries) {
     Writer header;
     header.raw(kMagic.data(), kMagic.size());
     header.number(kIndexFormatVersion);
     header.number(std::uint16_t(kSignatureGrid));
     header.number(std::uint16_t(kIndexedCharacters.size()));
     header.number(std::uint32_t(entries.size()));
-    out.write(header.bytes().data(), std::streamsize(header.bytes().size()));
+    write(header.bytes());
     for (const IndexEntry* entry : entries) {
         const std::string bytes = encodeEntry(*entry);
         Writer frame;
         frame.number(std::uint32_t(bytes.size()));
-        out.write(frame.bytes().data(), std::streamsize(frame.bytes().size()));
-        out.write(bytes.data(), std::streamsize(bytes.size()));
+        write(frame.bytes());
+        write(bytes);
         Writer checksum;
         checksum.number(checksumOf(bytes));
-        out.write(checksum.bytes().data(), std::streamsize(checksum.bytes().size()));
+        write(checksum.bytes());
     }
 }
 
@@ -255,9 +256,9 @@ DecodedIndex readIndex(std::istream& in, std::uint64_t size) {
 }
 
 std::string encodeIndex(const std::vector<const IndexEntry*>& entries) {
-    std::ostringstream out;
-    writeIndex(out, entries);
-    return std::move(out).str();
+    std::string bytes;
+    writeIndex([&bytes](std::string_view piece) { bytes += piece; }, entries);
+    return bytes;
 }
 
 DecodedIndex decodeIndex(std::string_view bytes) {

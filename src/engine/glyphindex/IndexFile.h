@@ -13,6 +13,7 @@
 
 #include "engine/glyphindex/IndexedFace.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ namespace glyphscope {
 
 inline constexpr std::uint32_t kIndexFormatVersion = 1;
 
-// Writes the index to out an entry at a time, so that no second copy of it is held.
-void writeIndex(std::ostream& out, const std::vector<const IndexEntry*>& entries);
+// Hands the index to write a piece at a time (the header, then each entry), so that no second
+// copy of it is held.
+void writeIndex(const std::function<void(std::string_view)>& write,
+                const std::vector<const IndexEntry*>& entries);
 
 struct DecodedIndex {
     std::vector<IndexEntry> entries;
