@@ -13,7 +13,7 @@
 #include "gui/matching/RunPage.h"
 #include "gui/widgets/BitmapPicture.h"
 #include "gui/workspace/Workspace.h"
-#include "support/DrawnWord.h"
+#include "support/DrawnCharacter.h"
 #include "support/Idle.h"
 #include "support/PageParts.h"
 
@@ -47,8 +47,8 @@ private slots:
               "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"})
             fs::copy_file(file, fonts / fs::path(file).filename());
         const QString picture = QString::fromStdString((root / "lettering.png").string());
-        QVERIFY(bitmapPicture(
-                    drawnWordFromFile((fonts / "LiberationSerif-Regular.ttf").string(), U"Hamburg"))
+        QVERIFY(bitmapPicture(wordPictureFromFile((fonts / "LiberationSerif-Regular.ttf").string(),
+                                                  U"Hamburg"))
                     .save(picture));
 
         ProgramWindows program;

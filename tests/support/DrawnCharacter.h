@@ -27,6 +27,12 @@ inline Bitmap drawnCharacter(FontRegistry& registry, const std::string& face, ch
     return sample;
 }
 
+// The font of one file at a size, the file loaded privately into registry.
+inline LogicalFont privateFont(FontRegistry& registry, const std::string& fontFile, double points) {
+    registry.add(fontFile);
+    return {registry.familyNameOfFile(fontFile), pixelHeightForPoints(points), false, false};
+}
+
 // The character drawn with one font file, loaded privately so that it wins over any installed
 // font of the same name: a test that searches a copy of a file must draw with that file, not
 // with whichever release of the family the machine happens to have installed.
@@ -44,10 +50,8 @@ inline Bitmap drawnCharacterFromFile(const std::string& fontFile, char32_t chara
 inline Bitmap drawnWordFromFile(const std::string& fontFile, const std::u32string& word,
                                 double points = 36, int spacing = 0) {
     FontRegistry registry;
-    registry.add(fontFile);
+    const LogicalFont font = privateFont(registry, fontFile, points);
     TextRenderer text(registry);
-    const LogicalFont font{registry.familyNameOfFile(fontFile), pixelHeightForPoints(points), false,
-                           false};
     constexpr int kMargin = 20;
     const TextExtent extent = text.extent(font, word);
     Bitmap canvas(extent.width + 2 * kMargin + std::max(0, spacing) * int(word.size()),
@@ -66,6 +70,19 @@ inline Bitmap drawnWordFromFile(const std::string& fontFile, const std::u32strin
                     canvas.setPixel(x + dx, kMargin + y, kBlack);
         x += cell.width + spacing;
     }
+    return canvas;
+}
+
+// A picture of lettering as a user would open it: the text drawn with one font file (loaded
+// privately, as above) in grey-edged black on white, with a margin of paper around it.
+inline Bitmap wordPictureFromFile(const std::string& fontFile, const std::u32string& text,
+                                  double points = 48, int margin = 24) {
+    FontRegistry registry;
+    const LogicalFont font = privateFont(registry, fontFile, points);
+    TextRenderer renderer(registry);
+    const TextExtent extent = renderer.extent(font, text);
+    Bitmap canvas(extent.width + 2 * margin, extent.height + 2 * margin);
+    renderer.draw(canvas.view(), margin, margin, font, text);
     return canvas;
 }
 

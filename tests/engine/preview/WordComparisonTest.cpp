@@ -2,7 +2,7 @@
 
 #include "engine/imaging/TextCut.h"
 #include "platform/FontRegistry.h"
-#include "support/DrawnWord.h"
+#include "support/DrawnCharacter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(WordComparison, TheDrawingFaceLinesUpAndAnotherDoesNot) {
     const std::string sans = registry.familyNameOfFile(kSans);
     for (const double points : {40.0, 72.0, 120.0}) {
         SCOPED_TRACE(points);
-        const Bitmap word = wordPicture(testing::drawnWordFromFile(kSerif, U"Handgloves", points));
+        const Bitmap word =
+            wordPicture(testing::wordPictureFromFile(kSerif, U"Handgloves", points));
         const WordComparison same = compareWord(registry, word, U"Handgloves", serif);
         ASSERT_FALSE(same.empty());
         EXPECT_EQ(same.picture.width(), same.candidate.width());
@@ -69,7 +70,7 @@ TEST(WordComparison, NothingToCompareGivesNoComparison) {
     FontRegistry registry;
     registry.add(kSerif);
     const std::string serif = registry.familyNameOfFile(kSerif);
-    const Bitmap word = wordPicture(testing::drawnWordFromFile(kSerif, U"Ab"));
+    const Bitmap word = wordPicture(testing::wordPictureFromFile(kSerif, U"Ab"));
     EXPECT_TRUE(compareWord(registry, word, U"A\u4E00", serif).empty()); // a letter it lacks
     EXPECT_TRUE(compareWord(registry, word, U"", serif).empty());
     EXPECT_TRUE(compareWord(registry, Bitmap(30, 20), U"Ab", serif).empty()); // no ink

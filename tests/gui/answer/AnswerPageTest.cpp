@@ -11,7 +11,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/workspace/MainActions.h"
 #include "gui/workspace/Workspace.h"
-#include "support/DrawnWord.h"
+#include "support/DrawnCharacter.h"
 #include "support/PageParts.h"
 #include "support/TempHome.h"
 #include "support/TestPageHost.h"
@@ -73,9 +73,9 @@ private slots:
         QSignalSpy searches(&page, &AnswerPage::searchStarted);
         QSignalSpy answers(&page, &AnswerPage::answerShown);
 
-        workspace.loadImage(
-            testing::drawnWordFromFile((fonts() / "LiberationSerif-Regular.ttf").string(), U"Hod"),
-            "word.png", true);
+        workspace.loadImage(testing::wordPictureFromFile(
+                                (fonts() / "LiberationSerif-Regular.ttf").string(), U"Hod"),
+                            "word.png", true);
         page.identify();
         QCOMPARE(host.page, Page::Answer);
         QTRY_VERIFY_WITH_TIMEOUT(!page.busy(), kSearchTimeoutMs);
