@@ -302,12 +302,18 @@ double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, 
     FT_BBox box;
     if (FT_Outline_Get_BBox(&outline, &box) != 0 || box.xMax <= box.xMin || box.yMax <= box.yMin)
         return 0;
+    return stretchOutlineOntoGrid(resolved->face->get()->glyph->library, outline, box, width,
+                                  height, coverage);
+}
+
+double stretchOutlineOntoGrid(FT_Library library, FT_Outline& outline, const FT_BBox& box,
+                              int width, int height, std::vector<std::uint8_t>& coverage) {
     // The ink box onto the grid, in 26.6 pixels.
     FT_Outline_Translate(&outline, -box.xMin, -box.yMin);
     const FT_Matrix stretch{FT_DivFix(FT_Long(width) * 64, box.xMax - box.xMin), 0, 0,
                             FT_DivFix(FT_Long(height) * 64, box.yMax - box.yMin)};
     FT_Outline_Transform(&outline, &stretch);
-    coverage.assign(std::size_t(width) * height, 0);
+    coverage.assign(std::size_t(width) * std::size_t(height), 0);
     FT_Bitmap target;
     FT_Bitmap_Init(&target);
     target.rows = unsigned(height);
@@ -316,7 +322,7 @@ double TextRenderer::outlineOnGrid(const LogicalFont& font, char32_t character, 
     target.buffer = coverage.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    if (FT_Outline_Get_Bitmap(resolved->face->get()->glyph->library, &outline, &target) != 0) {
+    if (FT_Outline_Get_Bitmap(library, &outline, &target) != 0) {
         coverage.clear();
         return 0;
     }

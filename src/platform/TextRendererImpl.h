@@ -78,4 +78,10 @@ struct TextRenderer::Impl {
     std::vector<FT_Vector> gridPoints; // an outline being moved onto a grid
 };
 
+// Stretches the outline's ink box (box, in 26.6 units) over a grid of width x height and
+// draws it there as coverage 0..255, row by row from the top. Returns the ink box's width over
+// its height, or 0 (and no coverage) when FreeType cannot draw it. The outline is moved.
+double stretchOutlineOntoGrid(FT_Library library, FT_Outline& outline, const FT_BBox& box,
+                              int width, int height, std::vector<std::uint8_t>& coverage);
+
 } // namespace glyphscope
