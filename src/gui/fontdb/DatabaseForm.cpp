@@ -4,6 +4,7 @@
 #include "engine/fontdb/DatabaseBuilder.h"
 #include "engine/fontdb/DatabaseFile.h"
 #include "engine/fontdb/DatabaseRecords.h"
+#include "engine/glyphindex/GlyphIndex.h"
 #include "engine/matching/MatchingRun.h"
 #include "gui/fontdb/DatabaseBuildRelay.h"
 #include "gui/widgets/BackgroundJob.h"
@@ -249,6 +250,10 @@ void TDatabaseform::WizardFinishButtonClick() {
             // That the build ran to its end is told before finished: a stop asked for after the
             // last entry does not undo a complete build.
             job->deliver([this] { buildCompleted_ = true; });
+            // The glyph index of the new database, so that the first search over it is quick. A
+            // stop keeps what was read, and an index that cannot be written is only a slower
+            // first search, which reads the rest.
+            refreshDatabaseIndex(databasePath, jobs, control);
         },
         btnstop->isChecked());
 }

@@ -85,6 +85,8 @@ private slots:
 
         QCOMPARE(script.texts(), QStringList({kBuildQuestion, kBuilt}));
         QCOMPARE(home.records(), 2);
+        // The build leaves the glyph index of its fonts beside the database, for quick searches.
+        QVERIFY(fs::is_regular_file(home.folder / "CBase.DAT.glyphindex"));
         QCOMPARE(testing::part<QPushButton>(form, "btnfinish")->text(),
                  QString("Create new Database!"));
         QVERIFY(testing::part<QPushButton>(form, "btnfinish")->isEnabled());
