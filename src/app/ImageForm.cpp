@@ -226,8 +226,10 @@ void TImageForm::connectActions() {
         bringToFront();
         close();
     });
-    connect(hints, &HintDispatcher::hintChanged, this,
-            [this](const QString& hint) { StatusBar1->setPanelText(kHintPanel, hint); });
+    connect(hints, &HintDispatcher::hintChanged, this, [this](const QString& hint) {
+        hint_ = hint;
+        showHintPanel();
+    });
     connect(timerdatabaseerror, &QTimer::timeout, this, &TImageForm::databaseErrorTimerFired);
     connect(actions_.refreshdatabase1, &QAction::triggered, this,
             [this] { openWindow(Window::DatabaseWizard); });
@@ -393,9 +395,20 @@ void TImageForm::setGaugePosition(int position) {
     Gauge1->setValue(position);
 }
 
+void TImageForm::setGaugeText(const QString& text) {
+    gaugeText_ = text;
+    showHintPanel();
+}
+
 void TImageForm::hideGauge() {
     Gauge1->hide();
     Gauge1->setValue(0);
+    gaugeText_.clear();
+    showHintPanel();
+}
+
+void TImageForm::showHintPanel() {
+    StatusBar1->setPanelText(kHintPanel, gaugeText_.isEmpty() ? hint_ : gaugeText_);
 }
 
 Page TImageForm::activePage() const {

@@ -98,6 +98,7 @@ public:
     void showGauge() override;
     void setGaugeRange(int maximum) override;
     void setGaugePosition(int position) override;
+    void setGaugeText(const QString& text) override;
     void hideGauge() override;
     Page activePage() const override;
     void showPage(Page page) override;
@@ -148,6 +149,9 @@ private:
     void backClicked();
     void pageChanged(int page);
     void updateActions();
+    // The hint panel shows what the gauge's work is doing while it says, else the hint of the
+    // widget under the mouse.
+    void showHintPanel();
 
     void restoreSettings();
     void storeSettings();
@@ -170,6 +174,8 @@ private:
     QPointer<Tformfilter> databaseFilter_;
     std::array<bool, 5> backEnabled_{true, true, true, true, true};
     QRect normalGeometry_;
+    QString hint_;
+    QString gaugeText_;
     bool settingsRestored_ = false;
     bool formShown_ = false;
 };

@@ -575,6 +575,16 @@ private slots:
         QVERIFY(balloon.width() <= BalloonHint::kMaxWidth);
         QTest::mouseClick(form.MainPanel->cbcheckshow, Qt::LeftButton);
         QVERIFY(!balloon.isVisible());
+
+        // While long work says what it is doing, that is shown over the hints; when it ends the
+        // hint under the mouse comes back.
+        form.showGauge();
+        form.setGaugeText("Indexing the fonts (5000 to read)");
+        QTest::mouseMove(form.JvImage2);
+        idle();
+        QCOMPARE(form.StatusBar1->panelText(2), QString("Indexing the fonts (5000 to read)"));
+        form.hideGauge();
+        QCOMPARE(form.StatusBar1->panelText(2), longHint);
     }
 };
 

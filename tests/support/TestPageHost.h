@@ -42,6 +42,7 @@ public:
     }
     void setGaugeRange(int maximum) override { gaugeMaximum = maximum; }
     void setGaugePosition(int position) override { gaugePosition = position; }
+    void setGaugeText(const QString& text) override { gaugeTexts.push_back(text); }
     void hideGauge() override { gaugeVisible = false; }
     Page activePage() const override { return page; }
     void showPage(Page shown) override { page = shown; }
@@ -71,6 +72,7 @@ public:
     bool gaugeVisible = false;
     int gaugeMaximum = 0;
     int gaugePosition = 0;
+    std::vector<QString> gaugeTexts; // every text the gauge was given, in turn
     Page page = Page::Image;
     std::array<bool, 5> backEnabled{true, true, true, true, true};
     std::vector<Window> openedWindows;

@@ -255,10 +255,12 @@ enum class MessageKind {
     X(SearchingFonts, Plain, "", "Searching the fonts for these letters...")                       \
     X(ComparisonCaption, Plain, "", "Your picture, %1, and where they differ:")                    \
     X(ComparisonImpossible, Plain, "", "%1 cannot set these letters.")                             \
+    X(AnswerRoughScore, Plain, "", "A rough score: only the best matches are compared closely.")   \
     X(CheckingReadLetters, Plain, "", "Checking the letters read against the best fonts...")       \
     /* the glyph-signature index */                                                                \
     X(IndexingFonts, Information, "", "Indexing the fonts (%1 to read)")                           \
     X(RankingIndexedFonts, Information, "", "Choosing the likely fonts from the index")            \
+    X(IndexedFontsCount, Plain, "", "Indexed: %1 of %2")                                           \
     X(IndexBuilt, Information, "", "Indexed %1 files (%2 read anew, %3 faces) in %4: %5")          \
     X(IndexNotWritten, Error, "", "The glyph index %1 could not be written.")
 

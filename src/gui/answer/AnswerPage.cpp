@@ -68,6 +68,12 @@ AnswerPage::AnswerPage(Workspace& workspace, PageHost& host, QWidget* parent)
             [this](qint64 maximum) { host_.setGaugeRange(int(maximum)); });
     connect(searcher_, &BackgroundJob::positionReported, this,
             [this](qint64 position) { host_.setGaugePosition(int(position)); });
+    // What the search does now (reading the index, checking the letters, refining) is the
+    // headline until the answer comes.
+    connect(searcher_, &BackgroundJob::textReported, this, [this](const QString& text) {
+        host_.setGaugeText(text);
+        answer_->showNote(text);
+    });
     connect(searcher_, &BackgroundJob::failed, this,
             [this](const QString& message) { answer_->showNote(message); });
     connect(searcher_, &BackgroundJob::finished, this, &AnswerPage::searchEnded);

@@ -4,8 +4,10 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace glyphscope {
 
@@ -25,6 +27,16 @@ QString characterScoresTip(const MatchRow& row) {
         lines << QString("Whole word: %1").arg(scoreText(row.wordScore));
     lines << QString::fromStdString(row.path);
     return lines.join("\n");
+}
+
+// Only the best rows are re-scored with the refined measure; the rest keep their rough score,
+// which runs on another scale. Where both stand in one list, the rough ones are greyed and say
+// so, or a rough 85 below a refined 70 would read as a wrong order.
+void markRoughScore(QTreeWidgetItem* item, const MatchRow& row, bool refinedRowsShown) {
+    if (!refinedRowsShown || row.refinedScore >= 0)
+        return;
+    item->setForeground(1, QPalette().brush(QPalette::Disabled, QPalette::Text));
+    item->setToolTip(1, messageString(MessageId::AnswerRoughScore));
 }
 
 } // namespace
@@ -59,6 +71,8 @@ void FamilyAnswerView::showAnswer(std::vector<MatchRow> rows) {
     headline_->setText(answer.families.empty() ? messageString(MessageId::AnswerNoRows)
                                                : QString::fromStdString(answerHeadline(answer)));
     tree_->clear();
+    const bool refinedRowsShown =
+        std::ranges::any_of(rows_, [](const MatchRow& row) { return row.refinedScore >= 0; });
     const std::size_t shown = std::min(answer.families.size(), kMostFamilies);
     for (std::size_t f = 0; f < shown; ++f) {
         const FamilyGroup& group = answer.families[f];
@@ -69,6 +83,7 @@ void FamilyAnswerView::showAnswer(std::vector<MatchRow> rows) {
         QFont bold = family->font(0);
         bold.setBold(true);
         family->setFont(0, bold);
+        markRoughScore(family, rows_[group.rows.front()], refinedRowsShown);
         for (const std::size_t index : group.rows) {
             const MatchRow& row = rows_[index];
             auto* style = new QTreeWidgetItem(
@@ -76,6 +91,7 @@ void FamilyAnswerView::showAnswer(std::vector<MatchRow> rows) {
             style->setData(0, kRowRole, qulonglong(index));
             style->setToolTip(0, characterScoresTip(row));
             style->setToolTip(1, characterScoresTip(row));
+            markRoughScore(style, row, refinedRowsShown);
         }
     }
     if (tree_->topLevelItemCount() > 0) {

@@ -93,6 +93,17 @@ TDatabaseform::TDatabaseform(Workspace& workspace, PageHost& host, QWidget* pare
             [this](ProgressLabel label, const QString& text) { showProgress(int(label), text); });
     connect(relay_, &DatabaseBuildRelay::addResult, this,
             [this](const QString& message) { addResult_ = message; });
+    // After the build the glyph index of the new fonts is read; its progress takes the labels of
+    // the file and the count, which the build's end clears.
+    connect(job_, &BackgroundJob::textReported, this,
+            [this](const QString& text) { lbFilename->setText(text); });
+    connect(job_, &BackgroundJob::rangeReported, this,
+            [this](qint64 maximum) { indexTotal_ = maximum; });
+    connect(job_, &BackgroundJob::positionReported, this, [this](qint64 position) {
+        lbRecCount->setText(
+            messageString(MessageId::IndexedFontsCount,
+                          {QString::number(position), QString::number(indexTotal_)}));
+    });
     connect(job_, &BackgroundJob::failed, this,
             [this](const QString& message) { failure_ = message; });
     connect(job_, &BackgroundJob::finished, this, &TDatabaseform::workEnded);

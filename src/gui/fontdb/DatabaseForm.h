@@ -85,6 +85,7 @@ private:
     bool buildCompleted_ = false;
     QString addResult_;
     QString failure_;
+    qint64 indexTotal_ = 0; // the files the glyph index reads after a build
 };
 
 } // namespace glyphscope

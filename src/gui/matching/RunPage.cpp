@@ -396,6 +396,8 @@ void RunPage::connectRun() {
             [this](qint64 maximum) { host_.setGaugeRange(int(maximum)); });
     connect(run_, &BackgroundJob::positionReported, this,
             [this](qint64 position) { host_.setGaugePosition(int(position)); });
+    connect(run_, &BackgroundJob::textReported, this,
+            [this](const QString& text) { host_.setGaugeText(text); });
     connect(run_, &BackgroundJob::failed, this,
             [this](const QString& message) { showError(this, message); });
     connect(run_, &BackgroundJob::finished, this, &RunPage::runEnded);

@@ -43,10 +43,11 @@ public:
     virtual QString statusText(StatusPanel panel) const = 0;
 
     // The progress gauge over the progress panel: shown at position 0, given its range, moved,
-    // and hidden again.
+    // told what the work is doing now (shown over the hints), and hidden again, its text with it.
     virtual void showGauge() = 0;
     virtual void setGaugeRange(int maximum) = 0;
     virtual void setGaugePosition(int position) = 0;
+    virtual void setGaugeText(const QString& text) = 0;
     virtual void hideGauge() = 0;
 
     virtual Page activePage() const = 0;

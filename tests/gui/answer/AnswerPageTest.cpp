@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 
 using namespace glyphscope;
@@ -99,6 +101,8 @@ private slots:
         typeLetter(tiles[2], "d");
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, kSearchTimeoutMs);
         QCOMPARE(searches.count(), 1);
+        // What the search was doing was told to the frame as it went.
+        QVERIFY(std::ranges::count(host.gaugeTexts, messageString(MessageId::RefiningBestMatches)));
         QCOMPARE(codepoints(*page.lastRequest()), std::u32string(U"Hod"));
         QCOMPARE(page.lastRequest()->word.text, std::u32string(U"Hod"));
         QVERIFY(!tiles[1]->property("marked").toBool());
@@ -129,6 +133,29 @@ private slots:
         QCOMPARE(codepoints(*page.lastRequest()), std::u32string(U"Ha"));
         QVERIFY(tiles[2]->property("marked").toBool());
         QVERIFY(!tiles[2]->toolTip().isEmpty());
+    }
+
+    // Only the best rows are refined: a rough score below them is marked as such, so that a
+    // higher rough score lower down does not read as a wrong order.
+    void roughScoresAmongRefinedOnesAreMarked() {
+        FamilyAnswerView view;
+        MatchRow refined, rough;
+        refined.family = refined.faceName = "Refined Serif";
+        refined.percentage = 95;
+        refined.refinedScore = 70;
+        rough.family = rough.faceName = "Rough Sans";
+        rough.percentage = 85;
+        view.showAnswer({refined, rough});
+        QTreeWidget* tree = view.tree();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        const QString roughTip = messageString(MessageId::AnswerRoughScore);
+        QVERIFY(tree->topLevelItem(0)->toolTip(1) != roughTip);
+        QCOMPARE(tree->topLevelItem(1)->toolTip(1), roughTip);
+        QCOMPARE(tree->topLevelItem(1)->child(0)->toolTip(1), roughTip);
+
+        // With no row refined every score is on one scale: nothing is marked.
+        view.showAnswer({rough});
+        QVERIFY(view.tree()->topLevelItem(0)->toolTip(1) != roughTip);
     }
 
 private:
