@@ -4,7 +4,7 @@
 usage: catalogue_benchmark.py [--cli PATH] [--catalogue DIR | --installed] [--fetch]
                               [--set held-out|tune|all] [--pictures N] [--variants a,b,...]
                               [--identify-args "..."] [--work DIR] [--misses TSV] [--smoke]
-                              [--read]
+                              [--read] [--absent]
 
 The catalogue: --fetch downloads Debian's Latin font packages with `apt-get download` and
 unpacks them with `dpkg -x` into DIR (nothing is installed); --installed takes the fonts under
@@ -32,6 +32,11 @@ weight, width or optical size), "clone" (another family drawing nearly the same 
 what it read (its JSON output gives both). Beside first and first five, "read right" is the
 share of pictures whose text was read exactly.
 
+"sure" is the share of answers glyphscope-cli shows as sure, "sure right" the share of those
+whose first pick is right. --absent searches each picture in the catalogue without the target's
+family (every weight, width and optical size of it), as when the lettering's font is not in the
+user's collection: an answer shown as sure is then right only when it names a clone.
+
 Beside each figure, the plain render-and-compare baseline of rankings.py ranks the same pictures
 over the same fonts in the same run (--no-baseline leaves it out).
 
@@ -56,7 +61,7 @@ import numpy as np
 from fontTools.ttLib import TTCollection, TTFont
 from PIL import Image, ImageFilter
 
-from rankings import Baseline, cropped, drawn_text, glyphscope_ranking, glyphscope_reading
+from rankings import Baseline, cropped, drawn_text, glyphscope_answer
 
 # fontTools reports every oddity of a font file it reads; the catalogue has many.
 logging.getLogger("fontTools").setLevel(logging.CRITICAL)
@@ -310,6 +315,22 @@ def browser_page(work, jobs, text, px):
     return drawn
 
 
+def without_family(work, search, by_link, fonts, target):
+    """A folder of links to every searched font but those of the target's family."""
+    family = family_key(fonts[target][0])
+    folder = os.path.join(work, "absent", hashlib.sha1(family.encode()).hexdigest()[:12])
+    if not os.path.isdir(folder):
+        os.makedirs(folder)
+        for link, path in by_link.items():
+            if path not in fonts or family_key(fonts[path][0]) != family:
+                os.symlink(path, os.path.join(folder, os.path.basename(link)))
+    return folder
+
+
+def rate_of(hits, of):
+    return f"{100.0 * hits / of:6.1f}%" if of else "     -"
+
+
 def recipe(variant, index):
     """(text, size, how) of a variant's index-th picture."""
     letter = LETTERS[index % len(LETTERS)]
@@ -370,6 +391,8 @@ def main():
     parser.add_argument("--smoke", action="store_true")
     parser.add_argument("--read", action="store_true",
                         help="the word variants without --text: the program reads the word")
+    parser.add_argument("--absent", action="store_true",
+                        help="search each picture without the target's family")
     parser.add_argument("--no-baseline", action="store_true",
                         help="leave out the plain render-and-compare baseline (the slow part)")
     options = parser.parse_args()
@@ -423,7 +446,7 @@ def measure(options, work, fonts):
     print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
           f"sibling clone other cut-failed {'seconds':>8}" +
           ("   baseline: first  top 5" if baseline else "") +
-          ("   read right" if options.read else ""))
+          ("   read right" if options.read else "") + "   sure  sure right")
     failed = ""
     misses = open(options.misses, "w") if options.misses else None
     if misses:
@@ -433,19 +456,23 @@ def measure(options, work, fonts):
             print(f"{variant:13} skipped: no {CHROMIUM}")
             continue
         counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed",
-                                "base first", "base top5", "read right"], 0)
+                                "base first", "base top5", "read right", "sure", "sure right"],
+                               0)
         seconds = 0.0
         pictures = draw_variant(work, variant, targets)
         for target, text, picture in pictures:
+            fonts_searched = (without_family(work, search, by_link, fonts, target)
+                              if options.absent else search)
             start = time.monotonic()
-            if options.read and len(text) > 1:
-                read, found = glyphscope_reading(options.cli, picture, search, extra)
-                counts["read right"] += read == text
-            else:
-                found = glyphscope_ranking(options.cli, picture, text, search, extra)
-            ranking = [by_link.get(p, p) for p in found]
+            reading = options.read and len(text) > 1
+            answer = glyphscope_answer(options.cli, picture, None if reading else text,
+                                       fonts_searched, extra)
+            counts["read right"] += reading and answer["text"] == text
+            ranking = [os.readlink(p) if os.path.islink(p) else p for p in answer["ranking"]]
             seconds += time.monotonic() - start
             first, top5, miss = verdict(glyphs, fonts, target, ranking, text)
+            counts["sure"] += answer["sure"]
+            counts["sure right"] += answer["sure"] and first
             if baseline:
                 base = verdict(glyphs, fonts, target, baseline.ranking(picture, text, searched),
                                text)
@@ -468,7 +495,8 @@ def measure(options, work, fonts):
               f"{seconds:8.1f}" + (f"   {rate(counts['base first'])} "
                                    f"{rate(counts['base top5'])}" if baseline else "") +
               (f"   {rate(counts['read right'])}" if options.read and len(recipe(variant, 0)[0]) > 1
-               else ""),
+               else "") +
+              f"   {rate(counts['sure'])} {rate_of(counts['sure right'], counts['sure'])}",
               flush=True)
         if not pictures:
             failed += f"no {variant} picture was drawn; "

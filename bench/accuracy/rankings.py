@@ -18,16 +18,20 @@ def glyphscope_ranking(cli, picture, text, fonts, extra):
     return [line.split("\t")[2] for line in result.stdout.splitlines() if line.count("\t") >= 2]
 
 
-def glyphscope_reading(cli, picture, fonts, extra):
-    """glyphscope-cli's own reading of the picture's text and its ranking when it searches what
-    it read: (text read, ranking), ("", []) when it read nothing or refused the picture."""
+def glyphscope_answer(cli, picture, text, fonts, extra):
+    """glyphscope-cli's answer as its JSON gives it: {"text": the text searched (read by the
+    program when text is None), "ranking": font paths best first, "sure": whether the answer was
+    shown as sure}; text "", no paths and not sure when it read nothing or refused the picture."""
     arguments = [cli, "identify", picture, "--fonts", fonts, "--top", "5", "--format", "json"]
+    if text is not None:
+        arguments += ["--text", text] if len(text) > 1 else ["--char", text]
     result = subprocess.run(arguments + extra, capture_output=True, text=True,
                             errors="surrogateescape")
     if result.returncode != 0:
-        return "", []
+        return {"text": "", "ranking": [], "sure": False}
     found = json.loads(result.stdout)
-    return found["text"], [row["path"] for row in found["rows"]]
+    return {"text": found["text"], "ranking": [row["path"] for row in found["rows"]],
+            "sure": found["sure"]}
 
 
 # --- the plain baseline ------------------------------------------------------------------

@@ -11,24 +11,26 @@ namespace glyphscope {
 
 namespace {
 
-// How often the first family was the right one, by how far its score stood ahead of the second
-// family's: measured on the catalogue benchmark's tune half (480 pictures of every kind, letters
-// and words, over 2,000 fonts), each entry the share right among answers from that margin up to
-// the next entry's (the shares made to rise with the margin).
-struct MarginShare {
-    double margin; // points of score
-    int share;     // % right
+// How often the first family was the right one, by its score plus its lead over the second
+// family's. Neither alone tells a match from a near miss: the lead is large when the font is
+// found, but also when the font is in no source searched and one other design stands out; the
+// score is high for a match, but also for a close sibling. Measured on the catalogue benchmark's
+// tune half (480 pictures of every kind, letters and words, over 2,000 fonts), each picture
+// searched twice, once with its font's family among the fonts and once without it, as when a
+// user's collection lacks the font. Each entry is the share right among answers from its value
+// up to the next entry's.
+struct EvidenceShare {
+    double scorePlusLead; // points
+    int share;            // % right
 };
-constexpr std::array kMarginShares{MarginShare{0, 74}, MarginShare{2.75, 90}, MarginShare{4, 93},
-                                   MarginShare{5, 95}, MarginShare{6.4, 99}};
+constexpr std::array kEvidenceShares{
+    EvidenceShare{0, 3},    EvidenceShare{60, 10},  EvidenceShare{75, 24},
+    EvidenceShare{90, 45},  EvidenceShare{95, 57},  EvidenceShare{100, 80},
+    EvidenceShare{105, 90}, EvidenceShare{110, 96}, EvidenceShare{115, 98}};
 
-// A first family whose own score is this low matches the sample poorly however far it stands
-// ahead (the font may be in no source searched): such answers were right a fifth of the time.
-constexpr double kLowestGoodScore = 60;
-constexpr int kPoorMatchShare = 20;
-
-// Answers at least this confident are named as the answer. Of the tune half's answers, 66 % were
-// this confident and 98 % of those were right.
+// Answers at least this confident are named as the answer. Of the tune half's answers with the
+// font among those searched, 42 % were this confident; of those and of the 2 % this confident
+// without it, 95 % were right.
 constexpr int kSureConfidence = 90;
 
 std::string caseless(const std::string& text) {
@@ -38,10 +40,10 @@ std::string caseless(const std::string& text) {
     return key;
 }
 
-int confidenceOfMargin(double margin) {
+int confidenceOf(double scorePlusLead) {
     int share = 0;
-    for (const MarginShare& entry : kMarginShares)
-        if (margin >= entry.margin)
+    for (const EvidenceShare& entry : kEvidenceShares)
+        if (scorePlusLead >= entry.scorePlusLead)
             share = entry.share;
     return share;
 }
@@ -81,10 +83,10 @@ FamilyAnswer answerByFamily(const std::vector<MatchRow>& rows) {
     if (answer.families.empty())
         return answer;
     const double first = answer.families.front().score;
-    // With one family only, nothing was seen to stand near it: the margin is its whole score.
-    const double second = answer.families.size() > 1 ? answer.families[1].score : 0;
-    answer.confidence =
-        first < kLowestGoodScore ? kPoorMatchShare : confidenceOfMargin(first - second);
+    // With one family only there is no lead to see: the score alone speaks, which never makes
+    // an answer sure.
+    const double lead = answer.families.size() > 1 ? first - answer.families[1].score : 0;
+    answer.confidence = confidenceOf(first + lead);
     answer.sure = answer.confidence >= kSureConfidence;
     return answer;
 }

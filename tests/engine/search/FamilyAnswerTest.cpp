@@ -49,6 +49,8 @@ TEST(FamilyAnswer, OnlyAFirstFamilyFarAheadOfAGoodMatchIsSure) {
         {96, 95.5, false}, // siblings of two families neck and neck
         {96, 80, true},    // far ahead
         {55, 20, false},   // far ahead, but a poor match: the font may not be searched at all
+        {85, 75, false},   // ahead of a fair match: as often the best of fonts that lack it
+        {90, 70, true},    // a good match well ahead
     };
     for (const Case& c : cases) {
         const FamilyAnswer answer =
@@ -60,11 +62,13 @@ TEST(FamilyAnswer, OnlyAFirstFamilyFarAheadOfAGoodMatchIsSure) {
     EXPECT_LT(poor, close);
     const int far = answerByFamily({row("A", "A", 96), row("B", "B", 80)}).confidence;
     EXPECT_LT(close, far);
+    // Alone, a family has no lead to show, however good its score.
+    EXPECT_FALSE(answerByFamily({row("A", "A", 99)}).sure);
 }
 
 TEST(FamilyAnswer, TheHeadlineNamesTheSureFamilyOrSaysNoneIsSure) {
     EXPECT_EQ(answerHeadline(answerByFamily({row("Lato", "Lato", 97), row("Lora", "Lora", 70)})),
-              "Lato (99 % sure)");
+              "Lato (98 % sure)");
     const std::vector<MatchRow> close = {row("Lato", "Lato", 97), row("Lora", "Lora", 96.9),
                                          row("Arimo", "Arimo", 96.8), row("Cousine", "C", 96)};
     EXPECT_EQ(answerHeadline(answerByFamily(close)),
