@@ -30,7 +30,8 @@ weight, width or optical size), "clone" (another family drawing nearly the same 
 
 --read runs the word variants without --text: glyphscope-cli reads the word itself and searches
 what it read (its JSON output gives both). Beside first and first five, "read right" is the
-share of pictures whose text was read exactly.
+share of pictures whose text was read exactly, "read alike" adds the readings that the right font
+draws as it draws the text (an all-capitals face draws "RAG" as it draws "Rag").
 
 "sure" is the share of answers glyphscope-cli shows as sure, "sure right" the share of those
 whose first pick is right. --absent searches each picture in the catalogue without the target's
@@ -199,9 +200,10 @@ class Glyphs:
                 self.drawings[key] = None
         return self.drawings[key]
 
-    def likeness(self, one, other, text):
-        """Overlap of the two drawings (1.0: the same pixels), 0 when either draws nothing."""
-        a, b = self.drawing(one, text), self.drawing(other, text)
+    def likeness(self, one, other, text, other_text=None):
+        """Overlap of the two drawings (1.0: the same pixels), 0 when either draws nothing. With
+        other_text, the other font draws that text."""
+        a, b = self.drawing(one, text), self.drawing(other, other_text or text)
         if a is None or b is None or abs(a.shape[0] - b.shape[0]) > 2 or abs(
                 a.shape[1] - b.shape[1]) > 2:
             return 0.0
@@ -446,7 +448,7 @@ def measure(options, work, fonts):
     print(f"{'variant':13} {'pictures':>8} {'first':>7} {'top 5':>7}   first-place misses: "
           f"sibling clone other cut-failed {'seconds':>8}" +
           ("   baseline: first  top 5" if baseline else "") +
-          ("   read right" if options.read else "") + "   sure  sure right")
+          ("   read right  read alike" if options.read else "") + "   sure  sure right")
     failed = ""
     misses = open(options.misses, "w") if options.misses else None
     if misses:
@@ -456,7 +458,8 @@ def measure(options, work, fonts):
             print(f"{variant:13} skipped: no {CHROMIUM}")
             continue
         counts = dict.fromkeys(["first", "top5", "sibling", "clone", "other", "cut failed",
-                                "base first", "base top5", "read right", "sure", "sure right"],
+                                "base first", "base top5", "read right", "read alike", "sure",
+                                "sure right"],
                                0)
         seconds = 0.0
         pictures = draw_variant(work, variant, targets)
@@ -468,6 +471,10 @@ def measure(options, work, fonts):
             answer = glyphscope_answer(options.cli, picture, None if reading else text,
                                        fonts_searched, extra)
             counts["read right"] += reading and answer["text"] == text
+            # An all-capitals face draws "Rag" as it draws "RAG": either reading is right.
+            counts["read alike"] += reading and bool(answer["text"]) and (
+                answer["text"] == text or
+                glyphs.likeness(target, target, text, answer["text"]) >= SAME_GLYPH)
             ranking = [os.readlink(p) if os.path.islink(p) else p for p in answer["ranking"]]
             seconds += time.monotonic() - start
             first, top5, miss = verdict(glyphs, fonts, target, ranking, text)
@@ -494,8 +501,8 @@ def measure(options, work, fonts):
               f"{counts['clone']:5d} {counts['other']:5d} {counts['cut failed']:10d} "
               f"{seconds:8.1f}" + (f"   {rate(counts['base first'])} "
                                    f"{rate(counts['base top5'])}" if baseline else "") +
-              (f"   {rate(counts['read right'])}" if options.read and len(recipe(variant, 0)[0]) > 1
-               else "") +
+              (f"   {rate(counts['read right'])}     {rate(counts['read alike'])}"
+               if options.read and len(recipe(variant, 0)[0]) > 1 else "") +
               f"   {rate(counts['sure'])} {rate_of(counts['sure right'], counts['sure'])}",
               flush=True)
         if not pictures:
