@@ -132,6 +132,52 @@ void matchLetters(std::vector<ReadCharacter>& characters, const std::vector<Lett
         characters[i].disagrees = characters[i].disagrees || counts[i] != 1;
 }
 
+// Whether the middle column of a character lies within a letter read.
+bool middleWithin(const InkRun& box, const Letter& letter) {
+    const int middle = (box.left + box.right) / 2;
+    return middle >= letter.left && middle < letter.right;
+}
+
+// The two characters as one: their boxes' union, holding the ink of both.
+ReadCharacter joined(const ReadCharacter& one, const ReadCharacter& other) {
+    ReadCharacter both;
+    both.box = {std::min(one.box.left, other.box.left), std::min(one.box.top, other.box.top),
+                std::max(one.box.right, other.box.right),
+                std::max(one.box.bottom, other.box.bottom)};
+    both.picture = Bitmap(both.box.width(), both.box.height());
+    both.picture.fill(kWhite);
+    for (const ReadCharacter* part : {&one, &other})
+        for (int y = 0; y < part->picture.height(); ++y)
+            for (int x = 0; x < part->picture.width(); ++x)
+                if (const Colour ink = part->picture.pixel(x, y); ink != kWhite)
+                    both.picture.setPixel(x + part->box.left - both.box.left,
+                                          y + part->box.top - both.box.top, ink);
+    return both;
+}
+
+// Characters side by side whose middles all lie within one letter read are the pieces of a
+// letter that fell apart (a stencil, a shadow beside its stroke, a stroke broken by the photo):
+// they are joined into one character.
+void joinPiecesOfLetters(std::vector<ReadCharacter>& characters,
+                         const std::vector<Letter>& letters) {
+    std::vector<ReadCharacter> whole;
+    for (std::size_t i = 0; i < characters.size();) {
+        std::size_t end = i + 1;
+        for (const Letter& letter : letters)
+            if (middleWithin(characters[i].box, letter)) {
+                while (end < characters.size() && middleWithin(characters[end].box, letter))
+                    ++end;
+                break;
+            }
+        ReadCharacter character = std::move(characters[i]);
+        for (std::size_t piece = i + 1; piece < end; ++piece)
+            character = joined(character, characters[piece]);
+        whole.push_back(std::move(character));
+        i = end;
+    }
+    characters = std::move(whole);
+}
+
 std::vector<ReadCharacter> cutForReading(const Bitmap& cleaned, int wanted) {
     std::vector<ReadCharacter> characters;
     for (CutCharacter& cut : cutCharacters(cleaned, wanted))
@@ -224,6 +270,8 @@ WordReading readWord(const Bitmap& cleaned) {
     // Touching letters make one ink run: cut the picture to as many characters as were read.
     if (letters.size() > reading.characters.size())
         reading.characters = cutForReading(cleaned, int(letters.size()));
+    else if (letters.size() < reading.characters.size())
+        joinPiecesOfLetters(reading.characters, letters);
     // The reader's boxes are only roughly where its letters lie (a letter's box may sit over the
     // one before), but it reads the letters in order: as many letters as characters pair so.
     if (letters.size() == reading.characters.size()) {

@@ -35,7 +35,8 @@ struct WordReading {
 
 // Cuts a black-on-white picture (cleaned as "Auto clean" leaves it) into its characters and
 // reads them. When the reader finds more letters than the ink runs hold (touching letters), the
-// picture is cut to that many where it can be. No characters when the picture holds no ink.
+// picture is cut to that many where it can be; when it finds fewer, the pieces of one letter
+// read (a letter fallen apart) are joined. No characters when the picture holds no ink.
 // Opens the reader itself; may run on any thread.
 WordReading readWord(const Bitmap& cleaned);
 

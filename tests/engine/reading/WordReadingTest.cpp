@@ -102,6 +102,31 @@ TEST(WordReading, TouchingLettersAreCutToTheLettersRead) {
         EXPECT_FALSE(character.disagrees);
 }
 
+// A letter broken in two by a white gap (a stencil, a worn print) is two runs of ink but one
+// letter read: its pieces are joined again into one character with all their ink.
+TEST(WordReading, APieceOfALetterIsJoinedToTheRestOfIt) {
+    Bitmap picture = drawnWordFromFile(kSans, U"Hag", 48);
+    const InkRun letterH = cutBoxes(picture, 0).front();
+    const int middle = (letterH.left + letterH.right) / 2;
+    for (int y = letterH.top; y < letterH.bottom; ++y)
+        for (int x = middle - 1; x <= middle + 1; ++x)
+            picture.setPixel(x, y, kWhite);
+    ASSERT_EQ(cutBoxes(picture, 0).size(), 4u) << "the H should fall apart";
+
+    const WordReading reading = readWord(picture);
+    EXPECT_EQ(reading.text(), U"Hag");
+    ASSERT_EQ(reading.characters.size(), 3u);
+    const ReadCharacter& joinedH = reading.characters.front();
+    EXPECT_EQ(joinedH.box.left, letterH.left);
+    EXPECT_EQ(joinedH.box.right, letterH.right);
+    EXPECT_FALSE(joinedH.disagrees);
+    // Both stems' ink, and the gap between them left white.
+    const int gapInPicture = middle - letterH.left;
+    EXPECT_EQ(joinedH.picture.pixel(0, joinedH.box.height() / 2), kBlack);
+    EXPECT_EQ(joinedH.picture.pixel(joinedH.box.width() - 1, joinedH.box.height() / 2), kBlack);
+    EXPECT_EQ(joinedH.picture.pixel(gapInPicture, joinedH.box.height() / 2), kWhite);
+}
+
 TEST(WordReading, APictureWithoutInkHasNoCharacters) {
     Bitmap blank(200, 60);
     blank.fill(kWhite);
