@@ -4,7 +4,7 @@
 usage: catalogue_benchmark.py [--cli PATH] [--catalogue DIR | --installed] [--fetch]
                               [--set held-out|tune|all] [--pictures N] [--variants a,b,...]
                               [--identify-args "..."] [--work DIR] [--misses TSV] [--smoke]
-                              [--read] [--absent]
+                              [--read] [--words] [--absent]
 
 The catalogue: --fetch downloads Debian's Latin font packages with `apt-get download` and
 unpacks them with `dpkg -x` into DIR (nothing is installed); --installed takes the fonts under
@@ -30,7 +30,8 @@ weight, width or optical size), "clone" (another family drawing nearly the same 
 
 --read runs the word variants without --text: glyphscope-cli reads the word itself and searches
 what it read (its JSON output gives both). Beside first and first five, "read right" is the
-share of pictures whose text was read exactly, "read alike" adds the readings that the right font
+share of pictures whose text was read exactly (--words: the word pictures show varied words, not
+only "Rag"), "read alike" adds the readings that the right font
 draws as it draws the text (an all-capitals face draws "RAG" as it draws "Rag").
 
 "sure" is the share of answers glyphscope-cli shows as sure, "sure right" the share of those
@@ -68,6 +69,10 @@ from rankings import Baseline, cropped, drawn_text, glyphscope_answer
 logging.getLogger("fontTools").setLevel(logging.CRITICAL)
 
 WORD = "Rag"
+# With --words each word picture shows one of these, in turn (or WORD where its font lacks a
+# letter of it): reading is then measured on more than three letters.
+WORDS = ["Hamburg", "quiz", "Jolly", "Fox", "Wave", "Type", "Blend", "Daisy", "Kept", "Vintage",
+         "mix", "Crown", "Silk", "Bright", "Ozone"]
 LETTERS = "RgaQek"
 CHROMIUM = "/usr/bin/chromium"
 MIN_WINDOW = 800
@@ -333,20 +338,33 @@ def rate_of(hits, of):
     return f"{100.0 * hits / of:6.1f}%" if of else "     -"
 
 
-def recipe(variant, index):
-    """(text, size, how) of a variant's index-th picture."""
+def has_letters(path, text):
+    try:
+        font = TTCollection(path).fonts[0] if path.lower().endswith(".ttc") else TTFont(
+            path, lazy=True)
+        cmap = font.getBestCmap() or {}
+        return all(ord(c) in cmap for c in text)
+    except Exception:
+        return False
+
+
+def recipe(variant, index, font=None, varied_words=False):
+    """(text, size, how) of a variant's index-th picture, drawn with font."""
     letter = LETTERS[index % len(LETTERS)]
+    word = WORD
+    if varied_words and font and has_letters(font, WORDS[index % len(WORDS)]):
+        word = WORDS[index % len(WORDS)]
     return {"clean": (letter, 72, "magick"), "small": (letter, 28, "magick"),
-            "jpeg": (letter, 40 + (index * 7) % 21, "jpeg"), "word": (WORD, 36, "magick"),
+            "jpeg": (letter, 40 + (index * 7) % 21, "jpeg"), "word": (word, 36, "magick"),
             "screen48": (letter, 48, "browser"), "screen20": (letter, 20, "browser"),
-            "browser-word": (WORD, 24, "browser"), "photo-word": (WORD, 60, "photo")}[variant]
+            "browser-word": (word, 24, "browser"), "photo-word": (word, 60, "photo")}[variant]
 
 
-def draw_variant(work, variant, targets):
+def draw_variant(work, variant, targets, varied_words):
     """Draws the variant's pictures; returns [(target, text, picture path)]."""
     pictures, browser_jobs = [], []
     for index, font in enumerate(targets):
-        text, size, how = recipe(variant, index)
+        text, size, how = recipe(variant, index, font, varied_words)
         suffix = ".jpg" if how in ("jpeg", "photo") else ".png"
         path = os.path.join(work, f"{variant}-{index:04d}{suffix}")
         try:
@@ -393,6 +411,8 @@ def main():
     parser.add_argument("--smoke", action="store_true")
     parser.add_argument("--read", action="store_true",
                         help="the word variants without --text: the program reads the word")
+    parser.add_argument("--words", action="store_true",
+                        help="the word pictures show varied words instead of one")
     parser.add_argument("--absent", action="store_true",
                         help="search each picture without the target's family")
     parser.add_argument("--no-baseline", action="store_true",
@@ -462,7 +482,7 @@ def measure(options, work, fonts):
                                 "sure right"],
                                0)
         seconds = 0.0
-        pictures = draw_variant(work, variant, targets)
+        pictures = draw_variant(work, variant, targets, options.words)
         for target, text, picture in pictures:
             fonts_searched = (without_family(work, search, by_link, fonts, target)
                               if options.absent else search)
