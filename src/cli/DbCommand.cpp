@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DamagedDatabase.h"
+#include "cli/Interrupt.h"
 #include "cli/OutputText.h"
 #include "engine/common/JobControl.h"
 #include "engine/common/PathRefusal.h"
@@ -32,12 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kInterrupted = 130; // the shell's code for a run ended by Ctrl+C
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void requestStop(int) {
-    stopRequested = 1;
-}
 
 // The database for adding records: its folder and an empty file are created when missing.
 DatabaseFile openDatabaseForWriting() {
@@ -90,7 +85,7 @@ public:
         std::fprintf(stderr, "\r%s   %s\033[K", scanning_.c_str(), records_.c_str());
         drawn_ = true;
     }
-    bool stopRequested() const override { return cli::stopRequested != 0; }
+    bool stopRequested() const override { return interruptRequested(); }
     void showAddResult(const std::string& message) override { std::puts(message.c_str()); }
 
 private:
@@ -127,10 +122,7 @@ int runBuild(const BuildOptions& options) {
     FontRegistry registry;
     TerminalBuild window(settings);
     const int jobs = options.jobs;
-    struct sigaction action {};
-    action.sa_handler = requestStop;
-    action.sa_flags = SA_RESETHAND; // a second Ctrl+C ends the process at once
-    ::sigaction(SIGINT, &action, nullptr);
+    stopOnInterrupt();
     try {
         const BuildResult result = rebuildDatabase(paths::databaseFile(), registry, window, window,
                                                    paths::interruptedBuildMarker(), roots, jobs);
@@ -143,6 +135,7 @@ int runBuild(const BuildOptions& options) {
                                        {paths::databaseFile().string() + ".glyphindex"})
                              .c_str());
         ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
         return 0;
     } catch (const OperationAborted&) {
         std::fprintf(stderr, "\n%s\n", formatMessage(MessageId::BuildStoppedOldKept).c_str());

@@ -7,6 +7,7 @@
 #include "cli/DamagedDatabase.h"
 #include "cli/IdentifyOutput.h"
 #include "cli/IdentifySample.h"
+#include "cli/Interrupt.h"
 #include "cli/OutputText.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/Messages.h"
@@ -36,22 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void noteInterrupt(int) {
-    interrupted = 1;
-}
-
-// Ctrl+C or a termination request stops the run at the next candidate, so that the process
-// ends in order with its own exit code; a second one ends it at once.
-void stopOnInterrupt() {
-    struct sigaction action {};
-    action.sa_handler = noteInterrupt;
-    action.sa_flags = SA_RESETHAND;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-
 // The search's watcher on the command line: a progress bar on a terminal for every character's
 // rough pass, and Ctrl+C as the stop request.
 class CommandLineJob : public JobControl, public SearchSink {
@@ -63,7 +48,7 @@ public:
     bool stopRequested() const override {
         if (stepping_)
             progress_.step();
-        return interrupted != 0;
+        return interruptRequested();
     }
     void progressRange(long long maximum) override {
         progress_.finish(); // the bar of the character before
@@ -254,7 +239,7 @@ int runIdentify(const IdentifyOptions& options) {
         return kEmptySource;
     }
     job.finish();
-    if (interrupted)
+    if (interruptRequested())
         return kInterrupted;
     if (result.outcome.noFontFiles) {
         std::fprintf(stderr, "glyphscope-cli identify: %s: %s\n",

@@ -2,6 +2,7 @@
 // search over it, which would otherwise build it.
 
 #include "cli/Commands.h"
+#include "cli/Interrupt.h"
 #include "cli/ProgressBar.h"
 #include "engine/common/JobControl.h"
 #include "engine/common/Messages.h"
@@ -13,7 +14,6 @@
 #include "platform/Paths.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,12 +25,6 @@ constexpr int kCannotWrite = 1;
 constexpr int kNoSource = 5;
 constexpr int kInterrupted = 130;
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void noteInterrupt(int) {
-    interrupted = 1;
-}
-
 struct IndexOptions {
     std::string fonts;
     bool recursive = false;
@@ -41,7 +35,7 @@ struct IndexOptions {
 // A progress bar of the files read, and Ctrl+C as the stop request.
 class IndexJob : public JobControl {
 public:
-    bool stopRequested() const override { return interrupted != 0; }
+    bool stopRequested() const override { return interruptRequested(); }
     void progressRange(long long maximum) override { bar_.start(int(maximum)); }
     void progressPosition(long long) override { bar_.step(); }
     void finish() { bar_.finish(); }
@@ -68,11 +62,7 @@ int runIndexBuild(const IndexOptions& options) {
         source.folder = options.fonts;
         source.includeSubfolders = options.recursive;
     }
-    struct sigaction action {};
-    action.sa_handler = noteInterrupt;
-    action.sa_flags = SA_RESETHAND;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    stopOnInterrupt();
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> files = sourceFontFiles(source);
