@@ -132,7 +132,7 @@ int runBuild(const BuildOptions& options) {
         if (!refreshDatabaseIndex(paths::databaseFile(), jobs, window))
             std::fprintf(stderr, "glyphscope-cli db build: %s\n",
                          formatMessage(MessageId::IndexNotWritten,
-                                       {paths::databaseFile().string() + ".glyphindex"})
+                                       {databaseIndexFile(paths::databaseFile()).string()})
                              .c_str());
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);

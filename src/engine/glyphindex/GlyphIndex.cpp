@@ -59,10 +59,13 @@ fs::path indexFileFor(const MatchingRunSource& source) {
                ("folder-" + hexOf(std::hash<std::string>{}(key)) + ".glyphindex");
     }
     case FontSource::Database:
-        return (source.database ? source.database->path() : paths::databaseFile()).string() +
-               ".glyphindex";
+        return databaseIndexFile(source.database ? source.database->path() : paths::databaseFile());
     }
     return {};
+}
+
+fs::path databaseIndexFile(const fs::path& databaseFile) {
+    return databaseFile.string() + ".glyphindex";
 }
 
 GlyphIndex::GlyphIndex(fs::path file) : file_(std::move(file)) {

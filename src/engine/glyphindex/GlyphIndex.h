@@ -25,6 +25,8 @@ struct MatchingRunSource;
 
 // Where the index of a source is kept.
 std::filesystem::path indexFileFor(const MatchingRunSource& source);
+// Where the index of a database file is kept: beside it.
+std::filesystem::path databaseIndexFile(const std::filesystem::path& databaseFile);
 
 struct IndexUpdate {
     int files = 0; // font files the index now covers
