@@ -48,6 +48,41 @@ CoverageGrid wordGrid(const std::vector<Placed>& letters, int left, int right, i
     return grid;
 }
 
+// What tells two files apart that hold the same faces: every face's names, style and version.
+// Empty when one of its faces has no version (it may differ from another of its name).
+std::vector<std::string> facesKey(const IndexEntry& entry) {
+    std::vector<std::string> key;
+    for (const IndexedFace& face : entry.faces) {
+        if (face.version.empty())
+            return {};
+        key.push_back(face.faceName + '\n' + face.family + '\n' + face.style + '\n' + face.version +
+                      '\n' + std::to_string(face.faceIndex));
+    }
+    return key;
+}
+
+// The chosen files, those that hold the faces of a file before them in files set apart.
+LikelyFileChoice drawnOnce(const std::unordered_set<std::string>& chosen, const GlyphIndex& index,
+                           const std::vector<std::string>& files) {
+    LikelyFileChoice choice;
+    std::map<std::vector<std::string>, const std::string*> firstWithFaces;
+    for (const std::string& path : files) {
+        if (!chosen.contains(path))
+            continue;
+        const IndexEntry* entry = index.entry(path);
+        std::vector<std::string> key = entry ? facesKey(*entry) : std::vector<std::string>();
+        if (!key.empty()) {
+            const auto [first, added] = firstWithFaces.try_emplace(std::move(key), &path);
+            if (!added) {
+                choice.sameFaces[*first->second].push_back(path);
+                continue;
+            }
+        }
+        choice.drawn.insert(path);
+    }
+    return choice;
+}
+
 } // namespace
 
 IndexQuery::IndexQuery(const std::vector<IndexQueryCharacter>& characters,
@@ -105,9 +140,9 @@ double IndexQuery::wordScore(const IndexedFace& face) const {
     return likeness(word_, wordGrid(letters, left, right, top, bottom, word_.grid.width), aspect);
 }
 
-std::unordered_set<std::string> likelyFiles(const IndexQuery& query, const GlyphIndex& index,
-                                            const std::vector<std::string>& files,
-                                            std::size_t faces, bool symbols) {
+LikelyFileChoice likelyFiles(const IndexQuery& query, const GlyphIndex& index,
+                             const std::vector<std::string>& files, std::size_t faces,
+                             bool symbols) {
     // Faces of one identity (copies of a file, the same release at several paths) are one face,
     // as they are one row: the faces chosen are distinct, and all their files are drawn.
     struct Face {
@@ -149,7 +184,7 @@ std::unordered_set<std::string> likelyFiles(const IndexQuery& query, const Glyph
     for (const Face* face : ranked)
         for (const std::string* path : face->paths)
             likely.insert(*path);
-    return likely;
+    return drawnOnce(likely, index, files);
 }
 
 } // namespace glyphscope

@@ -11,6 +11,7 @@
 #include "engine/matching/RefinedMeasure.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,12 +40,21 @@ private:
     std::u32string wordText_;
 };
 
+struct LikelyFileChoice {
+    std::unordered_set<std::string> drawn; // the files to draw
+    // Chosen files that hold exactly the faces of a drawn file (the same names, styles and
+    // versions: a copy, the same release at another path), by the drawn file. They would give
+    // the drawn file's rows again, so they are only its other paths.
+    std::unordered_map<std::string, std::vector<std::string>> sameFaces;
+};
+
 // The files of the best `faces` faces of files (the symbol faces only when symbols are asked
 // for), ranked by the query; every file of a face tied with the last one is taken too, faces of
 // one identity count once with all their files, and a file the index does not cover is always
-// taken (it can only be judged by drawing it).
-std::unordered_set<std::string> likelyFiles(const IndexQuery& query, const GlyphIndex& index,
-                                            const std::vector<std::string>& files,
-                                            std::size_t faces, bool symbols);
+// drawn (it can only be judged by drawing it). Of files that hold the same faces, the first in
+// files is drawn.
+LikelyFileChoice likelyFiles(const IndexQuery& query, const GlyphIndex& index,
+                             const std::vector<std::string>& files, std::size_t faces,
+                             bool symbols);
 
 } // namespace glyphscope

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace glyphscope {
 namespace {
@@ -62,11 +61,12 @@ LikelyFiles chooseLikelyFiles(const SearchRequest& request, JobControl& control)
         return likely;
     }
     control.progressText(std::string(messageText(MessageId::RankingIndexedFonts)));
-    const std::unordered_set<std::string> chosen = likelyFiles(
-        queryOf(request), index, files, std::size_t(std::max(request.likelyFaces, 0)), false);
+    LikelyFileChoice chosen = likelyFiles(queryOf(request), index, files,
+                                          std::size_t(std::max(request.likelyFaces, 0)), false);
     likely.files.emplace();
     std::copy_if(files.begin(), files.end(), std::back_inserter(*likely.files),
-                 [&chosen](const std::string& path) { return chosen.contains(path); });
+                 [&chosen](const std::string& path) { return chosen.drawn.contains(path); });
+    likely.sameFaces = std::move(chosen.sameFaces);
     return likely;
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace glyphscope {
@@ -17,6 +18,8 @@ struct LikelyFiles {
     // The files to draw; nothing when every file of the source is drawn (the index switched
     // off, few files, symbol fonts asked for: they are not lettering the index knows).
     std::optional<std::vector<std::string>> files; // in the source's order
+    // Files not drawn because they hold the faces of a drawn one: its other paths, by it.
+    std::unordered_map<std::string, std::vector<std::string>> sameFaces;
     bool stopped = false;
 };
 

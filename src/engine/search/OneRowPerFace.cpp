@@ -27,12 +27,16 @@ void sortPaths(MatchRow& row) {
 
 } // namespace
 
-std::vector<MatchRow> oneRowPerFace(std::vector<MatchRow> rows, const SameFileCandidates& copies) {
+std::vector<MatchRow>
+oneRowPerFace(std::vector<MatchRow> rows, const SameFileCandidates& copies,
+              const std::unordered_map<std::string, std::vector<std::string>>& sameFaces) {
     std::vector<MatchRow> merged;
     merged.reserve(rows.size());
     std::map<FaceIdentity, std::size_t> byFace;
     for (MatchRow& row : rows) {
         appendPaths(row.otherPaths, copies.copiesOf(row.path));
+        if (const auto same = sameFaces.find(row.path); same != sameFaces.end())
+            appendPaths(row.otherPaths, same->second);
         if (row.face.known()) {
             const auto [first, added] = byFace.try_emplace(row.face, merged.size());
             if (!added) {

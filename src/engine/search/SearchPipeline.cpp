@@ -12,6 +12,7 @@
 #include <chrono>
 #include <iterator>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace glyphscope {
@@ -119,6 +120,8 @@ struct RoughRows {
     std::vector<std::vector<MatchRow>> perCharacter;
     std::vector<std::size_t> listedCounts;
     SameFileCandidates copies;
+    // Files the index set apart as holding the faces of a drawn file, by the drawn file.
+    std::unordered_map<std::string, std::vector<std::string>> sameFaces;
     bool wordOnly = false; // the one pass was the whole word's: its rows have no characters
 
     // The rows listed, made one list: that of a search that was stopped.
@@ -133,7 +136,7 @@ struct RoughRows {
     std::vector<MatchRow> combined(const std::vector<std::vector<MatchRow>>& rows,
                                    int threshold) const {
         std::vector<MatchRow> combined =
-            oneRowPerFace(combineCharacterRows(rows, threshold), copies);
+            oneRowPerFace(combineCharacterRows(rows, threshold), copies, sameFaces);
         if (wordOnly)
             for (MatchRow& row : combined)
                 row.characterScores.clear();
@@ -226,7 +229,7 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
     const auto start = std::chrono::steady_clock::now();
     SearchResult result;
     SearchOutcome& outcome = result.outcome;
-    const LikelyFiles likely = chooseLikelyFiles(request, control);
+    LikelyFiles likely = chooseLikelyFiles(request, control);
     if (likely.stopped) {
         outcome.stopped = true;
         return result;
@@ -236,7 +239,8 @@ SearchResult runSearch(const SearchRequest& request, JobControl& control, Search
         source.onlyFiles = &*likely.files;
         outcome.throughIndex = true;
     }
-    const RoughRows found = runRoughPasses(request, source, control, sink, outcome);
+    RoughRows found = runRoughPasses(request, source, control, sink, outcome);
+    found.sameFaces = std::move(likely.sameFaces);
     // The settings as they are now: a change made during the rough passes counts.
     const SearchSettings settings = currentSettings(request);
     if (outcome.stopped) {

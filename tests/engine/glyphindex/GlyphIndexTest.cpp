@@ -79,8 +79,8 @@ TEST_F(GlyphIndexTest, RanksTheDrawnFaceAmongTheBestForItsCharactersAndForAWhole
         const IndexQuery query(characters, c.wholeWord ? drawnWord(font(c.file), c.text) : Bitmap(),
                                c.text);
         const auto likely = likelyFiles(query, index, files(), 3, false);
-        EXPECT_LE(likely.size(), 4u);
-        EXPECT_TRUE(likely.contains(font(c.file)));
+        EXPECT_LE(likely.drawn.size(), 4u);
+        EXPECT_TRUE(likely.drawn.contains(font(c.file)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/DrawnCharacter.h"
 
 #include <algorithm>
+#include <fstream>
 
 using namespace glyphscope;
 namespace fs = std::filesystem;
@@ -120,6 +121,26 @@ TEST_F(IndexedSearchTest, EveryFileIsDrawnWhenAskedForAFewFilesOrSymbolFonts) {
         EXPECT_FALSE(watcher.sawIndexing());
     }
     EXPECT_FALSE(fs::exists(indexFileFor(request().source)));
+}
+
+TEST_F(IndexedSearchTest, AFileHoldingTheFacesOfAnotherIsListedWithItNotDrawnAgain) {
+    TextWatcher before;
+    const SearchResult alone = runSearch(request(), before, before);
+
+    // Another release's file name and a few bytes after the font's end: not a copy of the
+    // file's bytes, but the same faces.
+    const fs::path other = fonts.path() / "LiberationSerif-Regular.v2.ttf";
+    fs::copy_file(font("LiberationSerif-Regular.ttf"), other);
+    std::ofstream(other, std::ios::app) << "another release";
+    TextWatcher after;
+    const SearchResult withCopy = runSearch(request(), after, after);
+
+    ASSERT_FALSE(withCopy.rows.empty());
+    const MatchRow& first = withCopy.rows.front();
+    EXPECT_EQ(first.path, font("LiberationSerif-Regular.ttf"));
+    EXPECT_EQ(first.otherPaths, std::vector<std::string>{other.string()});
+    EXPECT_EQ(first.refinedScore, alone.rows.front().refinedScore);
+    EXPECT_EQ(withCopy.outcome.candidatesCompared, alone.outcome.candidatesCompared);
 }
 
 } // namespace
