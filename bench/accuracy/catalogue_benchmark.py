@@ -250,6 +250,13 @@ def magick_picture(font, text, size, path, ink="black", paper="white", extra=())
                    capture_output=True)
 
 
+def has_ink(path):
+    """Whether the picture holds any lettering: some engines draw a font they cannot render as
+    nothing at all, and a blank picture tests no identification."""
+    grey = np.asarray(Image.open(path).convert("L"), dtype=np.int16)
+    return int(grey.max()) - int(grey.min()) > 64
+
+
 def photo_like(source, path, seed):
     """Tinted noisy paper, a few degrees of rotation, a slight blur, a JPEG."""
     rng = random.Random(seed)
@@ -376,13 +383,18 @@ def draw_variant(work, variant, targets, varied_words):
             elif how == "photo":
                 plain = path + ".png"
                 magick_picture(font, text, size, plain)
+                drawn = has_ink(plain)
                 photo_like(plain, path, index)
                 os.remove(plain)
+                if not drawn:
+                    continue
             else:
                 browser_jobs.append((font, text, size, path))
                 continue
         except subprocess.CalledProcessError:
             continue  # ImageMagick could not draw this font: no picture
+        if not has_ink(path):
+            continue
         pictures.append((font, text, path))
     if browser_jobs:
         drawn = browser_pictures(work, browser_jobs)
