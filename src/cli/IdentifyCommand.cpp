@@ -120,6 +120,40 @@ std::optional<std::u32string> givenText(const IdentifyOptions& options) {
     return std::nullopt;
 }
 
+// The search of a sample over source with the options' settings; nothing when the sample's
+// characters cannot be fitted to the sample box.
+std::optional<SearchRequest> requestFor(IdentifySample& sample, const MatchingRunSource& source,
+                                        const IdentifyOptions& options, bool progressShown) {
+    SearchRequest request;
+    if (sample.text.size() > 1)
+        request.word = std::move(sample.word);
+    if (!addSampleCharacters(request, std::move(sample.searched), options.box))
+        return std::nullopt;
+    request.source = source;
+    request.settings.mode = options.mode;
+    request.settings.threshold = options.threshold;
+    request.settings.bold = options.bold;
+    request.settings.italic = options.italic;
+    request.settings.symbols = options.symbols;
+    request.settings.refine = options.refine == "on";
+    request.toBlackApplied = options.toBlack;
+    request.refineCount = options.refineCount;
+    request.jobs = options.jobs;
+    request.checkReadLetters = sample.read;
+    request.useIndex = !options.fullSearch;
+    request.likelyFaces = options.likelyFaces;
+    request.progressShown = progressShown;
+    return request;
+}
+
+// The score of a search's best row: refined when the row was, else its percentage.
+double bestScore(const SearchResult& result) {
+    if (result.rows.empty())
+        return -1;
+    const MatchRow& best = result.rows.front();
+    return best.refinedScore >= 0 ? best.refinedScore : best.percentage;
+}
+
 int runIdentify(const IdentifyOptions& options) {
     const std::string& imagePath = options.imagePath;
     const std::optional<std::u32string> given = givenText(options);
@@ -181,15 +215,6 @@ int runIdentify(const IdentifyOptions& options) {
         std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
         return failure.exitCode();
     }
-    SearchRequest request;
-    if (sample.text.size() > 1)
-        request.word = std::move(sample.word);
-    if (!addSampleCharacters(request, std::move(sample.searched), options.box)) {
-        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
-                     formatMessage(MessageId::InvalidSample).c_str());
-        return kNoInk;
-    }
-
     FontRegistry registry;
     std::optional<DatabaseFile> database;
     const FontFilter filter;
@@ -215,24 +240,30 @@ int runIdentify(const IdentifyOptions& options) {
         return kEmptySource;
     }
 
-    request.source = source;
-    request.settings.mode = options.mode;
-    request.settings.threshold = options.threshold;
-    request.settings.bold = options.bold;
-    request.settings.italic = options.italic;
-    request.settings.symbols = symbols;
-    request.settings.refine = options.refine == "on";
-    request.toBlackApplied = options.toBlack;
-    request.refineCount = options.refineCount;
-    request.jobs = options.jobs;
-    request.checkReadLetters = sample.read;
-    request.useIndex = !options.fullSearch;
-    request.likelyFaces = options.likelyFaces;
     CommandLineJob job(sample.text.size() > 1 ? kLowestThreshold : options.threshold);
-    request.progressShown = job.showsProgress();
+    std::optional<SearchRequest> request = requestFor(sample, source, options, job.showsProgress());
+    if (!request) {
+        std::fprintf(stderr, "glyphscope-cli identify: %s\n",
+                     formatMessage(MessageId::InvalidSample).c_str());
+        return kNoInk;
+    }
     SearchResult result;
     try {
-        result = runSearch(request, job, job);
+        result = runSearch(*request, job, job);
+        // One letter told, and the picture cut into pieces: the first piece is that letter (the
+        // first of a word) or all the ink is (a stencil letter, a letter with a stroke apart).
+        // The fonts tell which: the one whose best font matches it better is kept.
+        if (sample.firstOfPieces && !result.outcome.stopped) {
+            IdentifySample whole = wholeInkSample(picture, sample.text);
+            if (const std::optional<SearchRequest> wholeRequest =
+                    requestFor(whole, source, options, job.showsProgress())) {
+                SearchResult wholeResult = runSearch(*wholeRequest, job, job);
+                if (!wholeResult.outcome.stopped && bestScore(wholeResult) > bestScore(result)) {
+                    result = std::move(wholeResult);
+                    sample = std::move(whole);
+                }
+            }
+        }
     } catch (const Error& failure) { // a source that cannot be read at all
         job.finish();
         std::fprintf(stderr, "glyphscope-cli identify: %s\n", failure.what());
@@ -250,7 +281,7 @@ int runIdentify(const IdentifyOptions& options) {
     if (sample.read)
         takeSearchedLetters(sample, result.letters);
     printIdentifyResult(sample, result.rows, std::size_t(options.top), options.format == "json",
-                        request.settings.refine);
+                        request->settings.refine);
     if (result.outcome.unreadableFolders.any())
         std::fprintf(stderr, "glyphscope-cli identify: %s\n",
                      result.outcome.unreadableFolders.text().c_str());

@@ -46,6 +46,7 @@ IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int
         CutCharacter& character = cut[std::size_t(chosen - 1)];
         sample.characters.push_back({text, character.box, false});
         sample.searched.push_back({std::move(character.picture), text.front()});
+        sample.firstOfPieces = pick == 0 && cut.size() > 1;
         return sample;
     }
     if (pick != 0)
@@ -62,6 +63,17 @@ IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int
         if (paired)
             sample.searched.push_back({std::move(cut[i].picture), text[i]});
     }
+    return sample;
+}
+
+IdentifySample wholeInkSample(const Bitmap& picture, const std::u32string& text) {
+    IdentifySample sample;
+    sample.text = text;
+    const std::optional<InkRun> box = inkBoxOf(picture);
+    if (!box)
+        return sample;
+    sample.characters.push_back({text, *box, false});
+    sample.searched.push_back({wordPicture(picture), text.front()});
     return sample;
 }
 

@@ -47,6 +47,9 @@ struct IdentifySample {
     std::vector<ListedCharacter> characters;
     std::vector<SampleCharacter> searched; // each character searched with its code
     SampleWord word;                       // a text's whole word; empty for one character
+    // One letter was told, none picked, and the picture cut into several pieces, of which the
+    // first is searched: the letter may as well be all of them (wholeInkSample).
+    bool firstOfPieces = false;
 };
 
 // The sample of a picture whose characters were given: one character (the pick-th cut one, from
@@ -54,6 +57,9 @@ struct IdentifySample {
 // letters, else the whole word alone (said on stderr).
 IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int pick,
                           const std::string& imagePath);
+
+// The one letter text (of one character) as all the ink of the picture.
+IdentifySample wholeInkSample(const Bitmap& picture, const std::u32string& text);
 
 // The sample of a picture whose text is read: every character read as one letter is searched,
 // the text as a whole word; a character read as nothing is left out of both (said on stderr).

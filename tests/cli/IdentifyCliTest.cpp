@@ -46,15 +46,23 @@ protected:
     // A word set in the face of the copied font files, black on white, saved as a picture a user
     // might open. The copies are loaded privately, so that the picture comes from exactly the
     // files searched, whatever else is installed under the same name.
-    std::string pictureOf(const std::string& face, const std::u32string& word, double points = 40) {
+    // splitInTwo paints a white gap down the middle of the ink, as a stencil letter has.
+    std::string pictureOf(const std::string& face, const std::u32string& word, double points = 40,
+                          bool splitInTwo = false) {
         FontRegistry registry;
         for (const auto& entry : fs::recursive_directory_iterator(folder / "fonts"))
             if (entry.is_regular_file())
                 registry.add(entry.path().string());
         TextRenderer text(registry);
         Bitmap picture(400, 120);
-        text.draw(picture.view(), 20, 20,
-                  LogicalFont{face, pixelHeightForPoints(points), false, false}, word);
+        const LogicalFont font{face, pixelHeightForPoints(points), false, false};
+        text.draw(picture.view(), 20, 20, font, word);
+        if (splitInTwo) {
+            const int middle = 20 + text.extent(font, word).width / 2;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = middle - 2; x <= middle + 2; ++x)
+                    picture.setPixel(x, y, kWhite);
+        }
         const fs::path path = folder / "word.bmp";
         saveBmp(picture, path);
         return path.string();
@@ -89,6 +97,21 @@ TEST_F(IdentifyCli, NamesTheFontThePictureWasSetIn) {
 
 // Without a character or a text the picture's text is read and searched as if given with
 // --text: the same rows, and the JSON says what was read and where each letter lies.
+TEST_F(IdentifyCli, AToldLetterInPiecesIsSearchedWhole) {
+    // Told it is one "H", the fonts find all its ink a better "H" than its left half.
+    const std::string picture = pictureOf("Liberation Serif", U"H", 60, true);
+    const CliRun outcome = identify(picture + " --char H --clean none --format json --fonts " +
+                                    (folder / "fonts").string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const nlohmann::json found = nlohmann::json::parse(outcome.output);
+    ASSERT_EQ(found["characters"].size(), 1u);
+    const int boxWidth = found["characters"][0]["box"][2];
+    const int boxHeight = found["characters"][0]["box"][3];
+    EXPECT_GT(boxWidth, boxHeight / 2); // both halves, not a stem with half the bar
+    EXPECT_EQ(found["rows"][0]["path"],
+              (folder / "fonts" / "LiberationSerif-Regular.ttf").string());
+}
+
 TEST_F(IdentifyCli, ReadsTheTextWhenNoneIsGiven) {
     const std::string picture = pictureOf("Liberation Serif", U"Rag");
     const std::string arguments =

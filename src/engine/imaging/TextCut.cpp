@@ -210,17 +210,22 @@ std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted) {
     return pictures;
 }
 
-Bitmap wordPicture(const Bitmap& picture) {
+std::optional<InkRun> inkBoxOf(const Bitmap& picture) {
     const std::vector<InkRun> runs = inkRunsOf(picture);
     if (runs.empty())
-        return {};
+        return std::nullopt;
     InkRun box = runs.front();
     for (const InkRun& run : runs) {
         box.top = std::min(box.top, run.top);
         box.bottom = std::max(box.bottom, run.bottom);
     }
     box.right = runs.back().right;
-    return picture.copyRect(box.left, box.top, box.width(), box.height());
+    return box;
+}
+
+Bitmap wordPicture(const Bitmap& picture) {
+    const std::optional<InkRun> box = inkBoxOf(picture);
+    return box ? picture.copyRect(box->left, box->top, box->width(), box->height()) : Bitmap();
 }
 
 } // namespace glyphscope

@@ -12,6 +12,7 @@
 #include "engine/imaging/Bitmap.h"
 #include "engine/imaging/InkRuns.h"
 
+#include <optional>
 #include <vector>
 
 namespace glyphscope {
@@ -36,6 +37,9 @@ std::vector<CutCharacter> cutCharacters(const Bitmap& picture, int wanted);
 
 // The pictures of cutCharacters alone.
 std::vector<Bitmap> cutCharacterPictures(const Bitmap& picture, int wanted);
+
+// The box of all the picture's ink runs; none when it holds no ink.
+std::optional<InkRun> inkBoxOf(const Bitmap& picture);
 
 // The whole word: the picture cut to the box of all its ink runs, what the word measure
 // compares however the word cuts into characters. Empty when the picture holds no ink.
