@@ -29,6 +29,13 @@ Bitmap withoutInkIn(const Bitmap& picture, const std::vector<InkRun>& boxes) {
     return kept;
 }
 
+// Whether all the ink of the picture may be one letter: no wider than twice its height, which
+// the widest letters are not, while a word's ink is.
+bool mayBeOneLetter(const Bitmap& picture) {
+    const std::optional<InkRun> box = inkBoxOf(picture);
+    return box && box->width() <= 2 * box->height();
+}
+
 } // namespace
 
 IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int pick,
@@ -46,7 +53,7 @@ IdentifySample toldSample(const Bitmap& picture, const std::u32string& text, int
         CutCharacter& character = cut[std::size_t(chosen - 1)];
         sample.characters.push_back({text, character.box, false});
         sample.searched.push_back({std::move(character.picture), text.front()});
-        sample.firstOfPieces = pick == 0 && cut.size() > 1;
+        sample.firstOfPieces = pick == 0 && cut.size() > 1 && mayBeOneLetter(picture);
         return sample;
     }
     if (pick != 0)

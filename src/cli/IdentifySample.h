@@ -48,7 +48,8 @@ struct IdentifySample {
     std::vector<SampleCharacter> searched; // each character searched with its code
     SampleWord word;                       // a text's whole word; empty for one character
     // One letter was told, none picked, and the picture cut into several pieces, of which the
-    // first is searched: the letter may as well be all of them (wholeInkSample).
+    // first is searched: the letter may as well be all of them (wholeInkSample), unless their
+    // ink is as wide as a word's.
     bool firstOfPieces = false;
 };
 
