@@ -188,7 +188,7 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, FT_UInt glyph, Rend
     if (!sized)
         return false;
     FT_Face ft = face.get();
-    if (FT_Load_Glyph(ft, glyph, FT_LOAD_DEFAULT) != 0)
+    if (FT_Load_Glyph(ft, glyph, loadFlags) != 0)
         return false;
     FT_GlyphSlot slot = ft->glyph;
     const FT_Pos extra = FT_Pos(font.emboldenPixels) * 64;
@@ -251,7 +251,8 @@ bool TextRenderer::Impl::rasterise(const ResolvedFont& font, FT_UInt glyph, Rend
     return true;
 }
 
-TextRenderer::TextRenderer(FontRegistry& registry) : impl_(std::make_unique<Impl>(registry)) {}
+TextRenderer::TextRenderer(FontRegistry& registry, Hinting hinting)
+    : impl_(std::make_unique<Impl>(registry, hinting)) {}
 TextRenderer::~TextRenderer() = default;
 
 TextExtent TextRenderer::extent(const LogicalFont& font, std::u32string_view text) {

@@ -42,6 +42,13 @@ struct GlyphCoverage {
     bool empty() const { return width <= 0 || rows <= 0; }
 };
 
+// How glyph outlines are fitted to the pixel grid. Full: the face's own hinting at full
+// strength, as the system draws text and the search compares it pixel for pixel. Light: fitted
+// vertically only, as today's desktops and browsers draw text (fontconfig's "slight" hinting);
+// what the refined measure draws at a sample's size, since pictures of lettering mostly come
+// from such engines.
+enum class Hinting { Full, Light };
+
 // Measures and draws text like GDI's text extent and opaque TextOut: the best face of the
 // logical font's name (closest slant, then weight), synthetic bold and oblique where the face
 // lacks them, the default sans face when no face has that name. When private faces have the
@@ -51,7 +58,7 @@ struct GlyphCoverage {
 // resolved fonts and recent glyphs are kept; one renderer per thread.
 class TextRenderer {
 public:
-    explicit TextRenderer(FontRegistry& registry);
+    explicit TextRenderer(FontRegistry& registry, Hinting hinting = Hinting::Full);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;

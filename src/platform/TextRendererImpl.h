@@ -54,7 +54,9 @@ struct TextRenderer::Impl {
         int outlineFlags = 0;
     };
 
-    explicit Impl(FontRegistry& r) : registry(r.impl()) {
+    Impl(FontRegistry& r, Hinting hinting)
+        : registry(r.impl()),
+          loadFlags(hinting == Hinting::Light ? FT_LOAD_TARGET_LIGHT : FT_LOAD_DEFAULT) {
         resolved.reserve(kResolvedCacheSize);
         glyphs.resize(kGlyphCacheSize);
     }
@@ -69,6 +71,7 @@ struct TextRenderer::Impl {
     FT_UInt glyphIndex(FontFace& face, char32_t codepoint);
 
     FontRegistry::Impl& registry;
+    const FT_Int32 loadFlags;           // how glyphs are hinted (Hinting)
     std::vector<ResolvedFont> resolved; // most recently used last
     std::vector<RenderedGlyph> glyphs;  // a ring
     std::size_t nextGlyph = 0;

@@ -290,7 +290,8 @@ CoverageGrid drawingOnGrid(const GlyphCoverage& drawing, int width, int height, 
     });
 }
 
-RefinedMeasure::RefinedMeasure(FontRegistry& registry) : text_(registry) {}
+RefinedMeasure::RefinedMeasure(FontRegistry& registry)
+    : text_(registry), lightText_(registry, Hinting::Light) {}
 
 double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
                              const std::string& faceName, bool bold, bool italic) {
@@ -316,7 +317,8 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
     for (int size = std::max(kSmallestEmPixels, em - kSampleSizeSpread);
          size <= em + kSampleSizeSpread; ++size) {
         const LogicalFont atSampleSize{faceName, -size, bold, italic};
-        best = std::max(best, drawingLikeness(sample, text_.coverage(atSampleSize, character)));
+        best = std::max({best, drawingLikeness(sample, text_.coverage(atSampleSize, character)),
+                         drawingLikeness(sample, lightText_.coverage(atSampleSize, character))});
     }
     return best;
 }

@@ -69,6 +69,7 @@ public:
 
 private:
     TextRenderer text_;
+    TextRenderer lightText_; // at the sample's size, hinted as browsers and desktops hint
 };
 
 } // namespace glyphscope

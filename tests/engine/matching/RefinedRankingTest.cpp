@@ -195,12 +195,13 @@ TEST(RefinedRanking, ThreadsGiveTheOrderOfOneAndAStopKeepsTheFrontRows) {
 
 } // namespace
 
-// A letter as a screen shows it: drawn by the font layer at a size in points and cleaned as
-// auto clean leaves it, whole (at screen sizes the parts of a letter may not touch).
+// A letter as a screen shows it: drawn by the font layer at a size in points, hinted in full
+// (as the system draws) or lightly (as browsers and desktops draw), and cleaned as auto clean
+// leaves it, whole (at screen sizes the parts of a letter may not touch).
 PreparedSample screenLetter(FontRegistry& registry, const std::string& face, char32_t character,
-                            double points) {
+                            double points, Hinting hinting) {
     const LogicalFont font{face, pixelHeightForPoints(points), false, false};
-    TextRenderer text(registry);
+    TextRenderer text(registry, hinting);
     const std::u32string glyph(1, character);
     const TextExtent extent = text.extent(font, glyph);
     Bitmap canvas(extent.width + 16, extent.height + 16);
@@ -223,16 +224,23 @@ TEST(RefinedMeasure, ALetterDrawnAtScreenSizeIsMostlyItsOwnFacesBest) {
           "truetype/liberation2/LiberationSerif-Regular.ttf"})
         faces.push_back(std::make_unique<LoadedCandidate>(registry, kFonts / file));
     RefinedMeasure measure(registry);
-    int samples = 0, ownFirst = 0;
-    for (const double points : {9.0, 11.0, 14.0})
-        for (const char32_t character : {U'k', U'a', U'R', U'g'})
-            for (const auto& own : faces) {
-                const PreparedSample sample = screenLetter(registry, own->name, character, points);
-                const double ownScore = measure.score(sample, character, own->name, false, false);
-                ++samples;
-                ownFirst += std::all_of(faces.begin(), faces.end(), [&](const auto& other) {
-                    return measure.score(sample, character, other->name, false, false) <= ownScore;
-                });
-            }
-    EXPECT_GE(4 * ownFirst, 3 * samples) << ownFirst << " of " << samples << " first";
+    for (const Hinting hinting : {Hinting::Full, Hinting::Light}) {
+        int samples = 0, ownFirst = 0;
+        for (const double points : {9.0, 11.0, 14.0})
+            for (const char32_t character : {U'k', U'a', U'R', U'g'})
+                for (const auto& own : faces) {
+                    const PreparedSample sample =
+                        screenLetter(registry, own->name, character, points, hinting);
+                    const double ownScore =
+                        measure.score(sample, character, own->name, false, false);
+                    ++samples;
+                    ownFirst += std::all_of(faces.begin(), faces.end(), [&](const auto& other) {
+                        return measure.score(sample, character, other->name, false, false) <=
+                               ownScore;
+                    });
+                }
+        EXPECT_GE(4 * ownFirst, 3 * samples)
+            << ownFirst << " of " << samples << " first, "
+            << (hinting == Hinting::Full ? "full" : "light") << " hinting";
+    }
 }
