@@ -302,9 +302,10 @@ double RefinedMeasure::score(const PreparedSample& sample, char32_t character,
         return 0;
     // Drawn large, the glyph is its outline as designed. Drawn at the size the sample's letters
     // have, it is what a text engine makes of it on a screen or in a picture: hinting moves stems
-    // and edges to whole pixels and changes proportions by a few per cent at small sizes. A
-    // sample was drawn one way or the other, so the closer of the two counts. The sample's em is
-    // only estimated from its height, which hinting itself rounds, so the ems round it are tried.
+    // and edges to whole pixels and changes proportions by a few per cent at small sizes, in full
+    // as the system hints or only vertically as browsers and desktops do. A sample was drawn one
+    // of these ways, so the closest drawing counts. The sample's em is only estimated from its
+    // height, which hinting itself rounds, so the ems round it are tried.
     const GlyphCoverage large = text_.coverage(font, character);
     const double designed = drawingLikeness(sample, large);
     const InkBox box = inkBoxOf(large);
