@@ -21,7 +21,7 @@ The pictures are drawn by engines that are not Glyphscope's:
                                                           paper, rotated, blurred, JPEG
 The browser variants need /usr/bin/chromium and are skipped without it; a face the browser
 rejects (it then draws its fallback font, found by comparing with a page whose font is
-missing) is left out of them.
+missing) is left out of them, and so is a picture an engine drew blank.
 
 A pick is right when it draws the target's characters exactly as the target does (metric and
 outline clones count as right). The misses are told apart: "sibling" (the same family, another
