@@ -6,6 +6,7 @@
 
 #include "engine/imaging/Bitmap.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace glyphscope {
@@ -21,6 +22,12 @@ struct InkRun {
     int height() const { return bottom - top; }
     bool operator==(const InkRun&) const = default;
 };
+
+// The smallest rectangle holding both.
+inline InkRun unionOf(const InkRun& one, const InkRun& other) {
+    return {std::min(one.left, other.left), std::min(one.top, other.top),
+            std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
+}
 
 // Whether every pixel is exactly black or exactly white: the pictures the scan is made for. On
 // any other picture a scan that finds no ink may only need the picture cleaned first.

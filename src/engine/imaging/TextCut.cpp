@@ -215,11 +215,8 @@ std::optional<InkRun> inkBoxOf(const Bitmap& picture) {
     if (runs.empty())
         return std::nullopt;
     InkRun box = runs.front();
-    for (const InkRun& run : runs) {
-        box.top = std::min(box.top, run.top);
-        box.bottom = std::max(box.bottom, run.bottom);
-    }
-    box.right = runs.back().right;
+    for (const InkRun& run : runs)
+        box = unionOf(box, run);
     return box;
 }
 

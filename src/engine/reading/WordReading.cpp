@@ -141,9 +141,7 @@ bool middleWithin(const InkRun& box, const Letter& letter) {
 // The two characters as one: their boxes' union, holding the ink of both.
 ReadCharacter joined(const ReadCharacter& one, const ReadCharacter& other) {
     ReadCharacter both;
-    both.box = {std::min(one.box.left, other.box.left), std::min(one.box.top, other.box.top),
-                std::max(one.box.right, other.box.right),
-                std::max(one.box.bottom, other.box.bottom)};
+    both.box = unionOf(one.box, other.box);
     both.picture = Bitmap(both.box.width(), both.box.height());
     both.picture.fill(kWhite);
     for (const ReadCharacter* part : {&one, &other})
@@ -189,9 +187,7 @@ std::vector<ReadCharacter> cutForReading(const Bitmap& cleaned, int wanted) {
 InkRun wordBox(const std::vector<ReadCharacter>& characters) {
     InkRun box = characters.front().box;
     for (const ReadCharacter& character : characters)
-        box = {std::min(box.left, character.box.left), std::min(box.top, character.box.top),
-               std::max(box.right, character.box.right),
-               std::max(box.bottom, character.box.bottom)};
+        box = unionOf(box, character.box);
     return box;
 }
 
