@@ -120,8 +120,8 @@ std::optional<std::u32string> givenText(const IdentifyOptions& options) {
     return std::nullopt;
 }
 
-// The search of a sample over source with the options' settings; nothing when the sample's
-// characters cannot be fitted to the sample box.
+// The search of a sample over source with the options' settings: it takes the sample's searched
+// characters and its word. Nothing when the characters cannot be fitted to the sample box.
 std::optional<SearchRequest> requestFor(IdentifySample& sample, const MatchingRunSource& source,
                                         const IdentifyOptions& options, bool progressShown) {
     SearchRequest request;
