@@ -43,10 +43,8 @@ struct GlyphCoverage {
 };
 
 // How glyph outlines are fitted to the pixel grid. Full: the face's own hinting at full
-// strength, as the system draws text and the search compares it pixel for pixel. Light: fitted
-// vertically only, as today's desktops and browsers draw text (fontconfig's "slight" hinting);
-// what the refined measure draws at a sample's size, since pictures of lettering mostly come
-// from such engines.
+// strength, as the system draws text. Light: fitted vertically only (the auto-hinter's light
+// mode), as today's desktops and browsers draw text (fontconfig's "slight" hinting).
 enum class Hinting { Full, Light };
 
 // Measures and draws text like GDI's text extent and opaque TextOut: the best face of the
